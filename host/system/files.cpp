@@ -1,0 +1,169 @@
+#include "host/system/files.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> dataFolders;
+std::string documentsOverride;
+
+fs::path WithForwardSlashes(std::string_view name) {
+  std::string text(name);
+  std::ranges::replace(text, '\\', '/');
+  return text;
+}
+
+bool Exists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
+  if (Exists(folder / name)) return folder / name;
+  std::optional<fs::path> found;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path& candidate = entry->path();
+    // The lowest of several matches, since a folder lists its entries in no fixed order.
+    if (strcasecmp(candidate.filename().c_str(), name.c_str()) == 0 && (!found || candidate < *found)) {
+      found = candidate;
+    }
+  }
+  return found;
+}
+
+std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) {
+  for (const fs::path& level : relative) {
+    std::optional<fs::path> next = FindEntry(folder, level);
+    if (!next) return std::nullopt;
+    folder = std::move(*next);
+  }
+  return folder.string();
+}
+
+std::optional<std::string> ConfiguredDocumentsFolder(const std::string& home) {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  std::ifstream file((configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") +
+                     "/user-dirs.dirs");
+  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+  constexpr std::string_view kHome = "$HOME";
+  for (std::string line; std::getline(file, line);) {
+    if (!line.starts_with(kKey)) continue;
+    const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
+    if (value.starts_with(kHome)) return home + value.substr(kHome.size());
+    if (value.starts_with('/')) return value;
+  }
+  return std::nullopt;
+}
+
+bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+bool WriteAndSync(const std::string& path, std::span<const std::uint8_t> contents) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor < 0) return false;
+  const bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
+  return close(descriptor) == 0 && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolvePath(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  const fs::path path = WithForwardSlashes(name);
+  if (path.is_absolute()) return FindBelow(path.root_path(), path.relative_path());
+  if (dataFolders.empty()) return FindBelow(".", path);
+  for (const std::string& folder : dataFolders) {
+    if (auto found = FindBelow(folder, path)) return found;
+  }
+  return std::nullopt;
+}
+
+void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
+
+std::string DescribeDataFolders() {
+  std::error_code error;
+  if (dataFolders.empty()) return fs::current_path(error).string();
+  std::string text;
+  for (const std::string& folder : dataFolders) text += (text.empty() ? "" : ", ") + folder;
+  return text;
+}
+
+std::optional<std::string> DocumentsFolder() {
+  if (!documentsOverride.empty()) return documentsOverride;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == 0) return std::nullopt;
+  return ConfiguredDocumentsFolder(home).value_or(std::string(home) + "/Documents");
+}
+
+void SetDocumentsFolder(std::string folder) { documentsOverride = std::move(folder); }
+
+bool CreateFolders(std::string_view folder) {
+  const fs::path path = WithForwardSlashes(folder);
+  std::error_code error;
+  fs::create_directories(path, error);
+  return fs::is_directory(path, error);
+}
+
+bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) {
+  const std::string path = ResolvePath(name).value_or(WithForwardSlashes(name));
+  const std::string temporary = path + ".new";
+  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+std::optional<InputFile> InputFile::Open(std::string_view name) {
+  const std::optional<std::string> path = ResolvePath(name);
+  if (!path) return std::nullopt;
+  InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  file.size_ = static_cast<std::uint64_t>(status.st_size);
+  return file;
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  std::swap(size_, other.size_);
+  return *this;
+}
+
+InputFile::~InputFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination) const {
+  while (!destination.empty()) {
+    const ssize_t count =
+        pread(descriptor_, destination.data(), destination.size(), static_cast<off_t>(offset));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    offset += static_cast<std::uint64_t>(count);
+    destination = destination.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace Host

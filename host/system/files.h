@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Host {
+
+/// The one place where a name becomes a path on disk. Either slash separates folders, letter case is ignored
+/// (an exact match is preferred) and a relative name is sought in the data folders. Null when nothing
+/// matches.
+std::optional<std::string> ResolvePath(std::string_view name);
+
+/// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
+/// Change them only while no other thread opens files.
+void SetDataFolders(std::vector<std::string> folders);
+/// Where relative names are sought, for messages.
+std::string DescribeDataFolders();
+
+/// The XDG documents folder, else "Documents" in the home folder. Null when the user has no home.
+std::optional<std::string> DocumentsFolder();
+/// Puts another folder in the user's place; an empty text undoes that.
+void SetDocumentsFolder(std::string folder);
+
+/// Creates every missing level of the folder; true when it exists afterwards.
+bool CreateFolders(std::string_view folder);
+/// Writes a file so that a failure or a crash leaves either the old contents or the new, whole.
+bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
+
+/// A regular file open for reading. Reads carry their own offset, so threads may share it.
+class InputFile {
+ public:
+  /// Null when the name resolves to no readable file.
+  static std::optional<InputFile> Open(std::string_view name);
+
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&& other) noexcept;
+  ~InputFile();
+
+  /// In bytes, as it was when the file was opened.
+  std::uint64_t Size() const { return size_; }
+  /// False unless the whole destination was filled.
+  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination) const;
+
+ private:
+  explicit InputFile(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_ = -1;
+  std::uint64_t size_ = 0;
+};
+
+}  // namespace Host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace Host {
+
+/// Writes one line, formatted as by printf, to standard error. Any thread may call it.
+[[gnu::format(printf, 1, 2)]] void Log(const char* format, ...);
+
+/// Receives the log's lines in place of standard error, one at a time, on the thread that logs.
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(std::string_view line) = 0;
+};
+
+/// Null restores standard error. Returns the sink that was set before.
+LogSink* SetLogSink(LogSink* sink);
+
+/// Logs the text and, where there is a display, shows it until it is dismissed.
+void ShowMessageBox(const char* caption, const char* text);
+
+/// The one route for errors after which the program cannot go on: the message goes to standard error and to
+/// a "Fatal Error" box, then the process exits with a failure status.
+[[noreturn, gnu::format(printf, 1, 2)]] void FatalError(const char* format, ...);
+
+}  // namespace Host
