@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "engine/core/memory/pool_sizes.h"
+#include "host/system/backend.h"
 
 namespace Tresk {
-
-enum class HostKind {
-  Real,
-  Headless,  ///< No display: draws are recorded, input is scripted and time advances by a fixed step.
-};
 
 /// What the engine is started with.
 struct EngineParams {
   /// The engine's own copy, which every module reads; null while the engine is down.
   static inline EngineParams* Instance = nullptr;
 
-  HostKind host = HostKind::Real;
+  Host::Backend backend = Host::Backend::Real;
 
   /// File name of the package with the renderer's own shaders; empty for none.
   std::string systemPackage;
