@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/time/clock.h"
+#include "engine/resource/records/sub_level_resource.h"
+#include "engine/scene/objects/scene_mesh.h"
+
+namespace Tresk {
+
+class RenderMaterial;
+struct PropertyTrack;
+
+/// A mesh placed on a node, with an optional light map and a looping animation of its materials.
+class StaticObject : public SceneObject, public SceneMesh {
+ public:
+  using Definition = StaticObjectDefinition;
+
+  StaticObject(const Definition* record, Scene& owningScene, SubLevelInstance* instance);
+
+  /// Another mesh also drops the property animation.
+  void SetMesh(MeshHandle mesh);
+  /// Binds the clip's 1-float and 4-float tracks to the present mesh's materials and starts it from 0.
+  void SetPropertyClip(ClipHandle clip);
+  ClipHandle PropertyClip() const { return propertyClip_; }
+  /// Called by the engine frame.
+  void UpdatePropertyAnimation();
+
+  void SetColorScale(const Color& scale) override { SetMeshColorScale(scale); }
+  const Color& GetColorScale() const override { return MeshColorScale(); }
+  void SetColorBias(const Color& bias) override { SetMeshColorBias(bias); }
+  const Color& GetColorBias() const override { return MeshColorBias(); }
+  bool GetBoundingSphere(Sphere& sphere) override;
+  bool GetBoundingBox(BoundingBox& box) override;
+  void CollectRenderOperations(RenderPipeline& pipeline, RenderView&, Array<RenderOperation*>& list) override;
+  void ReleaseRenderOperations(RenderPipeline&, RenderView&) override;
+  void CollectShadowOperations(RenderPipeline& pipeline, RenderView&, Array<RenderOperation*>& list,
+                               int variant) override;
+  void ReleaseShadowOperations(RenderPipeline&, RenderView&, int variant) override;
+  const PropertyTargets* GetPropertyTargets() const override { return &targets; }
+
+ private:
+  struct Binding {
+    const PropertyTrack* track = nullptr;
+    RenderMaterial* material = nullptr;
+  };
+
+  void ApplyLightMap();
+  void BindTrack(const PropertyTrack& track);
+
+  ClipHandle propertyClip_;
+  PoolPtr<Clock> propertyClock_;
+  Array<Binding> bindings_{Pools::animation};
+};
+
+}  // namespace Tresk
