@@ -18,7 +18,6 @@ class HeadlessWindow final : public Window {
   void Send(WindowEvent event);
   void MoveToMonitor(int monitor);
 
-  DisplayKind Kind() const override { return DisplayKind::Headless; }
   void Show() override { shown = true; }
   std::optional<WindowEvent> PollEvent() override;
   Size ClientSize() const override { return size_; }

@@ -6,16 +6,8 @@
 
 namespace Host {
 
-/// What stands behind windows, graphics devices and video playback.
-enum class DisplayKind {
-  Desktop,    ///< The user's screen.
-  Offscreen,  ///< Real pixels that nobody sees; needs no display.
-  Headless,   ///< No pixels: draws are recorded and events scripted.
-};
-
-/// Chooses the kind for windows made from now on. The program starts with Desktop.
-void SetDisplayKind(DisplayKind kind);
-DisplayKind CurrentDisplayKind();
+/// Makes real windows from now on invisible ones, which have pixels but need no display.
+void UseOffscreenDisplay(bool offscreen);
 
 struct Size {
   int width = 0;
@@ -43,12 +35,12 @@ struct WindowEvent {
 /// A window that a Gpu can draw into. It starts hidden. Main thread only.
 class Window {
  public:
-  /// Null when there is no display or the window cannot be made; the reason is logged.
+  /// A window of the selected backend. Null when there is no display or the window cannot be made; the reason
+  /// is logged.
   static std::unique_ptr<Window> Create(const WindowDesc& desc);
 
   virtual ~Window() = default;
 
-  virtual DisplayKind Kind() const = 0;
   virtual void Show() = 0;
 
   /// The next waiting event. Input events met on the way go to the input layer.
