@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math/transform.h"
+#include "engine/scene/scene_node.h"
+
+// Posing the nodes of a skeleton or of a sub-level instance. Between BeginNodePose and EndNodePose a written
+// node's `local` is relative to its bind transform and nothing is marked stale, so nobody may read its world
+// transform.
+
+namespace Tresk {
+
+inline constexpr std::string_view kRootMotionNodeName = "HOTSPOT";
+
+inline bool IsPoseWritten(const Node& node) { return (node.flags & NodePoseWritten) != 0; }
+
+inline void BeginNodePose(SceneNode& node) {
+  if (!node.Inherits()) node.SetInheritTransform(true);
+  node.flags &= ~NodePoseWritten;
+}
+
+inline void WriteNodePose(Node& node, const Transform& pose) {
+  node.local = pose;
+  node.flags |= NodePoseWritten;
+}
+
+/// A node that no pose has written returns to `bind`.
+void EndNodePose(SceneNode& node, const Transform& bind);
+/// A root that no pose has written holds no motion.
+void EndRootPose(SceneNode& root);
+
+/// Unlike Compose, the offset is neither turned nor scaled by the bind transform.
+constexpr Transform AddToBindPose(const Transform& bind, const Transform& pose) {
+  return {bind.position + pose.position, bind.rotation * pose.rotation, bind.scale * pose.scale};
+}
+
+/// Rotations take the shorter arc.
+inline Transform BlendPose(const Transform& from, const Transform& to, float weight) {
+  return {Lerp(from.position, to.position, weight), Nlerp(from.rotation, to.rotation, weight),
+          Lerp(from.scale, to.scale, weight)};
+}
+
+inline Transform WeightPose(const Transform& pose, float weight) {
+  return BlendPose(Transform::Neutral, pose, weight);
+}
+
+inline Transform AddPose(const Transform& base, const Transform& pose, float weight) {
+  return AddToBindPose(base, WeightPose(pose, weight));
+}
+
+}  // namespace Tresk
