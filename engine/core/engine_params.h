@@ -7,6 +7,10 @@
 #include "engine/core/memory/pool_sizes.h"
 #include "host/system/backend.h"
 
+namespace Host {
+class Window;
+}
+
 namespace Tresk {
 
 /// What the engine is started with.
@@ -36,6 +40,8 @@ struct EngineParams {
   uint32_t nameTableBuckets = 500;
   uint32_t nameTableEntries = 1000;
 
+  /// A window of the caller's to draw into; null has the renderer make its own.
+  Host::Window* hostWindow = nullptr;
   std::string windowTitle;
   bool windowed = true;
   bool vsync = true;

@@ -1,0 +1,157 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "engine/core/common_globals.h"
+#include "engine/core/memory/module_pools.h"
+#include "engine/core/time/time_globals.h"
+#include "host/system/log.h"
+#include "host/system/threads.h"
+
+namespace Tresk {
+namespace {
+
+using Params = const EngineParams&;
+
+/// The pool exists from before `init` until after `shutdown`, which also runs when `init` has failed.
+struct Module {
+  const char* name = "";
+  ModulePool* pool = nullptr;
+  PoolSizes EngineParams::*poolSizes = nullptr;
+  bool (*init)(Params) = nullptr;
+  void (*shutdown)() = nullptr;
+};
+
+constexpr Module kCommon{
+    .name = "core",
+    .pool = &Pools::common,
+    .poolSizes = &EngineParams::commonPool,
+    .init =
+        [](Params params) { return CommonGlobals::Init(params.nameTableBuckets, params.nameTableEntries); },
+    .shutdown = CommonGlobals::Shutdown,
+};
+
+constexpr Module kTime{
+    .name = "time",
+    .init = [](Params) { return TimeGlobals::Init(); },
+    .shutdown = TimeGlobals::Shutdown,
+};
+
+constexpr Module kGraphics{
+    .name = "graphics",
+    .pool = &Pools::graphic,
+    .poolSizes = &EngineParams::graphicPool,
+};
+
+constexpr Module kFiles{
+    .name = "files",
+    .pool = &Pools::io,
+    .poolSizes = &EngineParams::ioPool,
+};
+
+constexpr Module kInput{
+    .name = "input",
+};
+
+constexpr Module kAudio{
+    .name = "audio",
+    .pool = &Pools::audio,
+    .poolSizes = &EngineParams::audioPool,
+};
+
+constexpr Module kResources{
+    .name = "resources",
+};
+
+constexpr Module kSystemResources{
+    .name = "system resources",
+};
+
+constexpr Module kAnimation{
+    .name = "animation",
+    .pool = &Pools::animation,
+    .poolSizes = &EngineParams::animationPool,
+};
+
+constexpr Module kParticles{
+    .name = "particles",
+    .pool = &Pools::particle,
+    .poolSizes = &EngineParams::particlePool,
+};
+
+constexpr Module kVisibility{
+    .name = "visibility",
+    .pool = &Pools::visibility,
+    .poolSizes = &EngineParams::visibilityPool,
+};
+
+constexpr Module kScene{
+    .name = "scene",
+    .pool = &Pools::scene,
+    .poolSizes = &EngineParams::scenePool,
+};
+
+constexpr Module kUi{
+    .name = "UI",
+    .pool = &Pools::ui,
+    .poolSizes = &EngineParams::uiPool,
+};
+
+constexpr const Module* kStartOrder[] = {
+    &kCommon,          &kTime,      &kGraphics,  &kFiles,      &kInput, &kAudio, &kResources,
+    &kSystemResources, &kAnimation, &kParticles, &kVisibility, &kScene, &kUi};
+
+/// The reverse, except that audio stops while the resources that it may be playing are still there.
+constexpr const Module* kStopOrder[] = {
+    &kUi,        &kScene, &kVisibility, &kAudio,    &kParticles, &kAnimation, &kSystemResources,
+    &kResources, &kInput, &kFiles,      &kGraphics, &kTime,      &kCommon};
+static_assert(std::size(kStopOrder) == std::size(kStartOrder));
+
+std::optional<EngineParams> engineParams;
+size_t startedCount = 0;
+
+bool Start(const Module& module) {
+  if (module.pool) module.pool->Create(*engineParams.*module.poolSizes);
+  return !module.init || module.init(*engineParams);
+}
+
+void Stop(const Module& module) {
+  if (module.shutdown) module.shutdown();
+  if (module.pool) module.pool->Destroy();
+}
+
+bool HasStarted(const Module* module) {
+  return std::count(kStartOrder, kStartOrder + startedCount, module) > 0;
+}
+
+}  // namespace
+
+bool EngineInit(const EngineParams& params) {
+  if (engineParams) Host::FatalError("The engine is started twice.");
+  Host::SetCurrentThreadPriority(Host::ThreadPriority::AboveNormal);
+  Host::SelectBackend(params.backend);
+  EngineParams::Instance = &engineParams.emplace(params);
+  engineParams->applyDisplaySettings = true;
+
+  for (const Module* module : kStartOrder) {
+    ++startedCount;
+    if (Start(*module)) continue;
+    Host::Log("The engine could not start: its %s module failed.", module->name);
+    EngineShutdown();
+    return false;
+  }
+  return true;
+}
+
+void EngineShutdown() {
+  for (const Module* module : kStopOrder) {
+    if (HasStarted(module)) Stop(*module);
+  }
+  startedCount = 0;
+  EngineParams::Instance = nullptr;
+  engineParams.reset();
+}
+
+}  // namespace Tresk
