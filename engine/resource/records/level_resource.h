@@ -38,12 +38,8 @@ struct VisibilityPortal {
 
 /// A convex volume of a level. Its planes are relative to `center`.
 struct VisibilityZone {
-  static constexpr int32_t kNoCell = -1;
-
   Vector3 center;
   Vector3 halfExtents;
-  /// The zone's first entry in the grid that it is registered with.
-  mutable int32_t firstCell = kNoCell;
   std::span<const ZonePlane> planes;
   std::span<const VisibilityPortal> portals;
   std::span<const VisibilityOccluder> occluders;
