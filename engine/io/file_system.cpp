@@ -42,7 +42,7 @@ std::optional<FileArchive> FileArchive::ReadDirectory(const std::string& name) {
   std::vector<std::uint8_t> index(indexSize);
   if (!file.handle->ReadAt(kHeadSize, index)) return Refuse(name, "its directory cannot be read");
   ByteReader offsets(index);
-  const ByteReader directory(std::span(index).subspan(offsetsSize));
+  const ByteReader directory{std::span(index).subspan(offsetsSize)};
   FileArchive archive;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::optional<Entry> entry = ReadEntry(directory, offsets.ReadU32(), file);

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/interned_string.h"
 #include "engine/core/math/vector.h"
+#include "engine/core/names/interned_string.h"
 
 namespace Tresk {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/interned_string.h"
 #include "engine/core/math/transform.h"
+#include "engine/core/names/interned_string.h"
 
 namespace Tresk {
 

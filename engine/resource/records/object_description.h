@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/interned_string.h"
+#include "engine/core/names/interned_string.h"
 #include "engine/core/property.h"
 
 namespace Tresk {

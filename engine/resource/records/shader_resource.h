@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/interned_string.h"
+#include "engine/core/names/interned_string.h"
 
 namespace Tresk {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/interned_string.h"
+#include "engine/core/names/interned_string.h"
 #include "engine/resource/resource_handle.h"
 
 namespace Tresk {

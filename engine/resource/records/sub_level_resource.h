@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/interned_string.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector.h"
+#include "engine/core/names/interned_string.h"
 #include "engine/resource/records/node_definition.h"
 #include "engine/resource/records/object_description.h"
 #include "engine/resource/resource_handle.h"
