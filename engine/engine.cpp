@@ -7,6 +7,7 @@
 #include "engine/core/common_globals.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/time/time_globals.h"
+#include "engine/io/io_globals.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -49,6 +50,8 @@ constexpr Module kFiles{
     .name = "files",
     .pool = &Pools::io,
     .poolSizes = &EngineParams::ioPool,
+    .init = [](Params params) { return IOGlobals::Init(params.archiveNames); },
+    .shutdown = IOGlobals::Shutdown,
 };
 
 constexpr Module kInput{

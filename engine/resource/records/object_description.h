@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/names/interned_string.h"
-#include "engine/core/property.h"
+#include "engine/core/properties/property.h"
 
 namespace Tresk {
 

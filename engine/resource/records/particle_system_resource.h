@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/names/interned_string.h"
-#include "engine/core/property.h"
+#include "engine/core/properties/property.h"
 #include "engine/resource/resource_handle.h"
 
 namespace Tresk {
