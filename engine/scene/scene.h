@@ -117,7 +117,7 @@ class Scene {
   SceneNode* AddNode(PoolPtr<SceneNode> node);
   void RegisterObjectIds(SceneObject& object);
   void UnregisterObjectIds(SceneObject& object);
-  void DestroyAllObjects();
+  void DestroyObjectsOf(ObjectKind kind);
 
   PerObjectKind<NameMap<ObjectCreator>> factories_;
   NameMap<ComponentCreator> componentFactories_;

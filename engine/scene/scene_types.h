@@ -24,6 +24,15 @@ enum class ComponentType : uint8_t {
 };
 inline constexpr size_t kComponentTypeCount = 7;
 
+template <class Enum, size_t Count>
+constexpr std::array<Enum, Count> Enumerators() {
+  std::array<Enum, Count> values{};
+  for (size_t i = 0; i < Count; ++i) values[i] = static_cast<Enum>(i);
+  return values;
+}
+inline constexpr auto kObjectKinds = Enumerators<ObjectKind, kObjectKindCount>();
+inline constexpr auto kComponentTypes = Enumerators<ComponentType, kComponentTypeCount>();
+
 /// One value for each enumerator of `Key`.
 template <class Key, class T, size_t Count>
 struct EnumArray : std::array<T, Count> {

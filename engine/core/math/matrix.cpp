@@ -113,4 +113,11 @@ Quaternion MatrixToQuaternion(const Matrix34& a) {
   return {v.x, v.y, v.z, (m[k][j] - m[j][k]) * f};
 }
 
+Aabb TransformBox(const Matrix34& a, const Aabb& box) {
+  const auto reach = [&](int row) {
+    return Dot(Abs(Vector3{a.m[row][0], a.m[row][1], a.m[row][2]}), box.halfExtents);
+  };
+  return {TransformPoint(a, box.center), {reach(0), reach(1), reach(2)}};
+}
+
 }  // namespace Tresk

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/math/shapes.h"
 #include "engine/core/math/transform.h"
 
 /// Matrices are row-major, m[row][column], and transform column vectors. They are the identity as
@@ -60,6 +61,9 @@ constexpr Vector3 TransformPoint(const Matrix34& a, const Vector3& p) {
 constexpr Vector4 operator*(const Matrix44& a, const Vector4& v) {
   return {Dot(a.Row(0), v), Dot(a.Row(1), v), Dot(a.Row(2), v), Dot(a.Row(3), v)};
 }
+
+/// The smallest axis-aligned box around the transformed one.
+Aabb TransformBox(const Matrix34& a, const Aabb& box);
 
 /// Applies `b`, then `a`.
 Matrix34 operator*(const Matrix34& a, const Matrix34& b);

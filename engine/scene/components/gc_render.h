@@ -5,7 +5,7 @@
 
 namespace Tresk {
 
-class DynamicGeometry;
+struct DynamicGeometry;
 
 /// The mesh of a game object, at first the one that its "render_mesh_file" property names.
 class GCRender : public GameComponent, public SceneMesh {

@@ -17,11 +17,18 @@ class CameraObject : public SceneObject, public ReflectionObject {
 
   const PropertyTargets* GetPropertyTargets() const override { return &targets_; }
 
-  // REFLECTION
+  void GetProperties(PropertyList&) const override {}
+  void SetProperties(const PropertyList& list) override;
+  /// A value written through the address neither marks the camera dirty nor derives `fovY`.
+  void* GetPropertyAddress(NameView name) override;
+  bool SetProperty(NameView name, PropertyType type, const void* value) override;
 
   Camera camera;
 
  private:
+  float* FindField(NameView name);
+  void SetField(float& field, float value);
+
   PropertyTargets targets_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/properties/reflection_object.h"
+#include "engine/core/properties/bound_object.h"
 #include "engine/resource/records/sub_level_resource.h"
 #include "engine/scene/objects/property_targets.h"
 #include "engine/scene/objects/scene_object.h"
@@ -21,7 +21,7 @@ enum LightFlag : uint32_t {
 };
 
 /// A light placed on a node. Tracks reach "color" and "decay_radius" under the name "light".
-class LightObject : public SceneObject, public ReflectionObject {
+class LightObject : public SceneObject, public BoundObject {
  public:
   using Definition = LightObjectDefinition;
 
@@ -31,8 +31,6 @@ class LightObject : public SceneObject, public ReflectionObject {
   bool GetBoundingSphere(Sphere& sphere) override;
   bool GetBoundingBox(BoundingBox& box) override;
   const PropertyTargets* GetPropertyTargets() const override { return &targets_; }
-
-  // REFLECTION
 
   LightType lightType = LightType::Point;
   LightAttenuation attenuation = LightAttenuation::Falloff;
@@ -45,6 +43,8 @@ class LightObject : public SceneObject, public ReflectionObject {
   Array<SceneObject*> excludedObjects;
 
  private:
+  const PropertyTable& Properties() const override;
+
   PropertyTargets targets_;
 };
 

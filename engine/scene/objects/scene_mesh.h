@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/resource/resource_handle.h"
 #include "engine/scene/objects/property_targets.h"
 #include "engine/scene/objects/scene_object.h"
 
 namespace Tresk {
 
-class RenderMeshInstance;
-struct RenderOperationMesh;
+class RenderOperationMesh;
 struct ZoneQueryCache;
 
 /// What static objects and render components share: a mesh instance, the names of its materials and the
@@ -46,6 +46,20 @@ class SceneMesh {
  protected:
   /// Takes the instance, which may be null, in place of the present one and names its materials.
   void ReplaceInstance(PoolPtr<RenderMeshInstance> instance);
+
+  template <class Visit>
+  void ForEachMaterial(Visit visit) const {
+    if (!meshInstance) return;
+    for (const RenderMeshInstance::Lod& lod : meshInstance->lods) {
+      for (const SubMeshInstance& subMesh : lod) {
+        for (const PoolPtr<RenderMaterial>& material : subMesh.materials) visit(subMesh, *material);
+      }
+    }
+  }
+
+ private:
+  const SubMeshInstance* FirstSubMesh() const;
+  RenderOperationMesh* Prepare(RenderOperationMesh*& kept, SceneObject& object, RenderPipeline& pipeline);
 };
 
 }  // namespace Tresk

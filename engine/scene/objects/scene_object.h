@@ -19,7 +19,7 @@ class Scene;
 class SceneNode;
 class SubLevelInstance;
 struct ObjectDefinition;
-struct RenderOperation;
+class RenderOperation;
 
 /// Masks of SceneObject::flags.
 enum ObjectFlag : uint32_t {
@@ -55,6 +55,11 @@ class SceneObject {
 
   /// Links the object and a node both ways, in place of its present node. Null only unlinks.
   void BindNode(SceneNode* newNode);
+
+  /// Calls OnDestroy() if ObjectCallOnDestroy asks for it, and never again.
+  void NotifyDestroy();
+  /// NotifyDestroy(), then Scene::DestroyObject().
+  void NotifyAndDestroy();
 
   virtual void SetColorScale(const Color&) {}
   virtual const Color& GetColorScale() const { return kNeutralColorScale; }

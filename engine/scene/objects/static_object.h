@@ -6,7 +6,6 @@
 
 namespace Tresk {
 
-class RenderMaterial;
 struct PropertyTrack;
 
 /// A mesh placed on a node, with an optional light map and a looping animation of its materials.
@@ -38,17 +37,13 @@ class StaticObject : public SceneObject, public SceneMesh {
   const PropertyTargets* GetPropertyTargets() const override { return &targets; }
 
  private:
-  struct Binding {
-    const PropertyTrack* track = nullptr;
-    RenderMaterial* material = nullptr;
-  };
-
   void ApplyLightMap();
   void BindTrack(const PropertyTrack& track);
 
   ClipHandle propertyClip_;
   PoolPtr<Clock> propertyClock_;
-  Array<Binding> bindings_{Pools::animation};
+  Array<const PropertyTrack*> boundTracks_{Pools::animation};
+  PropertyTargets animatedMaterials_;  ///< By the target names of the bound tracks.
 };
 
 }  // namespace Tresk
