@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/animation/animation_globals.h"
 #include "engine/core/common_globals.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/time/time_globals.h"
@@ -76,6 +77,7 @@ constexpr Module kAnimation{
     .name = "animation",
     .pool = &Pools::animation,
     .poolSizes = &EngineParams::animationPool,
+    .init = [](Params) { return AnimationGlobals::Init(); },
 };
 
 constexpr Module kParticles{

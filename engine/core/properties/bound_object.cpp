@@ -39,6 +39,11 @@ void* BoundObject::GetPropertyAddress(NameView name) {
   return binding ? binding->address(*this) : nullptr;
 }
 
+PropertyType BoundObject::GetPropertyType(NameView name) const {
+  const PropertyBinding* binding = FindBinding(Properties(), name);
+  return binding ? binding->type : PropertyType::Unknown;
+}
+
 bool BoundObject::SetProperty(NameView name, PropertyType type, const void* value) {
   const PropertyBinding* binding = FindBinding(Properties(), name);
   if (binding) Store(*binding, type, value, binding->unit == PropertyUnit::Degrees);

@@ -47,6 +47,7 @@ class BoundObject : public ReflectionObject {
   void GetProperties(PropertyList& list) const override;
   void SetProperties(const PropertyList& list) override;
   void* GetPropertyAddress(NameView name) override;
+  PropertyType GetPropertyType(NameView name) const override;
   bool SetProperty(NameView name, PropertyType type, const void* value) override;
 
  protected:

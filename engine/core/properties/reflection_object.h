@@ -19,6 +19,8 @@ class ReflectionObject {
   virtual void SetProperties(const PropertyList& list) = 0;
   /// Where the object keeps the value; null when it has no such property.
   virtual void* GetPropertyAddress(NameView name) = 0;
+  /// Unknown when there is no such property, or when the object does not tell.
+  virtual PropertyType GetPropertyType(NameView /*name*/) const { return PropertyType::Unknown; }
   /// `value` is one value of `type`, as Property::SetValue takes it. False when there is no such property.
   virtual bool SetProperty(NameView name, PropertyType type, const void* value) = 0;
 

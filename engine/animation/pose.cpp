@@ -1,0 +1,28 @@
+#include "engine/animation/pose.h"
+
+namespace Tresk {
+namespace {
+
+// SetLocalTransform would compare with what the pose left in `local`, and so could miss a change.
+void CommitLocalTransform(SceneNode& node, const Transform& transform) {
+  node.local = {transform.position, Normalized(transform.rotation), transform.scale};
+  node.flags |= NodeWorldStale | NodeMatrixStale;
+  if (node.FirstChild()) node.MarkChildrenDirty();
+  if (node.Parent()) node.MarkAncestorsChanged();
+}
+
+}  // namespace
+
+void EndNodePose(SceneNode& node, const Transform& bind) {
+  if (IsPoseWritten(node)) {
+    CommitLocalTransform(node, AddToBindPose(bind, node.local));
+  } else {
+    node.SetLocalTransform(bind);
+  }
+}
+
+void EndRootPose(SceneNode& root) {
+  CommitLocalTransform(root, IsPoseWritten(root) ? root.local : Transform::Neutral);
+}
+
+}  // namespace Tresk

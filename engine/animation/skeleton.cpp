@@ -1,0 +1,67 @@
+#include "engine/animation/skeleton.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/animation/pose.h"
+#include "engine/core/memory/module_pools.h"
+
+namespace Tresk {
+
+Bone::Bone(const NodeDefinition& boneDefinition, Skeleton& boneSkeleton, Bone* parent)
+    : SceneNode(boneDefinition), skeleton(&boneSkeleton), parentBone(parent) {
+  AttachTo(parent);
+}
+
+Skeleton::Skeleton(const SkeletonResource* skeletonResource)
+    : resource(skeletonResource),
+      boneCount(resource ? static_cast<uint32_t>(resource->bones.size()) : 0),
+      root(nullptr, kRootMotionNodeName) {
+  if (boneCount == 0) return;
+  bones = {static_cast<Bone*>(Pools::animation.AllocateOrStop(boneCount, sizeof(Bone))), boneCount};
+  for (size_t i = 0; i < boneCount; ++i) {
+    const NodeDefinition& definition = resource->bones[i];
+    Bone* parent = i > 0 ? &bones[static_cast<size_t>(definition.parentIndex)] : nullptr;
+    std::construct_at(&bones[i], definition, *this, parent);
+  }
+}
+
+Skeleton::~Skeleton() {
+  std::ranges::destroy(bones);
+  if (!bones.empty()) Pools::animation.Free(bones.data());
+}
+
+void Skeleton::BeginPose() {
+  for (Bone& bone : bones) BeginNodePose(bone);
+  BeginNodePose(root);
+}
+
+void Skeleton::EndPose() {
+  for (Bone& bone : bones) EndNodePose(bone, bone.definition->transform);
+  EndRootPose(root);
+}
+
+void Skeleton::ResetToBindPose() {
+  for (Bone& bone : bones) bone.SetLocalTransform(bone.definition->transform);
+  root.local = Transform::Neutral;
+}
+
+Bone* Skeleton::FindBone(NameView name) const {
+  const auto found = std::ranges::find_if(bones, [name](const Bone& bone) { return bone.name == name; });
+  return found != bones.end() ? &*found : nullptr;
+}
+
+Transform Skeleton::GetFirstBoneTransform() const {
+  return bones.empty() ? Transform::Neutral : bones.front().local;
+}
+
+Transform Skeleton::GetRootBoneTransform() const {
+  if (bones.empty()) return Transform::Neutral;
+  return Compose(GetFirstBoneTransform(), resource->inverseBindPoses.front());
+}
+
+Vector3 Skeleton::TransformPointByRootBone(const Vector3& point) const {
+  return TransformPoint(GetRootBoneTransform(), point);
+}
+
+}  // namespace Tresk
