@@ -14,6 +14,7 @@
 
 namespace Tresk {
 
+class Property;
 class TTexture;
 
 enum class VertexColorMode : uint32_t { None, Color, ColorAndAlpha, Unknown };
@@ -37,7 +38,9 @@ class RenderMaterial final : public ReflectionObject {
     return SetProperty(name, PropertyType::ResourceTexture, texture);
   }
 
-  bool HasProperty(NameView name) const;
+  /// Among the current properties; null when there is none of that name.
+  Property* FindProperty(NameView name) const;
+  bool HasProperty(NameView name) const { return FindProperty(name) != nullptr; }
   /// The overrides if there are any, else the resource's defaults. Null without a resource.
   PropertyList* CurrentProperties() const;
 

@@ -3,28 +3,27 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/math/shapes.h"
 #include "engine/graphics/material/light_block.h"
 
 namespace Tresk {
 
 class LightObject;
+class SceneObject;
 
-/// One of the two light slots of a render operation: the light that it holds from frame to frame, and the one
-/// that is fading in. The pointers count only while their ids are still known to the scene.
+/// A light that is remembered across frames. The pointer counts only while the scene still knows the id.
+struct HeldLight {
+  LightObject* light = nullptr;
+  uint64_t id = 0;
+};
+
+/// One of the two light slots of a render operation.
 struct LightSelection {
-  static constexpr uint64_t kNoId = ~uint64_t{0};
-
-  LightObject* incomingLight = nullptr;
-  float incomingWeight = 0;
-  uint64_t incomingId = kNoId;
-
-  LightObject* currentLight = nullptr;
-  float currentWeight = 1;
-  uint64_t currentId = kNoId;
-
-  /// Whether the latest evaluation found the current light among its candidates, or gave the slot a light.
+  HeldLight current;
+  HeldLight incoming;   ///< Takes over when `fadeTimer` runs out.
+  float fadeTimer = 0;  ///< In seconds of the root clock.
+  /// Whether the latest evaluation found the current light still the best, or gave the slot a light.
   bool claimed = false;
-  float fadeTimer = 0;  ///< Seconds left of the transition.
 
   /// What shaders get, with intensity and fade applied. Its type and shadow flag are the current light's.
   LightRecord effective;
@@ -32,5 +31,12 @@ struct LightSelection {
 
 /// The first slot is for lights that cast no shadow, the second for those that do.
 using LightSlots = std::array<LightSelection, kMaxLightsPerDraw>;
+
+/// A light as it stands, without its intensity. It must have a node.
+LightRecord DescribeLight(const LightObject& light);
+
+/// Weighs the scene's lights against the object's world bounds, moves the slots toward the best light of each
+/// category and works out their effective lights. `origin` is the point round which lights swing as they fade.
+void UpdateLightSlots(LightSlots& slots, const SceneObject& object, const Sphere& bounds, const Vector3& origin);
 
 }  // namespace Tresk

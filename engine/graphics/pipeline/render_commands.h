@@ -123,8 +123,6 @@ struct RCCmdPrepareRenderView final : RCCommandOfType<RCCommandType::PrepareRend
   void Execute(RenderPass& pass) override;
 
   RenderView* view = nullptr;
-  const RCCmdSetViewport* viewportCommand = nullptr;  ///< Null stands for the whole target.
-  TargetSelection target;
 };
 
 /// Opens the device's scene on the selected targets.

@@ -19,8 +19,7 @@ enum class RenderOperationType { Mesh, ParticleSystem };
 
 /// Something to draw, with its place and its lights. A scene object borrows it from a pipeline, hands it to
 /// that pipeline's views each frame, and releases it before the pipeline goes.
-class RenderOperation {
- public:
+struct RenderOperation {
   explicit RenderOperation(RenderPipeline& owner) : pipeline(&owner) {}
   virtual ~RenderOperation() = default;
 
@@ -46,8 +45,7 @@ class RenderOperation {
   LightSlots lightState;
 };
 
-class RenderOperationMesh final : public RenderOperation {
- public:
+struct RenderOperationMesh final : RenderOperation {
   using RenderOperation::RenderOperation;
   RenderOperationType GetType() const override { return RenderOperationType::Mesh; }
 
@@ -56,8 +54,7 @@ class RenderOperationMesh final : public RenderOperation {
   bool receiveShadows = true;
 };
 
-class RenderOperationParticleSystem final : public RenderOperation {
- public:
+struct RenderOperationParticleSystem final : RenderOperation {
   using RenderOperation::RenderOperation;
   RenderOperationType GetType() const override { return RenderOperationType::ParticleSystem; }
 

@@ -15,9 +15,9 @@ namespace Tresk {
 class Deformer;
 class GeometryData;
 class RenderMaterial;
-class RenderOperation;
-class RenderOperationMesh;
 class RenderView;
+struct RenderOperation;
+struct RenderOperationMesh;
 
 /// One draw of one frame. It owns nothing.
 struct RenderQueueEntry {
@@ -30,11 +30,11 @@ struct RenderQueueEntry {
   uint32_t startIndex = 0;
   uint32_t primitiveCount = 0;
   float depth = 0;  ///< Larger is nearer the camera.
-  Color colorScale;
-  Color colorBias;
+  Color colorScale{};
+  Color colorBias{};
 
   /// Written when the entry is put into a bucket.
-  NameView drawTechnique;
+  NameView drawTechnique{};
   bool depthWrite = false;
 };
 

@@ -17,12 +17,12 @@
 
 namespace Tresk {
 
-class RenderOperation;
 class RenderPipeline;
 class RenderQueue;
 class Scene;
 class SceneObject;
 class ViewVisibility;
+struct RenderOperation;
 struct ZoneQueryCache;
 
 /// A camera over one scene, owned by a pipeline. The scene must outlive that pipeline.
@@ -43,7 +43,7 @@ class RenderView {
   float DepthOf(const Vector3& point) const { return Dot(point, transform.Column(2)); }
 
   /// Rebuilds `projection` and `lightSet`. The camera's own aspect ratio holds, not the viewport's.
-  void Update(float viewportAspect);
+  void Update();
   /// Hands the view's matrices, shadow colour and fog to `parameters`.
   void PrepareMatrices();
   /// Culls the scene's objects and files the draws of the visible ones in `queue`.
@@ -81,7 +81,6 @@ class RenderView {
 
  private:
   void UpdateLightSet();
-  void ReleaseHiddenObjects();
   /// `zones` is where the object keeps its zone query; null for a kind that keeps none.
   void CullAndQueue(SceneObject& object, PoolPtr<ZoneQueryCache>* zones, RenderQueue& queue);
   bool IsVisible(const Sphere& bounds, PoolPtr<ZoneQueryCache>* zones);
