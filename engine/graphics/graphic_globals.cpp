@@ -23,7 +23,8 @@ bool MakeDeviceReady(D3D9Device& device) {
 }
 
 void DrawFrame(D3D9Device& device, RenderContext& context) {
-  context.ResetStreams();
+  device.backBufferUsedThisFrame = false;
+  context.BeginFrame();
   for (RenderPipeline* pipeline : framePipelines) pipeline->Execute();
   device.Present();
 }
@@ -38,7 +39,7 @@ bool GraphicGlobals::Init() {
   device = ownedDevice.get();
   if (!device->Init()) return false;
 
-  const EngineParams& params = EngineParams::Instance();
+  const EngineParams& params = *EngineParams::Instance;
   ownedContext = MakePooled<RenderContext>(Pools::graphic);
   renderContext = ownedContext.get();
   return renderContext->Init(params.dynamicStreamSizeA, params.dynamicStreamSizeB);
@@ -64,10 +65,7 @@ void GraphicGlobals::WithdrawPipeline(const RenderPipeline& pipeline) {
 
 void GraphicGlobals::RenderFrame() {
   if (!running) return;
-  if (!quitRequested && MakeDeviceReady(*device)) {
-    device->backBufferUsedThisFrame = false;
-    DrawFrame(*device, *renderContext);
-  }
+  if (!quitRequested && MakeDeviceReady(*device)) DrawFrame(*device, *renderContext);
   if (!device->PumpMessages()) quitRequested = true;
 
   for (RenderPipeline* pipeline : framePipelines) pipeline->EndFrame();

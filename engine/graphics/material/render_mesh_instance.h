@@ -10,8 +10,8 @@
 
 namespace Tresk {
 
+class DynamicGeometry;
 class Skeleton;
-struct DynamicGeometry;
 
 /// One part of a mesh instance: what is drawn, and with what.
 struct SubMeshInstance {

@@ -21,7 +21,7 @@ SkinningPalette::SkinningPalette(const Skeleton& skeleton) : skeleton_(skeleton)
 }
 
 void SkinningPalette::Update() {
-  const int32_t frame = GraphicGlobals::device->frameCounter;
+  const uint32_t frame = GraphicGlobals::device->frameCounter;
   if (frame == lastFrame_) return;
   lastFrame_ = frame;
 

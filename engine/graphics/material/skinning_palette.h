@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/core/containers/array.h"
@@ -29,7 +30,7 @@ class SkinningPalette {
 
  private:
   const Skeleton& skeleton_;
-  int32_t lastFrame_ = -1;
+  std::optional<uint32_t> lastFrame_;
   Array<Transform> worldPose_{Pools::graphic};
   Array<Matrix34> matrices_{Pools::graphic};
 };

@@ -6,7 +6,9 @@ namespace Tresk {
 
 ContextSettingsTable::ContextSettingsTable() : slots_(Pools::graphic) {}
 
-int ContextSettingsTable::Add(const ContextSettings& settings) { return slots_.Add(settings); }
+int ContextSettingsTable::Add(const ContextSettings& settings) {
+  return settings.slotState == SlotState::Free ? kNoIndex : slots_.Add(settings);
+}
 
 std::optional<ContextSettings> ContextSettingsTable::Remove(int index) {
   if (!Find(index)) return std::nullopt;

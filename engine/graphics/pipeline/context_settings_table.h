@@ -12,7 +12,7 @@ class ContextSettingsTable {
  public:
   ContextSettingsTable();
 
-  /// Stores a copy and returns its index.
+  /// Stores a copy and returns its index; kNoIndex for a record that is marked free.
   int Add(const ContextSettings& settings);
   /// Frees the slot and returns what stood there, if anything did.
   std::optional<ContextSettings> Remove(int index);

@@ -64,8 +64,4 @@ void RenderBucketSet::Flush(const RenderPass& pass) {
   Clear();
 }
 
-void RenderBucketSet::Clear() {
-  for (Array<RenderQueueEntry*>& bucket : buckets_) bucket.Clear();
-}
-
 }  // namespace Tresk

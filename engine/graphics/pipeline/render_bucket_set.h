@@ -26,7 +26,9 @@ class RenderBucketSet {
   void Dispatch(const RCCmdDrawRenderQueuePart& part, const RenderPass& pass);
   /// Sorts every bucket, draws it with the pass's view and empties it.
   void Flush(const RenderPass& pass);
-  void Clear();
+  void Clear() {
+    for (Array<RenderQueueEntry*>& bucket : buckets_) bucket.Clear();
+  }
 
  private:
   std::array<Array<RenderQueueEntry*>, kRenderBucketCount> buckets_;

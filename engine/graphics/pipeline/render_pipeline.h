@@ -87,6 +87,7 @@ class RenderPipeline {
  private:
   template <class Command>
   Command& Append();
+  RenderPass& CurrentPass() const;
 
   NameMap<PoolPtr<RenderPass>> passes_;
   NameMap<PoolPtr<RenderView>> views_;

@@ -33,8 +33,4 @@ void RenderQueue::QueueMeshOperation(RenderOperationMesh& operation, const Rende
   }
 }
 
-void RenderQueue::Clear() {
-  for (RenderQueueList& list : lists) list.Clear();
-}
-
 }  // namespace Tresk

@@ -58,7 +58,9 @@ class RenderQueue {
   /// Files one entry for each visible sub-mesh of the operation's level of detail.
   void QueueMeshOperation(RenderOperationMesh& operation, const RenderView& view);
 
-  void Clear();
+  void Clear() {
+    for (RenderQueueList& list : lists) list.Clear();
+  }
 
   const InternedString name;
   std::array<RenderQueueList, kMaterialLayerCount> lists;
