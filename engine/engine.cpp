@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/animation/animation_globals.h"
+#include "engine/audio/audio_globals.h"
 #include "engine/core/common_globals.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/time/time_globals.h"
@@ -59,10 +60,17 @@ constexpr Module kInput{
     .name = "input",
 };
 
-constexpr Module kAudio{
-    .name = "audio",
+/// Outlives the file module, whose thread frees the streams that audio has closed.
+constexpr Module kAudioMemory{
+    .name = "audio memory",
     .pool = &Pools::audio,
     .poolSizes = &EngineParams::audioPool,
+};
+
+constexpr Module kAudio{
+    .name = "audio",
+    .init = [](Params params) { return AudioGlobals::Init(params.audioChannels); },
+    .shutdown = AudioGlobals::Shutdown,
 };
 
 constexpr Module kResources{
@@ -105,13 +113,13 @@ constexpr Module kUi{
 };
 
 constexpr const Module* kStartOrder[] = {
-    &kCommon,          &kTime,      &kGraphics,  &kFiles,      &kInput, &kAudio, &kResources,
-    &kSystemResources, &kAnimation, &kParticles, &kVisibility, &kScene, &kUi};
+    &kCommon,          &kTime,      &kGraphics,  &kAudioMemory, &kFiles, &kInput, &kAudio, &kResources,
+    &kSystemResources, &kAnimation, &kParticles, &kVisibility,  &kScene, &kUi};
 
 /// The reverse, except that audio stops while the resources that it may be playing are still there.
-constexpr const Module* kStopOrder[] = {
-    &kUi,        &kScene, &kVisibility, &kAudio,    &kParticles, &kAnimation, &kSystemResources,
-    &kResources, &kInput, &kFiles,      &kGraphics, &kTime,      &kCommon};
+constexpr const Module* kStopOrder[] = {&kUi,          &kScene,           &kVisibility, &kAudio, &kParticles,
+                                        &kAnimation,   &kSystemResources, &kResources,  &kInput, &kFiles,
+                                        &kAudioMemory, &kGraphics,        &kTime,       &kCommon};
 static_assert(std::size(kStopOrder) == std::size(kStartOrder));
 
 std::optional<EngineParams> engineParams;

@@ -1,0 +1,47 @@
+#include "host/input/scripted_input.h"
+
+#include <utility>
+
+namespace Host {
+namespace {
+
+constexpr uint8_t kLeftSystemKey = 219;
+constexpr uint8_t kRightSystemKey = 220;
+
+}  // namespace
+
+void ScriptedInput::SetKey(uint8_t scanCode, bool down) {
+  if (options_.ignoreSystemKey && (scanCode == kLeftSystemKey || scanCode == kRightSystemKey)) return;
+  keys_.Set(scanCode, down);
+}
+
+void ScriptedInput::MoveMouse(Point motion) {
+  motion_.x += motion.x;
+  motion_.y += motion.y;
+}
+
+void ScriptedInput::SetFocus(bool focused) {
+  focused_ = focused;
+  if (focused) return;
+  mouseButtons_ = {};
+  if (!options_.keyboardInBackground) keys_ = {};
+}
+
+std::optional<KeyboardState> ScriptedInput::ReadKeyboard() {
+  if (onPoll) onPoll();
+  if (!focused_ && !options_.keyboardInBackground) return std::nullopt;
+  return keys_.Read();
+}
+
+std::optional<MouseState> ScriptedInput::ReadMouse() {
+  const MouseState state{mouseButtons_.Read(), std::exchange(motion_, {}), std::exchange(wheel_, 0)};
+  return focused_ ? std::optional(state) : std::nullopt;
+}
+
+PadState ScriptedInput::ReadPad(size_t pad) {
+  if (!pads_[pad].connected) return {};
+  pads_[pad].state.buttons = pads_[pad].buttons.Read();
+  return pads_[pad].state;
+}
+
+}  // namespace Host
