@@ -10,6 +10,7 @@
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/time/time_globals.h"
 #include "engine/io/io_globals.h"
+#include "engine/particles/particle_globals.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -92,6 +93,8 @@ constexpr Module kParticles{
     .name = "particles",
     .pool = &Pools::particle,
     .poolSizes = &EngineParams::particlePool,
+    .init = [](Params) { return ParticleGlobals::Init(); },
+    .shutdown = ParticleGlobals::Shutdown,
 };
 
 constexpr Module kVisibility{

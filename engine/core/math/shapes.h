@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math/vector.h"
 
 namespace Tresk {
@@ -32,5 +34,16 @@ struct Plane {
   /// Positive on the side that the normal points to.
   constexpr float SignedDistance(const Vector3& point) const { return Dot(normal, point) + offset; }
 };
+
+/// How far along the ray its line enters the sphere: negative when the origin is inside it or past it. Null
+/// on a miss. The direction need not have unit length.
+inline std::optional<float> RayIntersectSphere(const Vector3& origin, const Vector3& direction,
+                                               const Sphere& sphere) {
+  const Vector3 toCenter = sphere.center - origin;
+  const float nearest = Dot(toCenter, Normalized(direction));
+  const float halfChordSquared = Square(sphere.radius) - (LengthSquared(toCenter) - Square(nearest));
+  if (halfChordSquared < 0) return std::nullopt;
+  return nearest - SqrtF(halfChordSquared);
+}
 
 }  // namespace Tresk
