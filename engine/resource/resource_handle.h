@@ -41,7 +41,7 @@ enum class ResourceType : uint32_t {
 inline constexpr uint32_t kResourceTypeCount = 15;
 
 /// What a package keeps for one entry. Its address is stable while the package is loaded: it is what
-/// ResourceManager::FindResource returns and what a resource-reference property holds as its value.
+/// ResourceManager::FindResource returns and what a reference property, other than to a texture, holds.
 struct ResourceSlot {
   ResourceType type = ResourceType::Morph;
   /// Read through a ResourceHandle. Null for morphs and for entries of unknown types.

@@ -51,6 +51,19 @@ enum class PrimitiveType : uint32_t {
   TriangleFan,
 };
 
+/// Null for a code that is no primitive type.
+constexpr std::optional<Host::Primitive> ToHostPrimitive(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::PointList: return Host::Primitive::Points;
+    case PrimitiveType::LineList: return Host::Primitive::Lines;
+    case PrimitiveType::LineStrip: return Host::Primitive::LineStrip;
+    case PrimitiveType::TriangleList: return Host::Primitive::Triangles;
+    case PrimitiveType::TriangleStrip: return Host::Primitive::TriangleStrip;
+    case PrimitiveType::TriangleFan: return Host::Primitive::TriangleFan;
+  }
+  return std::nullopt;
+}
+
 /// One attribute of a vertex. Its fields are in their stored order.
 struct VertexElement {
   static constexpr uint16_t kEndStream = 0xFF;

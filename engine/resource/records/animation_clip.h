@@ -14,7 +14,7 @@ struct AnimationClip;
 /// The timing of a key track: at least one key, at finite times that never decrease (neighbours may be
 /// equal).
 struct AnimationTrack {
-  std::span<const float> keyTimes;
+  std::span<const float> keyTimes{};
   const AnimationClip* clip = nullptr;
   /// The interval found last. Shared by all users of the clip; it only speeds up the search.
   mutable int32_t cursor = 0;
@@ -22,7 +22,7 @@ struct AnimationTrack {
 
 /// Position or scale keys, one for each time.
 struct VectorTrack : AnimationTrack {
-  std::span<const Vector3> keyValues;
+  std::span<const Vector3> keyValues{};
 };
 
 /// A quaternion whose components are multiples of kUnit.
@@ -36,7 +36,7 @@ struct PackedRotation {
 };
 
 struct RotationTrack : AnimationTrack {
-  std::span<const PackedRotation> keyValues;
+  std::span<const PackedRotation> keyValues{};
 };
 
 /// The motion of one bone or node, relative to its definition's transform.
@@ -47,7 +47,7 @@ struct BoneTrack {
   float positionScale = 0;  ///< 0 means no scaling.
   uint64_t targetId = 0;
   int32_t targetType = 0;
-  InternedString boneName;
+  InternedString boneName{};
   const AnimationClip* clip = nullptr;
   /// A loaded clip has all three; a null track stands for the neutral value.
   const VectorTrack* position = nullptr;
@@ -64,23 +64,23 @@ struct PropertyTrack : AnimationTrack {
   static constexpr int32_t kAppliedBySceneUpdate = 3;
 
   /// One for each time. Only the first `componentCount` (1, 3 or 4) components count; the rest are 0.
-  std::span<const Vector4> keyValues;
+  std::span<const Vector4> keyValues{};
   uint32_t componentCount = 1;
   uint64_t targetId = kPlayingObject;
-  InternedString targetName;
-  InternedString propertyName;
+  InternedString targetName{};
+  InternedString propertyName{};
   int32_t targetType = 0;
 };
 
 struct AnimationClip {
-  std::string_view entryName;
-  InternedString name;
+  std::string_view entryName{};
+  InternedString name{};
   float duration = 0;  ///< Seconds: finite and not negative, but possibly 0.
-  std::span<const BoneTrack> boneTracks;
+  std::span<const BoneTrack> boneTracks{};
   const BoneTrack* rootTrack = nullptr;  ///< Null without root motion.
-  std::span<const PropertyTrack> vector3Tracks;
-  std::span<const PropertyTrack> vector4Tracks;
-  std::span<const PropertyTrack> floatTracks;
+  std::span<const PropertyTrack> vector3Tracks{};
+  std::span<const PropertyTrack> vector4Tracks{};
+  std::span<const PropertyTrack> floatTracks{};
 };
 
 }  // namespace Tresk

@@ -10,8 +10,8 @@
 namespace Tresk {
 
 struct AnimationEntryDefinition {
-  InternedString name;
-  ClipHandle clip;  ///< Never null.
+  InternedString name{};
+  ClipHandle clip{};  ///< Never null.
   uint32_t flags = 0;
   float speed = 1;
   float weight = 1;
@@ -19,19 +19,19 @@ struct AnimationEntryDefinition {
 };
 
 struct AnimationLayerDefinition {
-  InternedString name;
-  std::span<const AnimationEntryDefinition> entries;
+  InternedString name{};
+  std::span<const AnimationEntryDefinition> entries{};
   uint32_t flags = 0;
   float speed = 1;
   float weight = 1;
 };
 
 struct AnimationSystemResource {
-  std::string_view entryName;
-  InternedString name;  ///< May be null.
+  std::string_view entryName{};
+  InternedString name{};  ///< May be null.
   /// A clip that is missing from the package is a null handle.
-  std::span<const ClipHandle> clips;
-  std::span<const AnimationLayerDefinition> layers;
+  std::span<const ClipHandle> clips{};
+  std::span<const AnimationLayerDefinition> layers{};
 };
 
 }  // namespace Tresk

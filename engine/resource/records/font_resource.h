@@ -23,12 +23,12 @@ struct FontResource {
   /// The glyph of a code up to `highestCode`.
   const FontGlyph& Glyph(char16_t code) const { return glyphs[glyphIndices[code]]; }
 
-  std::string_view entryName;
-  TextureHandle texture;
+  std::string_view entryName{};
+  TextureHandle texture{};
   uint16_t lineHeight = 0;
-  uint16_t highestCode = 0;                ///< At least the space's.
-  std::span<const uint16_t> glyphIndices;  ///< For each code from 0 to the highest, an index into `glyphs`.
-  std::span<const FontGlyph> glyphs;
+  uint16_t highestCode = 0;                  ///< At least the space's.
+  std::span<const uint16_t> glyphIndices{};  ///< For each code from 0 to the highest, an index into `glyphs`.
+  std::span<const FontGlyph> glyphs{};
 };
 
 }  // namespace Tresk

@@ -10,9 +10,9 @@ namespace Tresk {
 
 /// The recipe of a game object.
 struct GoModelData {
-  std::string_view entryName;
-  InternedString typeName;
-  std::span<const ComponentDescription> components;
+  std::string_view entryName{};
+  InternedString typeName{};
+  std::span<const ComponentDescription> components{};
 };
 
 }  // namespace Tresk

@@ -7,16 +7,17 @@
 
 namespace Tresk {
 
-/// The class and the settings of a scene object. A resource reference's default value is its ResourceSlot.
+/// The class and the settings of a scene object. The default value of a texture property is its TTexture,
+/// that of any other reference its ResourceSlot.
 struct ObjectDescription {
-  InternedString typeName;
-  std::span<const PropertyDefinition> properties;
+  InternedString typeName{};
+  std::span<const PropertyDefinition> properties{};
 };
 
 struct ComponentDescription {
-  InternedString typeName;
+  InternedString typeName{};
   bool enabled = true;
-  std::span<const PropertyDefinition> properties;
+  std::span<const PropertyDefinition> properties{};
 };
 
 }  // namespace Tresk

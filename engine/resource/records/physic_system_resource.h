@@ -9,7 +9,7 @@
 namespace Tresk {
 
 struct PhysicAttachment {
-  InternedString name;                             ///< May be null.
+  InternedString name{};                           ///< May be null.
   const ObjectDescription* description = nullptr;  ///< May be null.
 };
 
@@ -19,14 +19,14 @@ struct PhysicShape : PhysicAttachment {
 };
 
 struct PhysicBody {
-  std::span<const PhysicShape> shapes;
-  std::span<const PhysicAttachment> attachments;
+  std::span<const PhysicShape> shapes{};
+  std::span<const PhysicAttachment> attachments{};
 };
 
 /// The names and descriptions of a physics set-up. The engine simulates none, so its numbers are not decoded.
 struct PhysicSystemResource {
-  std::string_view entryName;
-  std::span<const PhysicBody> bodies;
+  std::string_view entryName{};
+  std::span<const PhysicBody> bodies{};
 };
 
 }  // namespace Tresk

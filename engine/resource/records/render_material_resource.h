@@ -15,12 +15,12 @@ class PropertyList;
 inline constexpr uint32_t kMaterialLayerCount = 20;
 
 struct RenderMaterialResource {
-  std::string_view entryName;
-  /// Never null. The value of a texture property is the texture's ResourceSlot, or null.
+  std::string_view entryName{};
+  /// Never null. The value of a texture property is its TTexture, or null.
   PropertyList* defaults = nullptr;
-  ShaderHandle shader;
+  ShaderHandle shader{};
   bool cullingEnabled = false;
-  std::span<const InternedString> techniques;
+  std::span<const InternedString> techniques{};
   uint32_t defaultIndex = 0;  ///< Always names one of the techniques.
   uint32_t layer = 0;         ///< Below kMaterialLayerCount.
   /// Left by the package tools; material instances carry them unchanged.

@@ -30,24 +30,24 @@ struct MeshGeometry {
 };
 
 struct SubMeshDefinition {
-  MeshGeometry geometry;
+  MeshGeometry geometry{};
   /// A material that is missing from the package is a null handle.
-  std::span<const MaterialHandle> materials;
+  std::span<const MaterialHandle> materials{};
 };
 
 struct MeshLod {
-  std::span<const SubMeshDefinition> subMeshes;
+  std::span<const SubMeshDefinition> subMeshes{};
 };
 
 /// Bounds are in object space.
 struct RenderMeshResource {
-  std::string_view entryName;
-  std::span<const MeshLod> lods;
-  Vector3 sphereCenter;
+  std::string_view entryName{};
+  std::span<const MeshLod> lods{};
+  Vector3 sphereCenter{};
   float sphereRadius = 0;
-  Vector3 boxCenter;
-  Vector3 boxHalfExtents;
-  SkeletonHandle skeleton;
+  Vector3 boxCenter{};
+  Vector3 boxHalfExtents{};
+  SkeletonHandle skeleton{};
 };
 
 }  // namespace Tresk

@@ -14,11 +14,11 @@ inline constexpr uint32_t kLastEngineParameterId = 35;
 
 /// A shader entry. Its slot holds the ShaderBinding made over this record.
 struct ShaderResource {
-  std::string_view entryName;
+  std::string_view entryName{};
   ShaderDesc* descriptor = nullptr;
-  std::span<const InternedString> names;
+  std::span<const InternedString> names{};
   /// Each is 1 to kLastEngineParameterId.
-  std::span<const uint32_t> engineParameterIds;
+  std::span<const uint32_t> engineParameterIds{};
 };
 
 }  // namespace Tresk

@@ -9,10 +9,10 @@
 namespace Tresk {
 
 struct SkeletonResource {
-  std::string_view entryName;
-  std::span<const NodeDefinition> bones;
+  std::string_view entryName{};
+  std::span<const NodeDefinition> bones{};
   float rootLengthFactor = 1;
-  std::span<const Transform> inverseBindPoses;  ///< One for each bone.
+  std::span<const Transform> inverseBindPoses{};  ///< One for each bone.
 };
 
 }  // namespace Tresk

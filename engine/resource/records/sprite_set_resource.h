@@ -10,7 +10,7 @@ namespace Tresk {
 
 /// (ua, va) is the top-left texture coordinate and (ub, vb) the bottom-right.
 struct SpriteFrame {
-  InternedString name;
+  InternedString name{};
   float ua = 0;
   float va = 0;
   float ub = 0;
@@ -18,9 +18,9 @@ struct SpriteFrame {
 };
 
 struct SpriteSetResource {
-  std::string_view entryName;
-  TextureHandle texture;
-  std::span<const SpriteFrame> frames;
+  std::string_view entryName{};
+  TextureHandle texture{};
+  std::span<const SpriteFrame> frames{};
 };
 
 }  // namespace Tresk

@@ -11,7 +11,7 @@ enum class TextureKind : uint32_t { Flat, Cube };
 
 /// A texture entry. Its slot holds the TStaticTexture made over this record.
 struct TextureResource {
-  std::string_view entryName;
+  std::string_view entryName{};
   uint32_t width = 0;  ///< The edge length of a cube.
   uint32_t height = 0;
   uint32_t faceCount = 1;
