@@ -30,6 +30,8 @@ class GpuBuffer {
   /// False, and nothing written, when the bytes do not fit.
   bool Write(size_t offset, Bytes bytes);
 
+  size_t IndexSize() const { return kind == BufferKind::Indices32 ? 4 : 2; }
+
   const BufferKind kind;
   const size_t size;
 
@@ -112,7 +114,7 @@ class Gpu {
   virtual void SetTexture(size_t unit, GpuTexture* texture, const SamplerState& sampler) = 0;
   virtual void SetVertexLayout(const VertexLayout& layout) = 0;
 
-  /// Clears the viewport, whatever the write masks say.
+  /// Clears the targets, whatever the write masks say.
   virtual void Clear(const ClearRequest& request) = 0;
   /// Draws as many of the primitives as the buffers hold.
   void Draw(DrawCall call);

@@ -65,6 +65,7 @@ struct ClearRequest {
   std::array<uint8_t, 4> rgba = {};
   float depthValue = 1.0f;
   uint8_t stencilValue = 0;
+  bool viewportOnly = false;
 };
 
 /// Bgra8 and Bgrx8 name their bytes in memory order; Rgb565 is a 16-bit word with red on top.

@@ -83,7 +83,7 @@ class HeadlessGpu final : public Gpu {
   void SetTargets(GpuTexture* color, GpuTexture* depth) override;
   void SetViewport(const Viewport& newViewport) override { viewport = newViewport; }
   void SetState(const RenderState& newState) override;
-  void SetProgram(GpuProgram* program) override { program_ = static_cast<HeadlessProgram*>(program); }
+  void SetProgram(GpuProgram* program) override;
   void SetConstants(size_t, GpuConstants&) override {}
   void SetTexture(size_t unit, GpuTexture* texture, const SamplerState& sampler) override;
   void SetVertexLayout(const VertexLayout& layout) override { layout_ = layout; }

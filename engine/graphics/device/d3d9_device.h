@@ -12,6 +12,8 @@
 
 namespace Tresk {
 
+struct EngineParams;
+
 /// The window and the graphics device that draws into it, with their recovery from resizing, loss and a
 /// change of monitor. Main thread only, but for `lostManager`.
 class D3D9Device {
@@ -28,6 +30,8 @@ class D3D9Device {
   /// An empty name loads nothing. Fails when the package, or its sprite shader, is not to be had.
   bool LoadSystemResources(std::string_view packageName);
   void UnloadSystemResources();
+  /// What screen quads are drawn with; null without a system package.
+  Effect* SpriteEffect() const;
 
   /// Shows the back buffer, unless the device is lost; may find that it is.
   void Present();
@@ -42,7 +46,7 @@ class D3D9Device {
   void CheckMonitorChange();
 
   /// Both in window coordinates, those of the mouse pointer.
-  Host::Size GetClientRect();
+  Host::Size GetClientRect() const { return window->ClientSize(); }
   bool SetClientSize(Host::Size size);
 
   /// Advanced by the program's frame loops, once a frame; caches of animation and skinning key on it.
@@ -84,6 +88,7 @@ class D3D9Device {
 
   void WindowProc(const Host::WindowEvent& event);
   void OnActivation(bool active);
+  void OnResize(Host::Size size);
   void KeepWideScreen(Host::Size size);
 
   void ReleaseForReset();
@@ -92,10 +97,8 @@ class D3D9Device {
 
   std::unique_ptr<Host::Window> ownWindow_;
   Host::SwapChainDesc presentParams_;
-  Host::Size clientRect_;
-  /// The user's size that the last 16:9 snap answered, and the snap's own.
-  Host::Size snappedFrom_;
-  Host::Size snappedTo_;
+  Host::Size settledSize_;  ///< Of the client area, after the last resize was dealt with.
+  Host::Size snappedFrom_;  ///< What the last 16:9 snap replaced.
   int monitor_ = -1;
   bool maximized_ = false;
   bool quitPosted_ = false;

@@ -105,14 +105,13 @@ class RenderContext {
     SendState();
   }
   void SendState() const;
-  void SelectSurfaces(Host::GpuTexture* color, Host::GpuTexture* depth);
   void ClearBetweenScreens();
   ScreenRect CurrentScreenRect() const;
   void ForgetBindings();
+  void BuildScreenVertices(std::span<const ScreenQuad> quads);
 
   Host::RenderState state_;
   Host::GpuTexture* currentColorSurface_ = nullptr;
-  Host::GpuTexture* currentDepthSurface_ = nullptr;
   const Host::VertexLayout* currentDeclaration_ = nullptr;
   std::optional<uint32_t> lastClearedFrame_;
   Array<ScreenVertex> screenVertices_;

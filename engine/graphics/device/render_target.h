@@ -21,6 +21,9 @@ enum class RenderTargetKind : uint8_t { Color, DepthStencil };
 
 enum ClearFlag : uint32_t { kClearTarget = 1, kClearDepth = 2, kClearStencil = 4 };
 
+/// Red, green, blue and alpha, as the device takes a clear colour.
+std::array<uint8_t, 4> ToColorBytes(const Color& color);
+
 /// What a surface is cleared to when a pass begins on it.
 struct TargetClear {
   explicit TargetClear(RenderTargetKind kind)
@@ -36,7 +39,7 @@ struct TargetClear {
 struct RenderTarget : TargetClear {
   RenderTarget(uint32_t width, uint32_t height, std::string_view name, RenderTargetKind kind);
 
-  /// Takes the device's surface with its size and format. A colour buffer is cleared and shown.
+  /// Takes the device's surface with its size and format. A colour buffer is cleared.
   void AcquireSurfaces(Host::Gpu& gpu);
   void ReleaseSurfaces();
 
