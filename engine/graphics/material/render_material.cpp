@@ -67,6 +67,11 @@ void* RenderMaterial::GetPropertyAddress(NameView name) {
   return property ? property->Value() : nullptr;
 }
 
+PropertyType RenderMaterial::GetPropertyType(NameView name) const {
+  const Property* property = FindProperty(name);
+  return property ? property->Type() : PropertyType::Unknown;
+}
+
 bool RenderMaterial::SetProperty(NameView name, PropertyType type, const void* value) {
   EnsureOverrides();
   Property* property = FindProperty(name);

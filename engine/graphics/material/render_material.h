@@ -31,6 +31,7 @@ class RenderMaterial final : public ReflectionObject {
   void SetProperties(const PropertyList& list) override;
   /// Without overrides this is the resource's own value, which all of its materials share.
   void* GetPropertyAddress(NameView name) override;
+  PropertyType GetPropertyType(NameView name) const override;
   /// Makes the overrides first. The value of a texture property is the TTexture*.
   bool SetProperty(NameView name, PropertyType type, const void* value) override;
 
