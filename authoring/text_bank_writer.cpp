@@ -1,0 +1,67 @@
+#include "authoring/text_bank_writer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/ui/text_entry.h"
+#include "host/system/log.h"
+
+namespace Authoring {
+namespace {
+
+constexpr int kContinuationBits = 6;
+
+bool IsContinuation(char byte) { return std::countl_one(static_cast<uint8_t>(byte)) == 1; }
+
+bool FitsFormat(const TextRow& row) {
+  return row.key.find('\0') == std::string::npos && row.columns.size() <= Tresk::TextEntry::kMaxColumns &&
+         std::ranges::all_of(row.columns,
+                             [](const std::u16string& text) { return text.size() <= UINT16_MAX; });
+}
+
+void WriteString(ByteWriter& writer, std::u16string_view text) {
+  writer.WriteU16(static_cast<uint16_t>(text.size()));
+  for (const char16_t unit : text) writer.WriteU16(unit);
+}
+
+}  // namespace
+
+Bytes WriteTextBank(std::span<const TextRow> rows) {
+  size_t columnCount = 0;
+  for (const TextRow& row : rows) {
+    if (!FitsFormat(row)) Host::FatalError("Text row \"%s\" does not fit in a text bank.", row.key.c_str());
+    columnCount = std::max(columnCount, row.columns.size());
+  }
+
+  ByteWriter writer;
+  writer.WriteU32(static_cast<uint32_t>(rows.size()));
+  writer.WriteU32(static_cast<uint32_t>(columnCount));
+  for (const TextRow& row : rows) {
+    writer.WriteTerminatedText(row.key);
+    writer.Align(sizeof(char16_t));
+    for (const std::u16string& text : row.columns) WriteString(writer, text);
+    for (size_t i = row.columns.size(); i < columnCount; ++i) WriteString(writer, {});
+  }
+  return writer.Take();
+}
+
+std::u16string ToCodeUnits(std::string_view utf8) {
+  std::u16string units;
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const auto lead = static_cast<uint8_t>(rest.front());
+    const int leadingOnes = std::countl_one(lead);
+    const size_t length = static_cast<size_t>(std::max(leadingOnes, 1));
+    const std::string_view tail = rest.substr(1, length - 1);
+    if (leadingOnes == 1 || length > 3 || tail.size() + 1 < length ||
+        !std::ranges::all_of(tail, IsContinuation)) {
+      Host::FatalError("The text \"%s\" is not UTF-8 up to U+FFFF.", std::string(utf8).c_str());
+    }
+    uint32_t code = lead & (0xFFu >> leadingOnes);
+    for (const char byte : tail) code = code << kContinuationBits | (static_cast<uint8_t>(byte) & 0x3Fu);
+    units.push_back(static_cast<char16_t>(code));
+    rest.remove_prefix(length);
+  }
+  return units;
+}
+
+}  // namespace Authoring
