@@ -1,0 +1,4 @@
+#pragma once
+
+// TODO: the level camera, and the tunables of its presets.
+inline void LoadCameraPresets() {}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/play/input_mode.h"
+
+/// The bits of a level's word in ProfileProgress::objectives. They are only ever added.
+namespace Objective {
+inline constexpr uint32_t kDefeatsWithinPar = 1u << 0;
+inline constexpr uint32_t kTimeWithinPar = 1u << 1;
+inline constexpr uint32_t kAllCollectibles = 1u << 2;
+inline constexpr uint32_t kBonusFound = 1u << 3;
+}  // namespace Objective
+
+struct ProfileOptions {
+  bool sound = true;
+  bool music = true;
+  /// Guards show their routes.
+  bool help = true;
+  InputMode inputMode = InputMode::MouseAndKeyboard;
+  /// As stored, so not necessarily a supported language.
+  LanguageId language = LanguageId::ENG;
+  bool controlsChosen = false;
+
+  bool operator==(const ProfileOptions&) const = default;
+};
+
+/// Assign `{}` to start the campaign afresh.
+struct ProfileProgress {
+  /// Stored, and otherwise unused.
+  int32_t marker = 1;
+  /// By LevelIndex.
+  std::array<uint32_t, kLevelCount> objectives = {};
+  std::array<uint32_t, kLevelCount> bestScores = {};
+  /// Index into kCampaignSteps.
+  int32_t furthestStep = 0;
+
+  bool operator==(const ProfileProgress&) const = default;
+};
+
+/// What "Save.dat" holds: see docs/formats/profile.md.
+struct Profile {
+  ProfileOptions options;
+  int32_t reserved = 0;
+  ProfileProgress progress;
+
+  bool operator==(const Profile&) const = default;
+};
+
+inline constexpr size_t kProfileFileSize = 284;
+using ProfileImage = std::array<uint8_t, kProfileFileSize>;
+
+ProfileImage EncodeProfile(const Profile& profile);
+/// Takes every value as it is, except that the furthest step is made one from which play can resume.
+Profile DecodeProfile(const ProfileImage& image);

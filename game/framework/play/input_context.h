@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/input/keys.h"
+
+// What the input manager needs to know of the HUD and of the actors, who each fill in their record.
+
+enum class PauseSlide { None = -1, Pause, Resume };
+
+/// The state of the HUD's widgets; as constructed while there is no HUD. Indices and ids are -1 for none.
+struct HudInput {
+  /// The pointer lies in one of the HUD's rectangles, or the HUD is shown and its pause panel is open or its
+  /// pause button is under the pointer.
+  bool pointerOverHud = false;
+  /// An item is being dragged from the inventory, or has been dropped outside its slots.
+  bool draggingItem = false;
+  /// The guard whose key bubble was clicked.
+  int keyGuardId = -1;
+
+  /// The hero whose portrait was clicked.
+  int clickedHero = -1;
+  /// The heroes on the left and right switch buttons.
+  int leftHero = -1;
+  int rightHero = -1;
+
+  bool cameraButtonClicked = false;
+  bool playerButtonClicked = false;
+
+  PauseSlide pauseSlide = PauseSlide::None;
+  bool pauseConfirmationShown = false;
+
+  /// The pad button of the action hint on show.
+  std::optional<Tresk::KeyIndex> hintedPadButton;
+};
+
+enum class PadTargetKind { None, Guard, Special, Mechanism, Support, Hero };
+
+/// What the pad's target indicator points at.
+struct PadTarget {
+  PadTargetKind kind = PadTargetKind::None;
+  /// The element id of the guard, plate or stand, or the index of the hero.
+  int id = -1;
+  /// The index of the hero being played, or -1.
+  int currentHero = -1;
+};

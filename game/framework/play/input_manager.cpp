@@ -1,0 +1,134 @@
+#include "game/framework/play/input_manager.h"
+
+#include "engine/platform/input/input_state.h"
+#include "game/actors/heroes/pad_target_indicator.h"
+#include "game/framework/game.h"
+#include "game/framework/play/game_manager.h"
+#include "game/interface/hud/hud_input.h"
+
+namespace PadKey = Tresk::PadKey;
+using Tresk::InputState;
+
+namespace {
+
+constexpr Tresk::KeyIndex kPointerButton = Tresk::Key::MouseLeft;
+/// Seconds from which a press is a drag.
+constexpr float kDragTime = 0.15f;
+
+constexpr float kWalkDeflection = 0.175f;
+constexpr float kRunDeflection = 0.625f;
+constexpr float kFreeLookDeflectionSquared = 0.0225f;
+
+constexpr int kSunHero = 0;
+constexpr int kBirdHero = 2;
+
+Tresk::KeyMapping MappingOf(const InputState& record) {
+  return record.keyMapping ? *record.keyMapping : Tresk::KeyMapping{};
+}
+
+float HeldTime(const InputState& record, Tresk::KeyIndex key) {
+  const Tresk::KeyIndex mapped = record.MapKey(key);
+  return mapped < record.heldTime.size() ? record.heldTime[mapped] : 0.0f;
+}
+
+}  // namespace
+
+bool CInputManager::Init() {
+  ResetIntents();
+  return CManagerBase::Init();
+}
+
+void CInputManager::Update() {
+  const InputState& mouse = Game::KeyboardAndMouse();
+  const HudInput hud = ReadHudInput(mouse.GetPointer());
+  if (Mode == InputMode::MouseAndKeyboard) {
+    ReadMouse(mouse, Game::Pad(), hud, DialogueBlocksWorld());
+  } else {
+    ReadPad(Game::Pad(), hud, ReadPadTarget());
+  }
+}
+
+bool CInputManager::DialogueBlocksWorld() {
+  return Game::Manager().IsShowingMessage() && !Game::Manager().DialogueAwaitsAction();
+}
+
+void CInputManager::ReadMouse(const InputState& mouse, const InputState& pad, const HudInput& hud,
+                              bool dialogueBlocksWorld) {
+  PointerDown = mouse.IsButtonHeld(kPointerButton);
+  Pointer = mouse.GetPointer();
+  BirdTargetId = hud.keyGuardId;
+  GiveToHero = -1;
+  Confirm = mouse.IsButtonPressed(kPointerButton);
+  ReadPause(pad, hud);
+  FreeLook = hud.cameraButtonClicked;
+  CameraBack = hud.playerButtonClicked;
+
+  const bool pressIsTaken = dialogueBlocksWorld || BirdTargetId != -1;
+  if (pressIsTaken) WorldPress = false;
+  if (pressIsTaken || hud.draggingItem) {
+    Drag = Click = PressActive = false;
+    HeroToSelect = -1;
+  } else {
+    ReadWorldPress(mouse, hud.pointerOverHud);
+    HeroToSelect = hud.clickedHero;
+  }
+  // Last, so that the frame of the release still sees how long the press was.
+  PressTime = HeldTime(mouse, kPointerButton);
+}
+
+void CInputManager::ReadWorldPress(const InputState& mouse, bool overHud) {
+  const bool released = mouse.IsButtonReleased(kPointerButton);
+  if (mouse.IsButtonPressed(kPointerButton) && !overHud) {
+    WorldPress = true;
+  } else if (!PointerDown && !released) {
+    WorldPress = false;
+  }
+  Drag = WorldPress && PointerDown && PressTime >= kDragTime;
+  Click = WorldPress && released && PressTime < kDragTime;
+  PressActive = WorldPress && (PointerDown || released);
+}
+
+void CInputManager::ReadPad(const InputState& pad, const HudInput& hud, const PadTarget& target) {
+  const Tresk::Vector2 move = pad.stick[MappingOf(pad).moveStick];
+  const float deflection = Length(move);
+  Run = deflection >= kRunDeflection;
+  Walk = deflection >= kWalkDeflection && !Run;
+  MoveDir = Walk || Run ? move / deflection : Tresk::Vector2{};
+  CameraStick = pad.stick[MappingOf(pad).cameraStick];
+
+  Act = UseSpecial = false;
+  BirdTargetId = GiveToHero = TargetMechanismId = -1;
+  if (hud.hintedPadButton && pad.IsButtonPressed(*hud.hintedPadButton))
+    ReadPadAction(*hud.hintedPadButton, target);
+
+  HeroToSelect = -1;
+  if (pad.IsButtonPressed(PadKey::LeftShoulder)) {
+    HeroToSelect = hud.leftHero;
+  } else if (pad.IsButtonPressed(PadKey::RightShoulder)) {
+    HeroToSelect = hud.rightHero;
+  }
+
+  ReadPause(pad, hud);
+  FreeLook = LengthSquared(CameraStick) >= kFreeLookDeflectionSquared;
+  CameraBack = pad.IsButtonPressed(PadKey::B);
+  Confirm = pad.IsButtonPressed(PadKey::A);
+}
+
+void CInputManager::ReadPadAction(Tresk::KeyIndex button, const PadTarget& target) {
+  if (button == PadKey::A) {
+    Act = true;
+  } else if (button == PadKey::Y) {
+    Act = target.kind == PadTargetKind::Mechanism;
+    if (target.kind == PadTargetKind::Support) TargetMechanismId = target.id;
+    if (target.kind == PadTargetKind::Hero) GiveToHero = target.id;
+  } else if (button == PadKey::X) {
+    UseSpecial = target.currentHero == kSunHero && target.kind == PadTargetKind::Special;
+    if (target.currentHero == kBirdHero && target.kind == PadTargetKind::Guard) BirdTargetId = target.id;
+  }
+}
+
+void CInputManager::ReadPause(const InputState& pad, const HudInput& hud) {
+  const bool start = pad.IsButtonPressed(PadKey::Start);
+  PauseRequest = start || hud.pauseSlide == PauseSlide::Pause;
+  ResumeRequest = (start || hud.pauseSlide == PauseSlide::Resume) && !hud.pauseConfirmationShown;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/math/vector.h"
+#include "game/framework/app/manager_base.h"
+#include "game/framework/play/input_context.h"
+#include "game/framework/play/input_mode.h"
+
+namespace Tresk {
+class InputState;
+}
+
+/// What the player wants this frame. Ids and hero indices are -1 for none. A mode leaves the fields of the
+/// other as they were.
+struct InputIntents {
+  // With mouse and keyboard.
+  bool PointerDown = false;
+  /// From (0, 0) at the top left to (1, 1).
+  Tresk::Vector2 Pointer;
+  /// A short press that began in the world has just ended.
+  bool Click = false;
+  /// A press that began in the world has lasted too long for a click, and goes on.
+  bool Drag = false;
+  /// A press that began in the world goes on or has just ended.
+  bool PressActive = false;
+  /// Seconds for which the button has been held.
+  float PressTime = 0.0f;
+  /// The present press began outside the HUD.
+  bool WorldPress = false;
+
+  // With the gamepad.
+  bool Walk = false;
+  bool Run = false;
+  /// Of unit length while walking or running, else zero.
+  Tresk::Vector2 MoveDir;
+  /// Act on the pad's target.
+  bool Act = false;
+  /// Use the first hero's ability on the pad's target.
+  bool UseSpecial = false;
+  /// The plate or stand on which to put the carried object.
+  int TargetMechanismId = -1;
+  Tresk::Vector2 CameraStick;
+
+  // With either.
+  int HeroToSelect = -1;
+  /// The guard to send the bird to.
+  int BirdTargetId = -1;
+  /// The hero to give the carried object to.
+  int GiveToHero = -1;
+  bool FreeLook = false;
+  bool CameraBack = false;
+  bool PauseRequest = false;
+  bool ResumeRequest = false;
+  /// Advances a dialogue.
+  bool Confirm = false;
+};
+
+/// Turns the devices and the HUD's widgets into intents, every frame and in every state of the flow. It is
+/// updated after the game manager, which therefore acts on the intents of the frame before.
+class CInputManager : public CManagerBase, public InputIntents {
+ public:
+  CInputManager() : CManagerBase(UpdatePriority::Logic) {}
+
+  bool Init() override;
+  void Update() override;
+  /// Leaves the mode as it is.
+  void ResetIntents() { static_cast<InputIntents&>(*this) = {}; }
+
+  /// What Update does in each mode, once it has gathered the game's state.
+  void ReadMouse(const Tresk::InputState& mouse, const Tresk::InputState& pad, const HudInput& hud,
+                 bool dialogueBlocksWorld);
+  void ReadPad(const Tresk::InputState& pad, const HudInput& hud, const PadTarget& target);
+
+  /// Whether a hint or a message is shown, and does not wait for the player to do something.
+  static bool DialogueBlocksWorld();
+
+  InputMode Mode = InputMode::MouseAndKeyboard;
+
+ private:
+  void ReadWorldPress(const Tresk::InputState& mouse, bool overHud);
+  void ReadPadAction(Tresk::KeyIndex button, const PadTarget& target);
+  void ReadPause(const Tresk::InputState& pad, const HudInput& hud);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/framework/app/manager_base.h"
+#include "game/framework/flow/campaign_sequence.h"
+
+enum class MusicChange { None, AtOnce, Crossfade };
+
+/// Records the music that the menus ask for. The game loads no sound event, so none of it is heard.
+class CSoundManager : public CManagerBase {
+ public:
+  CSoundManager() : CManagerBase(UpdatePriority::AfterLogic) {}
+
+  void LoadTunables();
+  /// Asking for the current music changes nothing.
+  void SetMusic(std::string_view name, float fadeTime);
+
+  const std::string& CurrentMusic() const { return music_; }
+  MusicChange LastChange() const { return change_; }
+  /// The number of a level's track, 0 to 16, or -1 for silence.
+  int LevelMusic(int world, int level) const { return levelMusic_[LevelIndex(world, level)]; }
+
+ private:
+  std::string music_;
+  MusicChange change_ = MusicChange::None;
+  std::array<int, kLevelCount> levelMusic_ = {};
+};

@@ -1,0 +1,3 @@
+#include "game/framework/app/application.h"
+
+int main() { return AppRun(); }
