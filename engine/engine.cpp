@@ -9,8 +9,11 @@
 #include "engine/core/common_globals.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/time/time_globals.h"
+#include "engine/graphics/device/d3d9_device.h"
+#include "engine/graphics/graphic_globals.h"
 #include "engine/io/io_globals.h"
 #include "engine/particles/particle_globals.h"
+#include "engine/platform/input/input_devices.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -57,8 +60,17 @@ constexpr Module kFiles{
     .shutdown = IOGlobals::Shutdown,
 };
 
+bool InitInput(Params params) {
+  const Host::InputOptions options{.ignoreSystemKey = params.disableWindowsKey,
+                                   .keyboardInBackground = params.inputInBackground};
+  InputDevices::Init(options, GraphicGlobals::device ? GraphicGlobals::device->window : nullptr);
+  return true;
+}
+
 constexpr Module kInput{
     .name = "input",
+    .init = InitInput,
+    .shutdown = InputDevices::Shutdown,
 };
 
 /// Outlives the file module, whose thread frees the streams that audio has closed.
