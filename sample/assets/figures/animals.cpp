@@ -1,0 +1,8 @@
+#include "sample/assets/recipe.h"
+
+namespace Sample {
+
+// TODO: the chicken.
+Recipes AnimalRecipes() { return {}; }
+
+}  // namespace Sample

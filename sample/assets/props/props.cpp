@@ -1,0 +1,8 @@
+#include "sample/assets/recipe.h"
+
+namespace Sample {
+
+// TODO: props and markers.
+Recipes PropRecipes() { return {}; }
+
+}  // namespace Sample

@@ -1,0 +1,8 @@
+#include "sample/assets/recipe.h"
+
+namespace Sample {
+
+// TODO: ground, chasm and fog materials, textures and models.
+Recipes GroundRecipes() { return {}; }
+
+}  // namespace Sample

@@ -1,0 +1,8 @@
+#include "sample/assets/recipe.h"
+
+namespace Sample {
+
+// TODO: wall pieces and their skins.
+Recipes WallRecipes() { return {}; }
+
+}  // namespace Sample
