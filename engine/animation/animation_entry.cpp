@@ -136,7 +136,7 @@ void AnimationEntry::ApplySubLevel(SubLevelInstance& target, bool rootMotion) {
   if (rootMotion) ApplyRootMotion(target.root, 0, weight);
 }
 
-void AnimationEntry::ApplyBoneTracks(Skeleton& target) {
+[[gnu::flatten]] void AnimationEntry::ApplyBoneTracks(Skeleton& target) {
   if (boneTracks_.Size() != target.boneCount) boneTracks_ = BindToSkeleton(*clip, target);
   const bool masked = target.maskEnabled || layer->maskEnabled || maskEnabled;
   for (size_t i = 0; i < target.boneCount; ++i) {
@@ -176,7 +176,7 @@ void AnimationEntry::WriteSample(const BoneTrack& track, Transform sample, float
   } else if (sampleWeight != 1 || Has(EntryFadeUntracked)) {
     sample = WeightPose(sample, sampleWeight);
   }
-  sample.rotation = Normalized(sample.rotation);
+  sample.rotation = Renormalized(sample.rotation);
   WriteNodePose(node, sample);
 }
 

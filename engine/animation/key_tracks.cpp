@@ -23,21 +23,6 @@ size_t SeekInterval(std::span<const float> times, size_t cursor, float time) {
   return static_cast<size_t>(std::ranges::upper_bound(times, time) - times.begin()) - 1;
 }
 
-// The samplers below are the module's inner loop, so they inline this instead of calling FindKey.
-[[gnu::always_inline]] inline KeyInterval LocateKeys(const AnimationTrack& track, float time) {
-  const std::span<const float> times = track.keyTimes;
-  const size_t last = times.size() - 1;
-  if (last == 0 || !(time > times.front())) return {};
-  if (time >= times[last] || time == track.clip->duration) return {last, last, 0};
-
-  auto first = static_cast<size_t>(track.cursor);
-  if (!IntervalHolds(times, first, time)) {
-    first = SeekInterval(times, first, time);
-    track.cursor = static_cast<int32_t>(first);
-  }
-  return {first, first + 1, (time - times[first]) / (times[first + 1] - times[first])};
-}
-
 constexpr Quaternion Unpack(const PackedRotation& key) {
   return Quaternion{float(key.x), float(key.y), float(key.z), float(key.w)} * PackedRotation::kUnit;
 }
@@ -63,16 +48,28 @@ BoneTrackTable Bind(const AnimationClip& clip, size_t nodeCount, NameOf nameOf) 
 
 }  // namespace
 
-KeyInterval FindKey(const AnimationTrack& track, float time) { return LocateKeys(track, time); }
+KeyInterval FindKey(const AnimationTrack& track, float time) {
+  const std::span<const float> times = track.keyTimes;
+  const size_t last = times.size() - 1;
+  if (last == 0 || !(time > times.front())) return {};
+  if (time >= times[last] || time == track.clip->duration) return {last, last, 0};
+
+  auto first = static_cast<size_t>(track.cursor);
+  if (!IntervalHolds(times, first, time)) {
+    first = SeekInterval(times, first, time);
+    track.cursor = static_cast<int32_t>(first);
+  }
+  return {first, first + 1, (time - times[first]) / (times[first + 1] - times[first])};
+}
 
 Vector3 SampleVector(const VectorTrack& track, float time) {
-  const KeyInterval keys = LocateKeys(track, time);
+  const KeyInterval keys = FindKey(track, time);
   const Vector3& first = track.keyValues[keys.first];
   return keys.fraction == 0 ? first : Lerp(first, track.keyValues[keys.second], keys.fraction);
 }
 
 Quaternion SampleRotation(const RotationTrack& track, float time) {
-  const KeyInterval keys = LocateKeys(track, time);
+  const KeyInterval keys = FindKey(track, time);
   const Quaternion first = Unpack(track.keyValues[keys.first]);
   return keys.fraction == 0 ? first : Nlerp(first, Unpack(track.keyValues[keys.second]), keys.fraction);
 }

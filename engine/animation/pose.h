@@ -20,6 +20,12 @@ inline void BeginNodePose(SceneNode& node) {
   node.flags &= ~NodePoseWritten;
 }
 
+/// Normalized, but without the square root for the many rotations that are of unit length up to rounding.
+inline Quaternion Renormalized(const Quaternion& rotation) {
+  constexpr float kRoundingError = 1e-6f;
+  return AbsF(Dot(rotation, rotation) - 1) < kRoundingError ? rotation : Normalized(rotation);
+}
+
 inline void WriteNodePose(Node& node, const Transform& pose) {
   node.local = pose;
   node.flags |= NodePoseWritten;

@@ -32,7 +32,13 @@ Skeleton::~Skeleton() {
 }
 
 void Skeleton::BeginPose() {
-  for (Bone& bone : bones) BeginNodePose(bone);
+  for (Bone& bone : bones) {
+    // In a crowd the bones have left the cache since the last frame. The pose needs their links and `local`
+    // too.
+    __builtin_prefetch(&bone);
+    __builtin_prefetch(&bone.local.scale.z);
+    BeginNodePose(bone);
+  }
   BeginNodePose(root);
 }
 
