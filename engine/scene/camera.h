@@ -27,7 +27,7 @@ struct Camera {
   float fovX = 0;
   float aspect = 1;
   bool dirty = true;
-  Matrix44 projection;
+  Matrix44 projection{};
 };
 
 }  // namespace Tresk
