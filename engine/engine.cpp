@@ -14,6 +14,7 @@
 #include "engine/io/io_globals.h"
 #include "engine/particles/particle_globals.h"
 #include "engine/platform/input/input_devices.h"
+#include "engine/scene/scene_globals.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -50,6 +51,8 @@ constexpr Module kGraphics{
     .name = "graphics",
     .pool = &Pools::graphic,
     .poolSizes = &EngineParams::graphicPool,
+    .init = [](Params) { return GraphicGlobals::Init(); },
+    .shutdown = GraphicGlobals::Shutdown,
 };
 
 constexpr Module kFiles{
@@ -119,6 +122,8 @@ constexpr Module kScene{
     .name = "scene",
     .pool = &Pools::scene,
     .poolSizes = &EngineParams::scenePool,
+    .init = [](Params) { return SceneGlobals::Init(); },
+    .shutdown = SceneGlobals::Shutdown,
 };
 
 constexpr Module kUi{
