@@ -4,6 +4,7 @@
 #include "engine/scene/objects/camera_object.h"
 #include "engine/scene/objects/game_object.h"
 #include "engine/scene/objects/light_object.h"
+#include "engine/scene/sub_level_instance.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace Tresk {
@@ -119,6 +120,13 @@ TEST_F(SceneTest, AnUnknownTypeFallsBackToWhateverNowMakesTheDefault) {
   scene.reset();
   EXPECT_EQ(events, "C1D1~1");
   EXPECT_THAT(SceneGlobals::Scenes(), IsEmpty());
+}
+
+TEST_F(SceneTest, ASubLevelTellsAllItsObjectsBeforeItDeletesAny) {
+  package.Add("pair", Authoring::SubLevelSource{.gameObjects = {{.id = 1, .typeName = "witness"},
+                                                                {.id = 2, .typeName = "witness"}}});
+  { const SubLevelInstance instance(scene.get(), Resource("pair")); }
+  EXPECT_EQ(events, "C1C2D1D2~1~2");
 }
 
 TEST_F(SceneTest, ComponentsAreMadeRenderFirstAndCustomLast) {
