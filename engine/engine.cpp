@@ -15,6 +15,7 @@
 #include "engine/particles/particle_globals.h"
 #include "engine/platform/input/input_devices.h"
 #include "engine/scene/scene_globals.h"
+#include "engine/ui/ui_globals.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -130,6 +131,8 @@ constexpr Module kUi{
     .name = "UI",
     .pool = &Pools::ui,
     .poolSizes = &EngineParams::uiPool,
+    .init = [](Params) { return UIGlobals::Init(); },
+    .shutdown = UIGlobals::Shutdown,
 };
 
 constexpr const Module* kStartOrder[] = {
