@@ -1,8 +1,6 @@
 #include "tests/support/render_stage.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "authoring/effect/effect_compiler.h"
 #include "authoring/effect/shader_source.h"
@@ -56,11 +54,7 @@ Camera FlatCamera() {
 
 Authoring::ShaderSource SampleShader(std::string_view name) {
   const std::string path = SourcePath("sample/shaders/" + std::string(name) + ".glsl");
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  auto compiled = Authoring::CompileEffect(text.str());
-  EXPECT_EQ(compiled.error, "") << path;
-  return Authoring::MakeShaderSource(std::move(compiled.bytes));
+  return Authoring::MakeShaderSource(Authoring::CompileEffectFile(path));
 }
 
 RenderStage::RenderStage(Host::Backend backend, Pass pass, Host::Size size) {

@@ -12,9 +12,9 @@ inline constexpr uint32_t kMaxLightsPerDraw = 2;
 
 /// One light as shaders see it, in world space.
 struct LightRecord {
-  Vector4 position;
-  Vector4 direction;  ///< The z axis of the light's node.
-  Color color;
+  Vector4 position{};
+  Vector4 direction{};  ///< The z axis of the light's node.
+  Color color{};
   int32_t type = 0;  ///< The number of a LightType.
   bool shadow = false;
   float radius = 0;
@@ -29,8 +29,8 @@ struct LightBlock {
 
   uint32_t lightCount = 0;
   std::array<LightRecord, kMaxLightsPerDraw> records{};
-  Color ambientTop;
-  Color ambientBottom;
+  Color ambientTop{};
+  Color ambientBottom{};
 };
 
 }  // namespace Tresk
