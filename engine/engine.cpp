@@ -14,6 +14,7 @@
 #include "engine/io/io_globals.h"
 #include "engine/particles/particle_globals.h"
 #include "engine/platform/input/input_devices.h"
+#include "engine/resource/resource_manager.h"
 #include "engine/scene/scene_globals.h"
 #include "engine/ui/ui_globals.h"
 #include "host/system/log.h"
@@ -92,10 +93,14 @@ constexpr Module kAudio{
 
 constexpr Module kResources{
     .name = "resources",
+    .init = [](Params) { return ResourceManager::CreateInstance(); },
+    .shutdown = ResourceManager::DestroyInstance,
 };
 
 constexpr Module kSystemResources{
     .name = "system resources",
+    .init = [](Params params) { return GraphicGlobals::device->LoadSystemResources(params.systemPackage); },
+    .shutdown = [] { GraphicGlobals::device->UnloadSystemResources(); },
 };
 
 constexpr Module kAnimation{

@@ -7,6 +7,7 @@
 #include "engine/engine_frame.h"
 #include "engine/graphics/device/d3d9_device.h"
 #include "engine/graphics/graphic_globals.h"
+#include "engine/graphics/visibility/visibility_grid.h"
 #include "engine/scene/scene_globals.h"
 #include "host/system/log.h"
 #include "tests/support/paths.h"
@@ -63,6 +64,7 @@ RenderStage::RenderStage(Host::Backend backend, Pass pass, Host::Size size) {
   package.Add(kWhiteTexture, Authoring::TextureSource::Solid(1, 1, Color::White));
 
   scene = SceneGlobals::CreateScene({});
+  scene->visibility->enabled = false;
   pipeline = MakePooled<RenderPipeline>(Pools::graphic);
   view = &pipeline->AddRenderView("view", *scene, FlatCamera());
   view->SetTransform(ToMatrix34({.position = {0, 0, 10}}));
