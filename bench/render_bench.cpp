@@ -37,7 +37,8 @@ void RenderVisibleObjects(benchmark::State& state) {
   RenderStage stage(Host::Backend::Headless);
   Populate(stage, state.range(0));
   stage.DrawFrame();
-  if (std::ssize(stage.Recorder().lastFrame.draws) != state.range(0)) state.SkipWithError("Not all were drawn.");
+  if (std::ssize(stage.Recorder().lastFrame.draws) != state.range(0))
+    state.SkipWithError("Not all were drawn.");
 
   for (auto _ : state) stage.DrawFrame();
   state.SetItemsProcessed(state.iterations() * state.range(0));

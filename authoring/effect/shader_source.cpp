@@ -16,7 +16,8 @@ using Tresk::PropertyType;
 std::optional<Property> InitialValueOf(const CompiledEffect::Parameter& parameter) {
   if (parameter.arrayCount != 0) return std::nullopt;
   std::array<uint32_t, 4> words{};
-  std::copy_n(parameter.initialWords.begin(), std::min(words.size(), parameter.initialWords.size()), words.begin());
+  std::copy_n(parameter.initialWords.begin(), std::min(words.size(), parameter.initialWords.size()),
+              words.begin());
 
   switch (parameter.type) {
     case EffectParameterType::Bool: return Property::Of(parameter.name, PropertyType::Bool, words[0]);

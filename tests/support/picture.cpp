@@ -80,14 +80,16 @@ Color Picture::At(int x, int y) const {
 testing::AssertionResult Picture::Shows(int x, int y, const Color& color, float tolerance) const {
   const Color actual = At(x, y);
   if (MaxComponent(Abs(ToVector4(actual - color).Xyz())) <= tolerance) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << actual.r << ", " << actual.g << ", "
-                                     << actual.b << "), not (" << color.r << ", " << color.g << ", " << color.b << ")";
+  return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << actual.r << ", "
+                                     << actual.g << ", " << actual.b << "), not (" << color.r << ", "
+                                     << color.g << ", " << color.b << ")";
 }
 
 bool Picture::SavePng(const std::string& path) const {
   const std::string eightBitRgb = "\x08\x02\0\0\0"s;
   std::ofstream file(path, std::ios::binary);
-  file << "\x89PNG\r\n\x1A\n" << Chunk("IHDR", BigEndian(Width()) + BigEndian(Height()) + eightBitRgb)
+  file << "\x89PNG\r\n\x1A\n"
+       << Chunk("IHDR", BigEndian(Width()) + BigEndian(Height()) + eightBitRgb)
        << Chunk("IDAT", ZlibStored(UnfilteredRgbRows(image_))) << Chunk("IEND", "");
   return file.flush().good();
 }

@@ -184,7 +184,8 @@ Picture RenderStage::Capture() {
   return Picture::Capture();
 }
 
-testing::AssertionResult RenderStage::Shows(const Picture& picture, const Vector2& point, const Color& color) {
+testing::AssertionResult RenderStage::Shows(const Picture& picture, const Vector2& point,
+                                            const Color& color) {
   const float x = (1 + point.x / kHalfView.x) / 2;
   const float y = (1 - point.y / kHalfView.y) / 2;
   return picture.Shows(static_cast<int>(x * picture.Width()), static_cast<int>(y * picture.Height()), color);

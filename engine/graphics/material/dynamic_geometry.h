@@ -63,7 +63,8 @@ class DynamicIndexBuffer {
   IndexBufferData data_;
 };
 
-/// Names the buffers that a dynamic mesh is drawn from. They are the caller's, who may swap them between frames.
+/// Names the buffers that a dynamic mesh is drawn from. They are the caller's, who may swap them between
+/// frames.
 class DynamicGeometry {
  public:
   static constexpr size_t kSetCount = 1;

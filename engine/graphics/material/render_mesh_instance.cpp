@@ -19,8 +19,9 @@ RenderMeshInstance::Lod CreateLod(const MeshLod& definition, size_t level, MeshH
   lod.Reserve(definition.subMeshes.size());
   for (const SubMeshDefinition& subMesh : definition.subMeshes) {
     const MeshGeometry* second = FindGeometry(overrideSet, level, lod.Size());
-    PoolPtr<GeometryData> geometry = second ? GeometryData::InitFromMeshGeometryWithStream(subMesh.geometry, *second)
-                                            : GeometryData::InitFromMeshGeometry(subMesh.geometry);
+    PoolPtr<GeometryData> geometry =
+        second ? GeometryData::InitFromMeshGeometryWithStream(subMesh.geometry, *second)
+               : GeometryData::InitFromMeshGeometry(subMesh.geometry);
     lod.EmplaceBack(std::move(geometry)).materials.CreateFromList(subMesh.materials);
   }
   return lod;

@@ -151,7 +151,8 @@ void ShaderBinding::ApplyTechniqueAndSkinning(NameView technique, const Deformer
   effect->SetBool(HandleOf(EngineParameter::SkinningEnabled), skinned);
   if (!skinned) return;
 
-  const std::span<const Matrix34> bones = static_cast<const CDeformerSkinning*>(deformer)->GetPalette().Matrices();
+  const std::span<const Matrix34> bones =
+      static_cast<const CDeformerSkinning*>(deformer)->GetPalette().Matrices();
   effect->SetInt(HandleOf(EngineParameter::SkinningInfluenceCount), static_cast<int32_t>(influenceCount));
   effect->SetMatrixArray(HandleOf(EngineParameter::SkinningPalette),
                          bones.first(std::min(bones.size(), kMaxSkinningBones)));
@@ -172,7 +173,8 @@ void ShaderBinding::ApplyEngineParameters(ShaderMatrixCache& cache) {
   if (!effect) return;
   for (const uint32_t id : shader->engineParameterIds) {
     const auto parameter = static_cast<EngineParameter>(id);
-    if (const EffectParameter* handle = HandleOf(parameter)) SetEngineValue({*effect, handle}, parameter, cache);
+    if (const EffectParameter* handle = HandleOf(parameter))
+      SetEngineValue({*effect, handle}, parameter, cache);
   }
 }
 

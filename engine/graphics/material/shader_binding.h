@@ -19,8 +19,8 @@ struct EffectTechnique;
 struct ShaderResource;
 
 /// Hands techniques, material properties and engine values to the effect of one shader resource. Each name is
-/// looked up once for as long as the effect is not made anew. What the effect does not declare is skipped, and
-/// without an effect nothing happens. Made on any thread, used on the main thread.
+/// looked up once for as long as the effect is not made anew. What the effect does not declare is skipped,
+/// and without an effect nothing happens. Made on any thread, used on the main thread.
 class ShaderBinding {
  public:
   /// The record must outlive the binding.

@@ -10,7 +10,8 @@ namespace {
 
 /// Unlike Compose, it does not spend a square root on normalising the rotation.
 Transform ComposePose(const Transform& parent, const Transform& local) {
-  return {TransformPoint(parent, local.position), parent.rotation * local.rotation, parent.scale * local.scale};
+  return {TransformPoint(parent, local.position), parent.rotation * local.rotation,
+          parent.scale * local.scale};
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ bool ReceivesShadows(const RenderOperation& operation) {
          static_cast<const RenderOperationMesh&>(operation).receiveShadows;
 }
 
-/// Draws the entries of one bucket, binding only what differs from the entry before. It borrows the view's fog.
+/// Draws the entries of one bucket, binding only what differs from the entry before. It borrows the view's
+/// fog.
 class BucketPainter {
  public:
   BucketPainter(RenderBucket bucket, RenderView& view)

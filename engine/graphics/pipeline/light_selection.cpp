@@ -105,7 +105,8 @@ void Place(LightObject& light, std::span<LightSelection> slots) {
   if (slot != slots.end()) {
     MakeCurrent(*slot, light);
   } else {
-    slot = std::ranges::find_if(slots, [](const LightSelection& s) { return !s.incoming.light && !s.claimed; });
+    slot =
+        std::ranges::find_if(slots, [](const LightSelection& s) { return !s.incoming.light && !s.claimed; });
     if (slot == slots.end()) return;
     slot->incoming = {&light, light.id};
   }
@@ -117,7 +118,8 @@ void Show(LightRecord& record, const LightObject& light, float strength) {
   record.position = WithW(PositionOf(light), 1);
   record.color = BrightnessOf(light) * strength;
   record.radius = light.decayRadius * strength;
-  record.attenuation = light.lightType == LightType::Directional ? 0 : static_cast<int32_t>(light.attenuation);
+  record.attenuation =
+      light.lightType == LightType::Directional ? 0 : static_cast<int32_t>(light.attenuation);
 }
 
 bool CanCrossFade(const LightObject& from, const LightObject& to) {
@@ -178,7 +180,8 @@ LightRecord DescribeLight(const LightObject& light) {
   };
 }
 
-void UpdateLightSlots(LightSlots& slots, const SceneObject& object, const Sphere& bounds, const Vector3& origin) {
+void UpdateLightSlots(LightSlots& slots, const SceneObject& object, const Sphere& bounds,
+                      const Vector3& origin) {
   Candidates unplaced = FindCandidates(object, bounds);
   for (size_t i = 0; i < slots.size(); ++i) {
     LightSelection& slot = slots[i];

@@ -36,7 +36,9 @@ using LightSlots = std::array<LightSelection, kMaxLightsPerDraw>;
 LightRecord DescribeLight(const LightObject& light);
 
 /// Weighs the scene's lights against the object's world bounds, moves the slots toward the best light of each
-/// category and works out their effective lights. `origin` is the point round which lights swing as they fade.
-void UpdateLightSlots(LightSlots& slots, const SceneObject& object, const Sphere& bounds, const Vector3& origin);
+/// category and works out their effective lights. `origin` is the point round which lights swing as they
+/// fade.
+void UpdateLightSlots(LightSlots& slots, const SceneObject& object, const Sphere& bounds,
+                      const Vector3& origin);
 
 }  // namespace Tresk

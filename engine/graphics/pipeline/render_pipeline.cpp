@@ -17,7 +17,8 @@ constexpr size_t kPassMapBuckets = 5;
 constexpr size_t kViewMapBuckets = 11;
 constexpr size_t kQueueMapBuckets = 11;
 
-constexpr ContextSettings Solid(DepthFunc depthFunc, AlphaTest alphaTest = AlphaTest::Off, float alphaRef = 0) {
+constexpr ContextSettings Solid(DepthFunc depthFunc, AlphaTest alphaTest = AlphaTest::Off,
+                                float alphaRef = 0) {
   return {.depthFunc = depthFunc,
           .depthWrite = true,
           .colorWrite = true,

@@ -59,7 +59,8 @@ void RenderView::UpdateLightSet() {
   for (const PoolPtr<SceneObject>& object : scene->objects[ObjectKind::Light]) {
     if (lightSet.IsFull()) break;
     const auto& light = static_cast<const LightObject&>(*object);
-    if (light.lightType != LightType::Directional || !(light.lightFlags & LightShadow) || !light.node) continue;
+    if (light.lightType != LightType::Directional || !(light.lightFlags & LightShadow) || !light.node)
+      continue;
 
     LightRecord record = DescribeLight(light);
     record.radius = FLT_MAX;

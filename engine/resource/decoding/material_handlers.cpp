@@ -8,6 +8,7 @@
 #include "engine/resource/decoding/resource_handlers.h"
 #include "engine/resource/records/render_material_resource.h"
 #include "engine/resource/records/shader_resource.h"
+#include "host/system/log.h"
 
 namespace Tresk {
 
@@ -54,6 +55,10 @@ ResourceSlot MaterialHandler::Register(EntryDecoder& entry) {
   record.Check(material.layer < kMaterialLayerCount, "a material's render layer does not exist");
   material.userWords = {record.U32(), record.U32()};
   if (!record.Ok()) return {};
+  if (!material.shader) {
+    Host::Log("Material \"%s\" has no shader and will not be drawn.",
+              std::string(material.entryName).c_str());
+  }
 
   material.defaults = &entry.Ledger().Keep(PropertyList::Build(Pools::graphic, properties));
   return MaterialHandle::MakeSlot(entry.Ledger().Keep(material));

@@ -24,11 +24,12 @@ class Materials : public testing::Test, public RenderStage {
     AddSquare("square", Material("OPAQUE", Color::White, {Authoring::Property::Float("shine", 1)}));
     package.Add("no bones", Authoring::SkeletonSource{});
     package.Add("two bones",
-                Authoring::SkeletonSource{.bones = {{.name = "hip"},
-                                                    {.name = "knee", .parent = 0, .transform = {{0, 1, 0}}}}});
-    package.Add("half skinned",
-                Authoring::MeshSource{.subMeshes = {{GeometrySource::Quad(), {"square/material"}},
-                                                    {GeometrySource::Quad(1, 1, {.influenceCount = 1}), {""}}}});
+                Authoring::SkeletonSource{
+                    .bones = {{.name = "hip"}, {.name = "knee", .parent = 0, .transform = {{0, 1, 0}}}}});
+    package.Add(
+        "half skinned",
+        Authoring::MeshSource{.subMeshes = {{GeometrySource::Quad(), {"square/material"}},
+                                            {GeometrySource::Quad(1, 1, {.influenceCount = 1}), {""}}}});
     Load();
   }
 };
@@ -99,7 +100,8 @@ TEST_F(Materials, ThePaletteFollowsThePoseOncePerFrame) {
 
   const Quaternion quarterTurn = Quaternion::FromAxisAngle(Vector3::UnitZ, std::numbers::pi_v<float> / 2);
   mesh->skeleton->bones[0].SetLocalTransform({{10, 0, 0}, quarterTurn, {2, 2, 2}});
-  mesh->skeleton->bones[1].SetLocalTransform({{0, 1, 0}, Quaternion::FromAxisAngle(Vector3::UnitX, std::numbers::pi_v<float> / 2)});
+  mesh->skeleton->bones[1].SetLocalTransform(
+      {{0, 1, 0}, Quaternion::FromAxisAngle(Vector3::UnitX, std::numbers::pi_v<float> / 2)});
   EXPECT_TRUE(Testing::IsNear(foot(), {0, 2, 0}));
   ++GraphicGlobals::device->frameCounter;
   EXPECT_TRUE(Testing::IsNear(foot(), {8, 0, 2}));

@@ -39,7 +39,8 @@ constexpr const char* kDeclarations = R"(
 class Binding : public testing::Test, public RenderStage {
  protected:
   Binding() : RenderStage(Host::Backend::Headless) {
-    Authoring::ShaderSource shader = Authoring::MakeShaderSource(Authoring::CompileEffect(kDeclarations).bytes);
+    Authoring::ShaderSource shader =
+        Authoring::MakeShaderSource(Authoring::CompileEffect(kDeclarations).bytes);
     std::erase(shader.engineParameterIds, static_cast<uint32_t>(EngineParameter::FogEnd));
     package.Add("probe", shader);
     package.Add("bone", Authoring::SkeletonSource{.bones = {{.name = "only"}}});

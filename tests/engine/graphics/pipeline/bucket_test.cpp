@@ -21,7 +21,8 @@ class Buckets : public testing::Test, public RenderStage {
     package.Add("a", Material("OPAQUE", {})).Add("b", Material("OPAQUE", {}));
     Load();
     const auto [low, high] = std::minmax({Find("a"), Find("b")}, std::less());
-    return {MakePooled<RenderMaterial>(Pools::graphic, low), MakePooled<RenderMaterial>(Pools::graphic, high)};
+    return {MakePooled<RenderMaterial>(Pools::graphic, low),
+            MakePooled<RenderMaterial>(Pools::graphic, high)};
   }
 
   static std::vector<ptrdiff_t> SortedOrder(std::vector<RenderQueueEntry>& entries, RenderBucket bucket) {
@@ -56,7 +57,8 @@ TEST_F(Buckets, TheOpaqueSortLosesNoEntryDespiteItsContradictoryComparisons) {
   std::mt19937 random(1);
   std::vector<RenderQueueEntry> entries;
   while (entries.size() < 200) {
-    entries.push_back({.material = materials[random() % 2].get(), .depth = static_cast<float>(random() % 20)});
+    entries.push_back(
+        {.material = materials[random() % 2].get(), .depth = static_cast<float>(random() % 20)});
     std::vector<ptrdiff_t> order = SortedOrder(entries, RenderBucket::Opaque);
     std::ranges::sort(order);
     ASSERT_EQ(std::ranges::adjacent_find(order), order.end());
@@ -89,7 +91,8 @@ TEST_F(Buckets, AlphaDecidesWhereAnOpaqueEntryGoes) {
 
 TEST_F(Buckets, FogFadesBlendedDrawsTowardNoEffectAndSparesObjectsWithoutIt) {
   ClosePass();
-  for (const char* technique : {"OPAQUE", "ADDITIVE", "MULTIPLICATIVE"}) AddSquare(technique, Material(technique, {}));
+  for (const char* technique : {"OPAQUE", "ADDITIVE", "MULTIPLICATIVE"})
+    AddSquare(technique, Material(technique, {}));
   Load();
   Spawn("OPAQUE").SetFlag(ObjectOption10, true);
   Spawn("ADDITIVE").SetFlag(ObjectOption10, true);

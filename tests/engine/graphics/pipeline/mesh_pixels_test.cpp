@@ -78,8 +78,9 @@ TEST_F(MeshPixels, ASkinnedMeshFollowsItsBones) {
   }
   const GeometrySource bar =
       GeometrySource::FromVertices(vertices, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, {.influenceCount = 2});
-  package.Add("bones", Authoring::SkeletonSource{
-                           .bones = {{.name = "shoulder"}, {.name = "elbow", .parent = 0, .transform = At(2, 0)}}});
+  package.Add("bones",
+              Authoring::SkeletonSource{
+                  .bones = {{.name = "shoulder"}, {.name = "elbow", .parent = 0, .transform = At(2, 0)}}});
   package.Add("skin", Material("OPAQUE_VC", Color::White));
   AddModel("arm", {.subMeshes = {{bar, {"skin"}}}, .skeleton = "bones"});
   Load();
@@ -190,11 +191,16 @@ TEST_F(MeshPixels, AMeshIsCulledWhenItsBoundsLeaveTheFrustum) {
 TEST_F(MeshPixels, OverridesChooseAFrameAndDoNotRubOffOnTheNextMesh) {
   const uint8_t frames[] = {255, 0, 0, 255, 0, 255, 0, 255};
   package.Add("frames", Authoring::TextureSource::FromRgba(2, 1, frames));
-  AddSquare("sign", Material("ALPHA", Color::White,
-                             {Value::Texture("diffuse_map", "frames"), Value::Float("g_frame_count", 2)}),
+  AddSquare("sign",
+            Material("ALPHA", Color::White,
+                     {Value::Texture("diffuse_map", "frames"), Value::Float("g_frame_count", 2)}),
             5);
   Load();
-  Spawn("sign", At(-4, 0, -1)).MeshInstance()->lods[0][0].materials[0].Set(InternedString("g_frame_idx"), 2.0f);
+  Spawn("sign", At(-4, 0, -1))
+      .MeshInstance()
+      ->lods[0][0]
+      .materials[0]
+      .Set(InternedString("g_frame_idx"), 2.0f);
   Spawn("sign", At(4, 0));
 
   const Picture picture = Capture();
@@ -203,7 +209,8 @@ TEST_F(MeshPixels, OverridesChooseAFrameAndDoNotRubOffOnTheNextMesh) {
 }
 
 TEST_F(MeshPixels, DynamicGeometryIsDrawnAsLastUploadedAndTakesTheColorBias) {
-  AddSquare("shade", Material("MULTIPLICATIVE_VC", Color::White, {Value::Bool("g_material_support_lighting", false)}));
+  AddSquare("shade",
+            Material("MULTIPLICATIVE_VC", Color::White, {Value::Bool("g_material_support_lighting", false)}));
   Load();
   DynamicVertexBuffer vertices(4, kVertexPosition | kVertexColor);
   const Vector3 corners[] = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};

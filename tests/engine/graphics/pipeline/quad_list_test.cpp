@@ -12,11 +12,14 @@ namespace {
 using Testing::Picture;
 using Testing::RenderStage;
 
-ScreenQuad Quad(const ViewportRect& rect, const TTexture* texture = nullptr, const Color& color = Color::White,
-                DefaultPreset preset = kPresetAlphaBlended) {
+ScreenQuad Quad(const ViewportRect& rect, const TTexture* texture = nullptr,
+                const Color& color = Color::White, DefaultPreset preset = kPresetAlphaBlended) {
   const uint32_t packed = PackRgba(color);
   return {
-      .corners = {{{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}}},
+      .corners = {{{rect.left, rect.top},
+                   {rect.right, rect.top},
+                   {rect.right, rect.bottom},
+                   {rect.left, rect.bottom}}},
       .uvs = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
       .colors = {packed, packed, packed, packed},
       .texture = texture,
@@ -26,7 +29,8 @@ ScreenQuad Quad(const ViewportRect& rect, const TTexture* texture = nullptr, con
 
 TEST(QuadList, DrawsAPackagesTextureRightBeforeAndAfterAResize) {
   RenderStage stage(Host::Backend::Real);
-  const uint8_t redGreenOverBlueWhite[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  const uint8_t redGreenOverBlueWhite[] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                           0,   0, 255, 255, 255, 255, 255, 255};
   stage.package.Add("flag", Authoring::TextureSource::FromRgba(2, 2, redGreenOverBlueWhite));
   stage.Load();
   const TTexture* flag = TextureHandle(stage.Find("flag")).Get();
@@ -55,8 +59,8 @@ TEST(QuadList, MergesOnlyNeighboursAndNeverUsesTheDepthBuffer) {
   RenderStage stage(Host::Backend::Headless);
   stage.Load();
   const TTexture* white = TextureHandle(stage.Find(RenderStage::kWhiteTexture)).Get();
-  for (const ScreenQuad& quad : {Quad({}, white), Quad({}, white), Quad({}, white, {}, kPresetOpaque),
-                                 Quad({}, white), Quad({})}) {
+  for (const ScreenQuad& quad :
+       {Quad({}, white), Quad({}, white), Quad({}, white, {}, kPresetOpaque), Quad({}, white), Quad({})}) {
     stage.quads->AddQuad(quad);
   }
   stage.DrawFrame();
@@ -75,12 +79,14 @@ TEST(QuadList, MergesOnlyNeighboursAndNeverUsesTheDepthBuffer) {
 
 TEST(QuadList, TakesOnlyQuadsThatTouchTheScreen) {
   RenderStage stage(Host::Backend::Headless);
-  for (const ViewportRect outside : {ViewportRect{-2, 0, -0.1f, 1}, {1.1f, 0, 2, 1}, {0, -2, 1, -0.1f}, {0, 1.1f, 1, 2}}) {
+  for (const ViewportRect outside :
+       {ViewportRect{-2, 0, -0.1f, 1}, {1.1f, 0, 2, 1}, {0, -2, 1, -0.1f}, {0, 1.1f, 1, 2}}) {
     stage.quads->AddQuad(Quad(outside));
   }
   EXPECT_TRUE(stage.quads->quads.Empty());
 
-  for (const ViewportRect touching : {ViewportRect{-2, 0, 0, 1}, {-1, -1, 2, 2}}) stage.quads->AddQuad(Quad(touching));
+  for (const ViewportRect touching : {ViewportRect{-2, 0, 0, 1}, {-1, -1, 2, 2}})
+    stage.quads->AddQuad(Quad(touching));
   EXPECT_EQ(stage.quads->quads.Size(), 2u);
 }
 

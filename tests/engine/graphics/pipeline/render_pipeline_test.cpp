@@ -86,7 +86,8 @@ TEST_F(Pipeline, DrawsOnlyQuadsWhenTheSceneCannotBegin) {
 }
 
 TEST_F(Pipeline, EndDrawsWhatWasLeftInTheBucketsWithTheCustomSettings) {
-  pipeline->AddSetCustomContextSettings({.depthFunc = DepthFunc::Greater, .depthWrite = false, .colorWrite = true});
+  pipeline->AddSetCustomContextSettings(
+      {.depthFunc = DepthFunc::Greater, .depthWrite = false, .colorWrite = true});
   pipeline->AddDrawRenderQueuePart(1, 0, RenderBucket::Opaque, "OPAQUE", "OPAQUE");
   pipeline->AddDrawRenderQueuePart(0, 99, RenderBucket::Custom, "OPAQUE", "OPAQUE_ALPHA_VC");
   ClosePass();
