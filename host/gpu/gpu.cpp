@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/gpu/gl/gl_gpu.h"
 #include "host/gpu/headless_gpu.h"
 #include "host/window/sdl_window.h"
 
@@ -37,7 +38,7 @@ bool GpuBuffer::Write(size_t offset, Bytes bytes) {
 }
 
 std::unique_ptr<Gpu> Gpu::Create(Window& window) {
-  if (dynamic_cast<SdlWindow*>(&window)) return nullptr;  // TODO: the OpenGL device
+  if (auto* sdlWindow = dynamic_cast<SdlWindow*>(&window)) return CreateGlGpu(*sdlWindow);
   if (HeadlessGpu::refuseCreation) return nullptr;
   return std::make_unique<HeadlessGpu>();
 }
