@@ -63,7 +63,7 @@ ParticleLayer::ParticleLayer(const ParticleLayerDefinition& layerDefinition, Par
       definition(&layerDefinition),
       name(layerDefinition.name),
       kind(layerDefinition.kind),
-      free_(kind == ParticleKind::Mesh ? owner.freeMesh : owner.freeSpriteQuad) {
+      free_(kind == ParticleKind::Mesh ? owner.meshPool.free : owner.spriteQuadPool.free) {
   if (kind != ParticleKind::Mesh) {
     material = MakePooled<RenderMaterial>(Pools::particle, definition->material);
     material->EnsureOverrides();

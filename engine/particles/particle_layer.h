@@ -39,7 +39,7 @@ class ParticleLayer {
   const ParticleKind kind;
   bool depthSort = false;  ///< Never set by the engine. Has no effect on meshes, which the queues sort.
   PoolPtr<RenderMaterial> material;  ///< Null for mesh particles.
-  Array<Particle*> live{Pools::particle};
+  Array<Particle*> live;
   PoolPtr<ParticleEmitter> emitter;                             ///< Null when none is defined or known.
   Array<PoolPtr<ParticleAffector>> affectors{Pools::particle};  ///< Those of unknown types are left out.
 

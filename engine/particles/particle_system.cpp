@@ -10,13 +10,6 @@
 namespace Tresk {
 namespace {
 
-template <class Record>
-void BuildPool(uint32_t size, Array<Record>& all, Array<Particle*>& free) {
-  all.Resize(size);
-  free.Reserve(size);
-  for (Record& particle : all) particle.pool_index = static_cast<uint32_t>(free.PushBack(&particle));
-}
-
 bool CanBeDrawn(const ParticleLayerDefinition& layer) {
   switch (layer.kind) {
     case ParticleKind::Sprite:
@@ -56,9 +49,9 @@ ParticleSystem::ParticleSystem(ParticleObject& object, const ParticleSystemResou
       resource(&source),
       name(source.name),
       clock(Clock::CreateChild(&*object.scene->clock)),
-      localSpace(source.localSpace) {
-  BuildPool(source.spriteQuadPoolSize, allSpriteQuad, freeSpriteQuad);
-  BuildPool(source.meshPoolSize, allMesh, freeMesh);
+      localSpace(source.localSpace),
+      spriteQuadPool(source.spriteQuadPoolSize),
+      meshPool(source.meshPoolSize) {
   layers.Reserve(source.layers.size());
   for (const ParticleLayerDefinition& layer : source.layers) {
     if (CanBeDrawn(layer)) layers.PushBack(MakePooled<ParticleLayer>(Pools::particle, layer, *this));
@@ -98,9 +91,7 @@ bool ParticleSystem::IsEmitting() const {
                              [](const auto& layer) { return layer->emitter && layer->emitter->enabled; });
 }
 
-bool ParticleSystem::HasLiveParticles() const {
-  return freeSpriteQuad.Size() < allSpriteQuad.Size() || freeMesh.Size() < allMesh.Size();
-}
+bool ParticleSystem::HasLiveParticles() const { return !spriteQuadPool.AllFree() || !meshPool.AllFree(); }
 
 void ParticleSystem::SortLayers(const Vector3& direction) {
   for (const auto& layer : layers) layer->SortByDepth(direction);
@@ -137,8 +128,8 @@ void ParticleSystem::EmitParticles(float dt) {
   for (size_t i = 0; i < layers.Size(); ++i) {
     emitCounts_[i] = layers[i]->emitter ? layers[i]->emitter->ComputeEmissionCount(dt) : 0;
   }
-  FitCountsToPool(/*meshPool=*/false);
-  FitCountsToPool(/*meshPool=*/true);
+  FitCountsToPool(/*forMeshes=*/false);
+  FitCountsToPool(/*forMeshes=*/true);
 
   if (!owner->node) return;
   const Transform& nodeToWorld = owner->node->GetWorldTransform();
@@ -147,9 +138,11 @@ void ParticleSystem::EmitParticles(float dt) {
   }
 }
 
-void ParticleSystem::FitCountsToPool(bool meshPool) {
-  const auto usesPool = [&](size_t layer) { return (layers[layer]->kind == ParticleKind::Mesh) == meshPool; };
-  const size_t available = (meshPool ? freeMesh : freeSpriteQuad).Size();
+void ParticleSystem::FitCountsToPool(bool forMeshes) {
+  const auto usesPool = [&](size_t layer) {
+    return (layers[layer]->kind == ParticleKind::Mesh) == forMeshes;
+  };
+  const size_t available = (forMeshes ? meshPool.free : spriteQuadPool.free).Size();
   uint64_t requested = 0;
   for (size_t i = 0; i < layers.Size(); ++i) {
     if (usesPool(i)) requested += emitCounts_[i];

@@ -2,6 +2,7 @@
 
 #include "engine/core/time/clock.h"
 #include "engine/particles/particle_layer.h"
+#include "engine/particles/particle_pool.h"
 
 namespace Tresk {
 
@@ -44,11 +45,8 @@ class ParticleSystem {
   const PoolPtr<Clock> clock;  ///< At first a child of the scene's.
   const bool localSpace;       ///< Particles move with the owner's node after their birth.
 
-  /// The pools never grow, so that pointers into them hold.
-  Array<ParticleSpriteQuad> allSpriteQuad{Pools::particle};
-  Array<ParticleMesh> allMesh{Pools::particle};
-  Array<Particle*> freeSpriteQuad{Pools::particle};
-  Array<Particle*> freeMesh{Pools::particle};
+  ParticlePool<ParticleSpriteQuad> spriteQuadPool;
+  ParticlePool<ParticleMesh> meshPool;
   Array<PoolPtr<ParticleLayer>> layers{Pools::particle};
 
   /// Around the particles, in their own space.
@@ -65,7 +63,7 @@ class ParticleSystem {
   void FireEvents();
   void Fire(const ParticleEvent& event);
   void EmitParticles(float dt);
-  void FitCountsToPool(bool meshPool);
+  void FitCountsToPool(bool forMeshes);
   void UpdateWorldBounds();
 
   Array<uint32_t> emitCounts_{Pools::particle};  ///< For each layer, in this step.

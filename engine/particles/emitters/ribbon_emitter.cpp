@@ -8,9 +8,8 @@
 
 namespace Tresk {
 
-ParticleEmitterQuadRibbon::ParticleEmitterQuadRibbon(ParticleLayer& owner)
-    : ParticleEmitterQuad(owner), segments_(Pools::particle) {
-  segments_.Reserve(owner.system->allSpriteQuad.Size());
+ParticleEmitterQuadRibbon::ParticleEmitterQuadRibbon(ParticleLayer& owner) : ParticleEmitterQuad(owner) {
+  segments_.Reserve(owner.system->spriteQuadPool.Size());
 }
 
 const PropertyTable& ParticleEmitterQuadRibbon::Properties() const {
