@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-#include "engine/graphics/device/render_context.h"
 #include "engine/graphics/video/movie_texture.h"
 
 namespace Tresk {
+
+class MoviePass;
 
 /// Plays one video at a time into a texture, which the caller draws: Open, Play, Update once a frame for as
 /// long as it returns true, Close. Every call is safe in any state. Main thread only.
@@ -26,14 +27,12 @@ struct MoviePlayer {
   static double Position();
   static double Duration();
 
-  /// The part of the screen that the player's own pass fills: 4:3, or 16:9 with `wideScreen`.
-  static ScreenRect Letterbox();
-
   static inline bool opened = false;
   /// Whether `movieTexture` has something to show.
   static inline bool frameAvailable = false;
-  static inline bool wideScreen = false;
+  /// Both are null unless `opened`. The pass, letterboxed to 4:3, is for callers without one of their own.
   static inline TMovieTexture* movieTexture = nullptr;
+  static inline MoviePass* moviePass = nullptr;
 };
 
 }  // namespace Tresk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "host/video/av_handles.h"
+
+namespace Host {
+
+/// Reads one stream of a file, frame by frame. Each stream has its own, so none has to hold packets back for
+/// another.
+class StreamDecoder {
+ public:
+  static constexpr int kLargestPictureSide = 8192;
+
+  /// False when the file has no such stream that can be decoded.
+  bool Open(const std::string& path, AVMediaType type);
+
+  /// Null at the end of the stream and from the first error on.
+  AvPtr<AVFrame> Next();
+  bool Failed() const { return failed_; }
+
+  const AVCodecContext& Codec() const { return *codec_; }
+  /// All in seconds; 0 where the file does not say.
+  double FileDuration() const;
+  double StartOf(const AVFrame& frame) const;
+
+ private:
+  bool SendNextPacket();
+
+  AvPtr<AVFormatContext> file_;
+  AvPtr<AVCodecContext> codec_;
+  AvPtr<AVPacket> packet_{av_packet_alloc()};
+  const AVStream* stream_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace Host
