@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/common_globals.h"
+#include "engine/core/memory/module_pools.h"
+#include "engine/core/system_info.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_engine.h"
+
+namespace Tresk {
+namespace {
+
+using Testing::TestEngine;
+
+TEST(Engine, KeepsItsOwnParametersAndStartsAgainAfterStopping) {
+  for (const char* title : {"First", "Second"}) {
+    EngineParams params = Testing::HeadlessParams();
+    params.windowTitle = title;
+    params.applyDisplaySettings = false;
+    const TestEngine engine(params);
+    params.windowTitle.clear();
+    EXPECT_EQ(EngineParams::Instance->windowTitle, title);
+    EXPECT_TRUE(EngineParams::Instance->applyDisplaySettings);
+  }
+  EXPECT_EQ(EngineParams::Instance, nullptr);
+}
+
+TEST(Engine, AFailedStartLeavesNothingRunning) {
+  EngineParams noArchive = Testing::HeadlessParams();
+  noArchive.archiveNames = {"missing.arc"};
+  EngineParams noAudioMemory = Testing::HeadlessParams();
+  noAudioMemory.audioPool = {};
+  EngineParams noSystemPackage = Testing::HeadlessParams();
+  noSystemPackage.systemPackage = "missing.rcb";
+
+  const Testing::LogCapture log;
+  TestEngine engine(TestEngine::kNotStarted);
+  for (const EngineParams& params : {noArchive, noAudioMemory, noSystemPackage}) {
+    ASSERT_FALSE(engine.Start(params));
+    EXPECT_EQ(CommonGlobals::Names(), nullptr);
+    for (const ModulePool* pool : Pools::kAll)
+      EXPECT_FALSE(pool->Exists() || pool->LeakedBytes()) << pool->Name();
+  }
+  EXPECT_TRUE(log.Contains("audio module"));
+  EXPECT_TRUE(engine.Start());
+}
+
+TEST(Engine, ReportsWhatIsLeftInAPool) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        const TestEngine engine;
+        Pools::scene.Allocate(1);
+      },
+      "SceneGlobals");
+}
+
+TEST(SystemInfo, GoesByThePrimaryLanguage) {
+  const std::pair<const char*, uint32_t> cases[] = {{"fr", 1}, {"fr_CA", 1}, {"nb", 6}, {"pl_PL.UTF-8", 13},
+                                                    {"zh", 0}, {"fil", 0},   {"", 0}};
+  for (const auto& [locale, index] : cases) EXPECT_EQ(LanguageOfLocale(locale), Language{index}) << locale;
+}
+
+}  // namespace
+}  // namespace Tresk
