@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/platform/input/input_devices.h"
 #include "host/window/window.h"
@@ -11,14 +12,17 @@ namespace {
 /// The real input layer behind a real, invisible window, fed through SDL's own queue.
 class SdlInput : public testing::Test {
  protected:
-  static EngineParams RealParams() {
+  static std::unique_ptr<Host::Window> OpenRealWindow() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver, which a window loads, is unloaded without freeing everything.
+    const __lsan::ScopedDisabler ignoreDriverLeaks;
+#endif
     Host::UseOffscreenDisplay(true);
-    EngineParams params = Testing::HeadlessParams();
-    params.backend = Host::Backend::Real;
-    params.windowedWidth = 320;
-    params.windowedHeight = 180;
-    return params;
+    Host::SelectBackend(Host::Backend::Real);
+    return Host::Window::Create({.title = "Input", .size = {320, 180}});
   }
+
+  void SetUp() override { ASSERT_NE(window, nullptr); }
 
   static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
   static void PushKey(SDL_Scancode key, bool down) {
@@ -34,13 +38,14 @@ class SdlInput : public testing::Test {
   }
 
   PollResult Frame() {
-    while (const_cast<Host::Window*>(devices.Window())->PollEvent()) continue;
+    while (window->PollEvent()) continue;
     engine.Tick(0.25);
     return devices.Poll();
   }
 
-  Testing::TestEngine engine{RealParams()};
-  InputDevices& devices = InputDevices::Instance();
+  Testing::TestEngine engine;
+  std::unique_ptr<Host::Window> window = OpenRealWindow();
+  InputDevices devices{Host::Input::Create({}), window.get()};
 };
 
 TEST_F(SdlInput, KeysAndClicksArriveWithTheirEdges) {
