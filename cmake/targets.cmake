@@ -20,7 +20,7 @@ function(orvane_tests)
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBRARIES} GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   if(label MATCHES "^(game|play|sample)")
-    add_dependencies(${name} sample_data)
+    add_dependencies(${name} data)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT})

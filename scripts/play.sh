@@ -3,6 +3,6 @@
 source "$(dirname "$0")/common.sh"
 
 install_missing_packages
-build release orvane sample_data
+build release orvane data
 cd build/release/data
 exec ../orvane

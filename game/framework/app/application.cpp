@@ -6,9 +6,11 @@
 #include "engine/graphics/graphic_globals.h"
 #include "engine/ui/text_entry.h"
 #include "game/framework/app/startup_names.h"
+#include "game/framework/data/data_error.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/framework/resources/package_table.h"
 #include "game/interface/presentation/video_playback.h"
+#include "host/system/files.h"
 #include "host/system/log.h"
 
 Tresk::EngineParams GameEngineParams() {
@@ -86,6 +88,9 @@ void Application::GameShutdown() {
 }
 
 int AppRun() {
+  // The likeliest mistake, a start from the wrong folder, is reported before a window opens.
+  if (!Host::ResolvePath(kSystemPackagePath)) FatalFileError(kSystemPackagePath, "the game's data");
+
   Application application;
   if (!application.EngineStartup(GameEngineParams()) || !application.GameStartup()) {
     Host::Log("The game could not start.");

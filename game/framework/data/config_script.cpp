@@ -31,7 +31,9 @@ constexpr float kColourScale = 1.0f / 255.0f;
   va_end(arguments)
 
 CConfigScript::CConfigScript()
-    : pool_("CConfigScript", kPoolSize), keyBuffer_(pool_.Heap()), keys_(pool_, kBucketCount) {}
+    : pool_("CConfigScript", kPoolSize), keyBuffer_(pool_.Heap()), keys_(pool_, kBucketCount) {
+  keyBuffer_.Resize(kKeyBufferSize);
+}
 
 bool CConfigScript::Load() {
   CTaggedStream stream(pool_);
@@ -68,19 +70,18 @@ bool CConfigScript::ReadEntries(CTaggedStream& stream, int count) {
 
 void CConfigScript::Reset() {
   keys_.Clear();
-  keyBuffer_.ClearAndShrink();
+  keyBufferUsed_ = 0;
 }
 
 bool CConfigScript::AddKey(std::string_view key, float value) {
-  const size_t start = keyBuffer_.Size();
-  if (start + key.size() + 1 > kKeyBufferSize) {
+  if (keyBufferUsed_ + key.size() + 1 > kKeyBufferSize) {
     Host::Log("%s: no room is left for the tunable \"%s\".", kPath, std::string(key).c_str());
     return false;
   }
-  keyBuffer_.Reserve(kKeyBufferSize);
-  keyBuffer_.Resize(start + key.size() + 1, '\0');
-  key.copy(&keyBuffer_[start], key.size());
-  keys_.Insert({&keyBuffer_[start], key.size()}, value);
+  char* stored = &keyBuffer_[keyBufferUsed_];
+  stored[key.copy(stored, key.size())] = '\0';
+  keyBufferUsed_ += key.size() + 1;
+  keys_.Insert({stored, key.size()}, value);
   return true;
 }
 

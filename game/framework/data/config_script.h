@@ -56,5 +56,6 @@ class CConfigScript {
   GamePool pool_;
   /// Never grows, since the map's keys point into it.
   Tresk::Array<char> keyBuffer_;
+  size_t keyBufferUsed_ = 0;
   Tresk::NameMap<float> keys_;
 };

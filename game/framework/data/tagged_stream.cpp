@@ -33,7 +33,6 @@ bool CTaggedStream::OpenFile(std::string_view path) {
   Tresk::FileManager& files = Tresk::IOGlobals::Files();
   const uint64_t size = files.GetFileSize(path);
   if (size == 0 || !HasRoom(bytes_.Allocator(), size)) return false;
-  bytes_.Reserve(size);
   bytes_.Resize(size);
   if (files.LoadFile(path, {bytes_.Data(), bytes_.Size()}) != size) {
     Reset();
