@@ -52,6 +52,8 @@ class ResourceManager {
   PackageId LoadPackageSync(std::string_view name, uint32_t tag = 0);
   /// Takes the oldest request one step further, without waiting. Called once per frame.
   void Update();
+  /// Whether any load is queued or running.
+  bool HasRequests() const { return !requests_.Empty(); }
 
   PackageState GetPackageState(PackageId id, PackageProgress* progress = nullptr) const;
   uint32_t GetPackageTag(PackageId id) const;

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "authoring/byte_writer.h"
+#include "game/framework/flow/profile_manager.h"
+#include "tests/support/damage.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using Authoring::Bytes;
+
+constexpr size_t kFurthestStepOffset = 280;
+
+/// A file with these 32-bit values at these offsets, and zeros elsewhere.
+Bytes SaveFileWith(std::initializer_list<std::pair<size_t, int32_t>> words) {
+  Authoring::ByteWriter writer;
+  writer.WriteZeros(284);
+  for (const auto& [offset, value] : words) writer.Patch(offset, value);
+  return writer.Take();
+}
+
+class ProfileFile : public testing::Test {
+ protected:
+  void Read(std::span<const uint8_t> file) {
+    engine.Documents().Write("Saves/Save.dat", file);
+    profile.ReadProfile();
+  }
+  Bytes Stored() const { return Authoring::LoadFile(engine.Documents().Path("Saves/Save.dat")); }
+
+  Testing::TestEngine engine;
+  CProfileManager profile;
+};
+
+TEST_F(ProfileFile, ReadsEveryFieldWhateverTheSizeAndVersionAndSavesThemBack) {
+  const Bytes file = SaveFileWith({{0, 7},
+                                   {4, 99},
+                                   {12, 1},
+                                   {20, 1},
+                                   {24, 12},
+                                   {28, 1},
+                                   {32, 77},
+                                   {36, 1},
+                                   {40, 0xF},
+                                   {40 + 4 * 29, 0xA},
+                                   {160, 1500},
+                                   {160 + 4 * 29, 42},
+                                   {280, 21}});
+  Read(file);
+  EXPECT_EQ(profile.options, (ProfileOptions{false, true, false, InputMode::Gamepad, LanguageId::ARB, true}));
+  EXPECT_EQ(profile.progress.bestScores.front(), 1500u);
+  EXPECT_EQ(profile.progress.bestScores.back(), 42u);
+  EXPECT_EQ(profile.progress.furthestStep, 21);
+  EXPECT_EQ(profile.CountProgressBits(), 4);
+  EXPECT_EQ(profile.CountFlaggedLevels(), 2);
+
+  profile.changed = true;
+  EXPECT_TRUE(profile.Save());
+  EXPECT_FALSE(profile.changed);
+  Bytes expected = SaveFileWith({{0, 284}, {4, 4}});
+  std::copy(file.begin() + 8, file.end(), expected.begin() + 8);
+  EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(ProfileFile, WhatAMissingOrShortFileLacksIsAsInANewProfile) {
+  profile.ReadProfile();
+  profile.Save();
+  EXPECT_EQ(Stored(), SaveFileWith({{0, 284}, {4, 4}, {8, 1}, {12, 1}, {16, 1}, {36, 1}}));
+
+  Read(Bytes(10));
+  EXPECT_EQ(static_cast<Profile&>(profile), (Profile{.options = {.sound = false}, .progress = {}}));
+}
+
+TEST_F(ProfileFile, TheFurthestStepBecomesOneFromWhichPlayCanResume) {
+  for (const auto& [stored, read] :
+       {std::pair{34, 34}, {35, 36}, {54, 54}, {60, 54}, {-1, 0}, {INT32_MIN, 0}}) {
+    Read(SaveFileWith({{kFurthestStepOffset, stored}}));
+    EXPECT_EQ(profile.progress.furthestStep, read) << stored;
+  }
+}
+
+TEST_F(ProfileFile, SurvivesDamage) {
+  Testing::RunDamageTest(SaveFileWith({{kFurthestStepOffset, 20}}), [&](auto file) {
+    Read(file);
+    EXPECT_GE(profile.progress.furthestStep, 0);
+    EXPECT_LE(profile.progress.furthestStep, 54);
+    return true;
+  });
+}
+
+TEST_F(ProfileFile, AFailedSaveIsLoggedAndStaysPending) {
+  std::filesystem::create_directories(engine.Documents().Path("Saves/Save.dat/in the way"));
+  Testing::LogCapture log;
+  profile.changed = true;
+  EXPECT_FALSE(profile.Save());
+  EXPECT_TRUE(profile.changed);
+  EXPECT_TRUE(log.Contains("Save.dat"));
+}
+
+TEST_F(ProfileFile, AProcessKilledWhileSavingLeavesAWholeProfile) {
+  const auto saveWithScore = [&](uint32_t score) {
+    profile.progress.bestScores.fill(score);
+    profile.Save();
+  };
+  saveWithScore(1);
+  const Bytes first = Stored();
+  saveWithScore(2);
+  const Bytes second = Stored();
+
+  for (int round = 0; round < 20; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (uint32_t i = 0; saver == 0; ++i) saveWithScore(1 + i % 2);
+    usleep(2000 + 300 * round);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_TRUE(Stored() == first || Stored() == second);
+  }
+}
+
+}  // namespace
