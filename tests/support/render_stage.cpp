@@ -86,7 +86,7 @@ void RenderStage::StartEngine(Host::Backend backend, Host::Size size) {
   params.windowedWidth = size.width;
   params.windowedHeight = size.height;
   params.vsync = false;
-  params.graphicPool = params.scenePool = {4 * kMegabyte, 4 * kMegabyte};
+  params.commonPool = params.graphicPool = params.scenePool = {4 * kMegabyte, 4 * kMegabyte};
 
   engine.Data().Write(params.systemPackage,
                       Authoring::PackageWriter().Add("shader/system_sprite", SampleShader("sprite")).Build());

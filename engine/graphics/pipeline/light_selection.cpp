@@ -63,7 +63,7 @@ LightCandidate Weigh(LightObject& light, const Sphere& bounds) {
 bool Beats(const LightCandidate& challenger, const LightCandidate& holder, const SceneObject& object) {
   return !holder.light || challenger.weight > holder.weight ||
          (challenger.weight == holder.weight && challenger.distance < holder.distance) ||
-         object.lights.Contains(challenger.light);
+         object.IsLightListed(*challenger.light);
 }
 
 Candidates FindCandidates(const SceneObject& object, const Sphere& bounds) {

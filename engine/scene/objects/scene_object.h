@@ -61,6 +61,8 @@ class SceneObject {
   /// NotifyDestroy(), then Scene::DestroyObject().
   void NotifyAndDestroy();
 
+  bool IsLightListed(const LightObject& light) const { return lights.Contains(&light); }
+
   virtual void SetColorScale(const Color&) {}
   virtual const Color& GetColorScale() const { return kNeutralColorScale; }
   virtual void SetColorBias(const Color&) {}
