@@ -118,7 +118,9 @@ void SetEngineValue(const Setter& set, EngineParameter parameter, ShaderMatrixCa
 template <class Handle>
 template <class Resolver>
 const Handle* ShaderBinding::HandleCache<Handle>::Find(NameView name, Resolver resolve) {
-  for (const Row& row : rows_) {
+  for (size_t tried = 0; tried < rows_.Size(); ++tried) {
+    if (next_ >= rows_.Size()) next_ = 0;
+    const Row& row = rows_[next_++];
     if (row.name == name) return row.handle;
   }
   return rows_.EmplaceBack(Row{name, resolve(name.Text())}).handle;

@@ -54,6 +54,7 @@ class ShaderBinding {
       const Handle* handle = nullptr;
     };
     Array<Row> rows_{Pools::graphic};
+    size_t next_ = 0;  ///< Where a search starts: materials mostly ask in the same order.
   };
 
   void ResolveEngineHandles(const Effect& effect);

@@ -1,3 +1,4 @@
+#include "engine/core/properties/property_list.h"
 #include "engine/graphics/device/effect.h"
 #include "engine/graphics/device/geometry_data.h"
 #include "engine/graphics/device/render_context.h"
@@ -13,6 +14,37 @@
 
 namespace Tresk {
 namespace {
+
+// These are forced inline because GCC drops calls to a function that does nothing but prefetch.
+template <class T>
+[[gnu::always_inline]] inline void Prefetch(const T* objects, size_t count = 1) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(objects);
+  const size_t size = count * sizeof(T);
+  for (size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+  if (size > 0) __builtin_prefetch(bytes + size - 1);
+}
+
+/// Sorting scatters the draws over memory. This asks early for what the coming ones need, following their
+/// pointers one link further the nearer their turn is.
+[[gnu::always_inline]] inline void PrefetchComing(std::span<RenderQueueEntry* const> coming) {
+  constexpr size_t kDrawsPerLink = 2;
+  if (coming.size() <= 5 * kDrawsPerLink) return;
+  Prefetch(coming[5 * kDrawsPerLink]);
+
+  const RenderQueueEntry& entry = *coming[4 * kDrawsPerLink];
+  Prefetch(entry.material);
+  Prefetch(entry.geometry);
+  Prefetch(&entry.operation->world);
+  Prefetch(&entry.operation->lights);
+
+  if (const auto& list = coming[3 * kDrawsPerLink]->material->overrides) Prefetch(list.get());
+  if (const auto& list = coming[2 * kDrawsPerLink]->material->overrides)
+    Prefetch(list->begin(), list->Size());
+  if (const auto& list = coming[kDrawsPerLink]->material->overrides) {
+    for (const Property& property : *list) __builtin_prefetch(property.Value());
+  }
+}
 
 uint32_t InfluenceCountOf(const GeometryData& geometry) {
   return geometry.source && geometry.source->skinned ? geometry.source->influenceCount : 0;
@@ -104,7 +136,10 @@ class BucketPainter {
 
 void DrawBucket(std::span<RenderQueueEntry* const> entries, RenderBucket bucket, RenderView& view) {
   BucketPainter painter(bucket, view);
-  for (const RenderQueueEntry* entry : entries) painter.Draw(*entry);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    PrefetchComing(entries.subspan(i));
+    painter.Draw(*entries[i]);
+  }
 }
 
 }  // namespace Tresk
