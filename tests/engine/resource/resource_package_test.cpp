@@ -43,6 +43,7 @@ class Package : public testing::Test {
   }
 
   Testing::TestEngine engine_;
+  Testing::LogCapture muted_;
   Testing::TestPackage package_;
 };
 
