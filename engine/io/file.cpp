@@ -32,7 +32,7 @@ bool File::PlatformRead(std::uint64_t offset, std::uint64_t length) {
 }
 
 void FileRaw::Read(std::span<const std::uint8_t> bytes) {
-  std::ranges::copy(bytes, unfilled_.begin());
+  std::copy_n(bytes.data(), bytes.size(), unfilled_.data());
   unfilled_ = unfilled_.subspan(bytes.size());
 }
 

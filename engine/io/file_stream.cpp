@@ -111,8 +111,8 @@ void FileStream::Refill() {
 
 void FileStream::Read(std::span<const std::uint8_t> bytes) {
   const std::size_t beforeWrap = std::min(bytes.size(), ring_.size() - writeOffset_);
-  std::ranges::copy(bytes.first(beforeWrap), ring_.subspan(writeOffset_).begin());
-  std::ranges::copy(bytes.subspan(beforeWrap), ring_.begin());
+  std::copy_n(bytes.data(), beforeWrap, ring_.data() + writeOffset_);
+  std::copy_n(bytes.data() + beforeWrap, bytes.size() - beforeWrap, ring_.data());
   writeOffset_ = (writeOffset_ + bytes.size()) % ring_.size();
 }
 

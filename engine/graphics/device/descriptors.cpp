@@ -17,7 +17,7 @@ void DescriptorData::SetData(std::span<const uint8_t> source) {
     capacity_ = source.size();
   }
   size_ = source.size();
-  std::ranges::copy(source, bytes_);
+  std::copy_n(source.data(), source.size(), bytes_);
 }
 
 void DescriptorData::FreeData() {
