@@ -4,14 +4,10 @@
 #include "host/system/log.h"
 #include "sample/generator/stages.h"
 
+// Built once for each stage, which the build names in SAMPLE_STAGE.
 int main(int argc, char** argv) {
   Host::SelectBackend(Host::Backend::Headless);
-  bool generated = false;
-  for (const Sample::Stage& stage : Sample::kStages) {
-    if (argc != 2 && (argc != 3 || stage.name != argv[2])) continue;
-    stage.generate(Sample::DataFolder(argv[1]));
-    generated = true;
-  }
-  if (!generated) Host::Log("usage: generate_data FOLDER [tunables|packages|levels|interface|videos]");
-  return generated ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (argc != 2) Host::FatalError("usage: %s DATA_FOLDER", argv[0]);
+  Sample::SAMPLE_STAGE(Sample::DataFolder(argv[1]));
+  return EXIT_SUCCESS;
 }

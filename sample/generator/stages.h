@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "sample/generator/data_folder.h"
 
+/// The stages write different files, so the build runs them side by side, each when its own sources change.
 namespace Sample {
 
 /// "Config.dat".
@@ -15,14 +14,5 @@ void GenerateLevels(const DataFolder& data);
 /// Layouts, their sprite packages and the text banks.
 void GenerateInterface(const DataFolder& data);
 void GenerateVideos(const DataFolder& data);
-
-/// The stages write different files, so the build runs them side by side, each when its own sources change.
-inline constexpr struct Stage {
-  std::string_view name;
-  void (*generate)(const DataFolder&);
-} kStages[] = {
-    {"tunables", GenerateTunables},   {"packages", GeneratePackages}, {"levels", GenerateLevels},
-    {"interface", GenerateInterface}, {"videos", GenerateVideos},
-};
 
 }  // namespace Sample
