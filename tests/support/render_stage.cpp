@@ -18,6 +18,8 @@ using namespace Tresk;
 
 namespace {
 
+constexpr uint32_t kDrawnLayers = 6;
+
 constexpr Vector2 kHalfView{8, 4.5f};
 
 struct QueuePart {
@@ -105,10 +107,12 @@ void RenderStage::OpenPass() {
   pipeline->AddPrepareRenderView();
   pipeline->AddComputeVisibility();
   pipeline->AddClearBuffers(kBackground, true, 1);
-  for (const QueuePart& part : kQueueParts) {
-    pipeline->AddDrawRenderQueuePart(0, 0, part.bucket, part.materialTechnique, part.drawTechnique);
+  for (uint32_t layer = 0; layer < kDrawnLayers; ++layer) {
+    for (const QueuePart& part : kQueueParts) {
+      pipeline->AddDrawRenderQueuePart(layer, layer, part.bucket, part.materialTechnique, part.drawTechnique);
+    }
+    pipeline->AddFlushRenderQueues();
   }
-  pipeline->AddFlushRenderQueues();
   quads = &pipeline->AddDrawQuadList();
 }
 
