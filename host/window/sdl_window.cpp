@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/system/log.h"
+#include "host/window/driver_leaks.h"
 #include "host/window/sdl_events.h"
 
 namespace Host {
@@ -50,6 +51,7 @@ void SetSdlEventListener(SdlEventListener listener, void* user) {
 }
 
 SdlWindow::~SdlWindow() {
+  KeepDriversLoadedForLeakCheck();
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
