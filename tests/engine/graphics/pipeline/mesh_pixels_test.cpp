@@ -7,6 +7,8 @@
 #include "engine/graphics/material/dynamic_geometry.h"
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/scene/components/gc_render.h"
+#include "engine/ui/ui_globals.h"
+#include "engine/ui/ui_manager.h"
 #include "tests/support/render_stage.h"
 
 namespace Tresk {
@@ -32,7 +34,11 @@ Transform TurnedAboutY(Transform transform, float radians) {
 
 class MeshPixels : public testing::Test, public RenderStage {
  protected:
-  MeshPixels() : RenderStage(Host::Backend::Real) {}
+  MeshPixels() : RenderStage(Host::Backend::Real, Pass::Open) {
+    UIGlobals::manager->SetupPipeline(*pipeline);
+    UIGlobals::manager->AddLayerCommands(true);
+    ClosePass();
+  }
 };
 
 TEST_F(MeshPixels, ALitMeshTakesTheViewsLightsOrItsOwn) {
@@ -101,7 +107,7 @@ TEST_F(MeshPixels, ASkinnedMeshFollowsItsBones) {
   EXPECT_TRUE(Shows(picture, {-3, 0}, kGreen)) << "the arm without a skeleton stays in its bind pose";
 }
 
-TEST_F(MeshPixels, EachBucketBlendsItsOwnWayAlsoAfterQuadsWereDrawn) {
+TEST_F(MeshPixels, EachBucketBlendsItsOwnWayAlsoAfterTheUIWasDrawn) {
   const struct {
     const char* technique;
     float alpha;
@@ -126,15 +132,19 @@ TEST_F(MeshPixels, EachBucketBlendsItsOwnWayAlsoAfterQuadsWereDrawn) {
     Spawn(std::to_string(i), At(placeOf(i).x, 0)).SetColorScale({1, 1, 1, kCases[i].fade});
   }
 
-  for (const DefaultPreset preset : {kPresetAdditive, kPresetAlphaBlended, kPresetCutOut}) {
-    const uint32_t green = PackRgba(kGreen);
-    quads->AddQuad({.corners = {{{0, 0}, {1, 0}, {1, 0.1f}, {0, 0.1f}}},
-                    .colors = {green, green, green, green},
-                    .settingsIndex = static_cast<uint32_t>(GraphicGlobals::defaultSettings[preset])});
+  using enum UIBlendMode;
+  for (const UIBlendMode mode : {Additive, Multiplicative, Subtractive, Alpha, Alpha}) {
+    UIGlobals::manager->EmitQuad(0, {.corners = {{-1, -1}, {1, -1}, {-1, 0.25f}, {1, 0.25f}},
+                                     .uv = {},
+                                     .topColor = kGreen,
+                                     .bottomColor = kGreen,
+                                     .blendMode = mode});
     const Picture picture = Capture();
-    if (preset == kPresetAlphaBlended) picture.Keep("buckets");
+    picture.Keep("buckets");
+    EXPECT_FALSE(picture.Shows(1, 1, kBackground)) << "the UI is missing";
     for (size_t i = 0; i < std::size(kCases); ++i) {
-      EXPECT_TRUE(Shows(picture, placeOf(i), kCases[i].expected)) << "case " << i << ", preset " << preset;
+      EXPECT_TRUE(Shows(picture, placeOf(i), kCases[i].expected))
+          << "case " << i << ", UI mode " << static_cast<int>(mode);
     }
   }
 }
