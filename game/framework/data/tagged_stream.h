@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/byte_reader.h"
 #include "engine/core/containers/array.h"
@@ -71,6 +72,25 @@ class CTaggedStream {
   std::string_view ReadString();
   /// Copies the text and always terminates it. A text that does not fit is cut and fails the stream.
   bool ReadString(std::span<char> buffer);
+
+  /// Reads a block, whose content `body` reads. Stops at the first marker that does not match, or when a
+  /// `body` that has a result gives false.
+  template <class Body>
+  bool ReadBlock(uint8_t tag, Body&& body) {
+    if (!ReadBeginTag(tag)) return false;
+    if constexpr (std::is_void_v<decltype(body())>) {
+      body();
+    } else {
+      if (!body()) return false;
+    }
+    return ReadEndTag(tag);
+  }
+  template <class Body>
+  void WriteBlock(uint8_t tag, Body&& body) {
+    WriteBeginTag(tag);
+    body();
+    WriteEndTag(tag);
+  }
 
   void WriteBeginTag(uint8_t tag);
   void WriteEndTag(uint8_t tag);
