@@ -147,8 +147,10 @@ class VideoWriter {
     Check(av_write_trailer(file_), "ending the file");
 
     uint8_t* contents = nullptr;
-    const int size = avio_close_dyn_buf(file_->pb, &contents);
+    // Copied first: closing pads the buffer where writing stopped, which is after the rewritten header.
+    const int size = avio_get_dyn_buf(file_->pb, &contents);
     Bytes bytes(contents, contents + size);
+    avio_close_dyn_buf(file_->pb, &contents);
     av_free(contents);
     return bytes;
   }

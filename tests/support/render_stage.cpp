@@ -11,6 +11,7 @@
 #include "engine/scene/scene_globals.h"
 #include "host/system/log.h"
 #include "tests/support/paths.h"
+#include "tests/support/virtual_display.h"
 
 namespace Testing {
 
@@ -88,11 +89,12 @@ void RenderStage::StartEngine(Host::Backend backend, Host::Size size) {
   params.windowedWidth = size.width;
   params.windowedHeight = size.height;
   params.vsync = false;
+  params.windowTitle = "Stage";
   params.commonPool = params.graphicPool = params.scenePool = {4 * kMegabyte, 4 * kMegabyte};
 
   engine.Data().Write(params.systemPackage,
                       Authoring::PackageWriter().Add("shader/system_sprite", SampleShader("sprite")).Build());
-  Host::UseOffscreenDisplay(true);
+  Host::UseOffscreenDisplay(!VirtualDisplay::IsRunning());
   if (!engine.Start(params)) Host::FatalError("The stage's engine did not start.");
 }
 

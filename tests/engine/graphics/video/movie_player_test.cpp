@@ -1,0 +1,231 @@
+#include "engine/graphics/video/movie_player.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "authoring/video/video_encoder.h"
+#include "engine/graphics/pipeline/quad_list.h"
+#include "engine/graphics/video/movie_pass.h"
+#include "engine/platform/input/input_devices.h"
+#include "host/system/counter.h"
+#include "host/system/threads.h"
+#include "host/video/video.h"
+#include "tests/engine/graphics/device/device_fixture.h"
+#include "tests/support/render_stage.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/test_input.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tresk;
+
+constexpr int kRate = 10;
+
+/// Red above blue.
+Authoring::VideoSource Flag(int width, int height, int frames) {
+  return {.width = width,
+          .height = height,
+          .framesPerSecond = kRate,
+          .frameCount = frames,
+          .drawFrame = [](int, std::span<uint8_t> rgba) {
+            for (size_t i = 0; i < rgba.size(); i += 4) rgba[i < rgba.size() / 2 ? i : i + 2] = 255;
+          }};
+}
+
+/// Frame n is the grey whose top five bits are n. Its width is no multiple of what codecs like.
+Authoring::VideoSource Counter(int frames) {
+  return {.width = 50,
+          .height = 34,
+          .framesPerSecond = kRate,
+          .frameCount = frames,
+          .quantizer = 2,
+          .drawFrame = [](int frame, std::span<uint8_t> rgba) { std::ranges::fill(rgba, frame * 8 + 2); }};
+}
+
+float Tone(double seconds) {
+  return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * seconds));
+}
+
+class Movie : public testing::Test {
+ protected:
+  Movie() { Recorder().keepContents = true; }
+  ~Movie() override { MoviePlayer::Close(); }
+
+  void Start(std::span<const uint8_t> file) {
+    engine_.Data().Write("Video/Intro.wmv", file);
+    MoviePlayer::Open(".\\video\\INTRO.wmv");
+    MoviePlayer::Play();
+  }
+
+  static bool Step(double seconds = 0.05) {
+    TestEngine::Tick(seconds);
+    return MoviePlayer::Update();
+  }
+
+  static double SecondsToTheEnd() {
+    int steps = 0;
+    while (steps < 10000 && Step()) ++steps;
+    return steps * 0.05;
+  }
+
+  /// The top five bits of the last pixel's red.
+  static int ShownFrame() {
+    return static_cast<Host::HeadlessTexture*>(MoviePlayer::movieTexture->GetD3DTexture())->pixels.back() >>
+           3;
+  }
+
+  TestEngine engine_{ParamsOfSize({1280, 720})};
+};
+
+TEST_F(Movie, FollowsTheFixedStepWhateverItsSoundtrack) {
+  for (const int variant : {0, 1, 2}) {
+    SCOPED_TRACE(variant);
+    Authoring::VideoSource source = Counter(30);
+    if (variant > 0) source.sound = Tone;
+    source.soundFirst = variant == 2;
+    Start(Authoring::EncodeVideo(source));
+    EXPECT_NEAR(MoviePlayer::Duration(), 3, 0.15);
+    EXPECT_FALSE(FakeWindow().cursorShown);
+
+    ASSERT_TRUE(Step(1.05));
+    EXPECT_NEAR(ShownFrame(), 10, 1);
+    ASSERT_TRUE(Step(1));
+    EXPECT_NEAR(ShownFrame(), 20, 1);
+    EXPECT_NEAR(MoviePlayer::Position(), 2.05, 1e-6);
+    EXPECT_NEAR(SecondsToTheEnd(), 0.95, 0.15);
+    EXPECT_TRUE(FakeWindow().cursorShown);
+  }
+}
+
+TEST_F(Movie, EndsWhenSkippedAndOneUpdateAfterAQuit) {
+  const Authoring::Bytes file = Authoring::EncodeVideo(Counter(30));
+  Start(file);
+  SetKey(Key::Escape, true);
+  EXPECT_TRUE(Step());
+  EXPECT_TRUE(InputDevices::Instance().records[0].IsButtonPressed(Key::Escape, false));
+  MoviePlayer::Stop();
+  EXPECT_FALSE(Step());
+
+  Start(file);
+  GraphicGlobals::quitRequested = true;
+  EXPECT_TRUE(Step());
+  EXPECT_FALSE(Step());
+}
+
+TEST_F(Movie, AResetRefillsTheTextureAndRunsOnlyThePlayersCallback) {
+  int gameCallbacks = 0;
+  Context().resetCallback = [](void* count) { ++*static_cast<int*>(count); };
+  Context().resetUserData = &gameCallbacks;
+  const Authoring::Bytes file = Authoring::EncodeVideo(Counter(30));
+  Start(file);
+  Start(file);
+  Step(2.01);
+  EXPECT_FLOAT_EQ(MoviePlayer::moviePass->Viewport().left, 0.125f);
+
+  FakeWindow().SetClientSize({600, 900});
+  Device().HandleResize();
+  EXPECT_EQ(ShownFrame(), 0);
+  Step(0.01);
+  EXPECT_NEAR(ShownFrame(), 20, 1);
+  EXPECT_FLOAT_EQ(MoviePlayer::moviePass->Viewport().top, 0.25f);
+  EXPECT_EQ(gameCallbacks, 0);
+
+  MoviePlayer::Close();
+  Device().ResetDevice();
+  EXPECT_EQ(gameCallbacks, 1);
+}
+
+TEST_F(Movie, AMissingOrDamagedFileEndsAtOnceOrEarly) {
+  MoviePlayer::Open("Video/Absent.wmv");
+  MoviePlayer::Play();
+  EXPECT_FALSE(MoviePlayer::opened);
+  EXPECT_FALSE(MoviePlayer::Update());
+  MoviePlayer::Close();
+
+  Authoring::VideoSource source = Counter(30);
+  source.sound = Tone;
+  const Authoring::Bytes file = Authoring::EncodeVideo(source);
+  for (const size_t length : {size_t{0}, size_t{40}, size_t{600}, file.size() / 4}) {
+    Start(std::span(file).first(length));
+    EXPECT_LT(SecondsToTheEnd(), 1.5) << length;
+  }
+  Start(std::span(file).first(file.size() / 2));
+  EXPECT_NEAR(SecondsToTheEnd(), 1.5, 0.7);
+
+  for (size_t at = 0; at < file.size(); at += at < 1500 ? 7 : 401) {
+    Authoring::Bytes damaged = file;
+    damaged[at] ^= 0xD3;
+    Start(damaged);
+    ASSERT_LT(SecondsToTheEnd(), 60) << at;
+  }
+}
+
+TEST(VideoEncoder, GivesTheSameBytesEveryTime) {
+  Authoring::VideoSource source = Counter(5);
+  source.sound = Tone;
+  EXPECT_EQ(Authoring::EncodeVideo(source), Authoring::EncodeVideo(source));
+}
+
+TEST(RealMovie, FillsItsLetterboxRedOnTopAndEndsOnTimeWithoutASoundDevice) {
+  const ScopedVariable sound("SDL_AUDIODRIVER", "none");
+  RenderStage stage(Host::Backend::Real, RenderStage::Pass::Closed, {1280, 720});
+  Authoring::VideoSource source = Flag(640, 480, 5);
+  source.sound = Tone;
+  stage.engine.Data().Write("flag.wmv", Authoring::EncodeVideo(source));
+
+  MoviePlayer::Open("flag.wmv");
+  ASSERT_TRUE(MoviePlayer::opened);
+  const int64_t start = Host::PeekCounter();
+  MoviePlayer::Play();
+  for (bool playing = true; playing;) {
+    playing = MoviePlayer::Update();
+    MoviePass& pass = *MoviePlayer::moviePass;
+    pass.Quads().AddQuad(
+        {.corners = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+         .uvs = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+         .colors = {~0u, ~0u, ~0u, ~0u},
+         .texture = MoviePlayer::movieTexture,
+         .settingsIndex = static_cast<uint32_t>(GraphicGlobals::defaultSettings[kPresetAlphaBlended])});
+    pass.Pipeline().SubmitPass(MoviePass::kPassName);
+    GraphicGlobals::SubmitPipeline(pass.Pipeline());
+    EngineFrame();
+  }
+  EXPECT_GE(Host::PeekCounter() - start, Host::kCounterFrequency / 2);
+  MoviePlayer::Close();
+
+  const Picture picture = Picture::Capture();
+  picture.Keep("video");
+  for (const int x : {160, 1119}) {
+    EXPECT_TRUE(picture.Shows(x, 0, {1, 0, 0}, 0.06f));
+    EXPECT_TRUE(picture.Shows(x, 719, {0, 0, 1}, 0.06f));
+  }
+  for (const int x : {159, 1120}) EXPECT_TRUE(picture.Shows(x, 100, Color::Black));
+}
+
+TEST(RealMovie, SendsItsSoundtrackToTheDevice) {
+  const TempFolder folder;
+  const ScopedVariable driver("SDL_AUDIODRIVER", "disk"),
+      output("SDL_DISKAUDIOFILE", folder.Path("heard").c_str());
+  Authoring::VideoSource source = Counter(15);
+  source.sound = Tone;
+  Host::SelectBackend(Host::Backend::Real);
+  const auto video = Host::Video::Open(folder.Write("tone.wmv", Authoring::EncodeVideo(source)));
+  ASSERT_TRUE(video);
+  for (video->Play(); video->IsPlaying(); video->Update()) Host::SleepMilliseconds(5);
+
+  // The device wrote stereo 16-bit samples at 48 kHz, in which the tone's period is 109.1 samples.
+  const Authoring::Bytes heard = Authoring::LoadFile(folder.Path("heard"));
+  const std::span samples(reinterpret_cast<const int16_t*>(heard.data()), heard.size() / 2);
+  int periods = 0;
+  size_t lastRise = 0;
+  for (size_t i = 2; i < samples.size(); i += 2) {
+    if (samples[i - 2] >= 5000 || samples[i] < 5000) continue;
+    const size_t length = (i - std::exchange(lastRise, i)) / 2;
+    periods += length >= 108 && length <= 110;
+  }
+  EXPECT_GT(periods, 200);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,84 @@
+#include "tests/support/virtual_display.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "authoring/byte_writer.h"
+#include "host/system/log.h"
+
+namespace Testing {
+namespace {
+
+/// The positions of the big-endian words that start the server's screen file.
+enum HeaderWord { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBytesPerRow = 12, kColorCount = 19 };
+constexpr size_t kBytesPerColor = 12;
+
+bool running = false;
+
+uint32_t ReadWord(const Authoring::Bytes& file, HeaderWord word) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | file.at(word * 4 + i);
+  return value;
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(Host::Size size) : display_("DISPLAY", StartServer(size).c_str()) {
+  running = true;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  running = false;
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+}
+
+bool VirtualDisplay::IsRunning() { return running; }
+
+std::string VirtualDisplay::StartServer(Host::Size size) {
+  std::array<int, 2> channel{};
+  if (pipe(channel.data()) != 0) Host::FatalError("Cannot make a pipe.");
+  const std::string descriptor = std::to_string(channel[1]);
+  const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
+
+  server_ = fork();
+  if (server_ < 0) Host::FatalError("Cannot start a process.");
+  if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+           folder_.Path().c_str(), "-nolisten", "tcp", "-noreset", "-nocursor", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+
+  // The server writes its number, and a line end, once it is ready.
+  close(channel[1]);
+  std::string name = ":";
+  for (char digit = 0; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+  close(channel[0]);
+  if (name == ":") Host::FatalError("Xvfb did not start.");
+  return name;
+}
+
+Picture VirtualDisplay::Screen() const {
+  const Authoring::Bytes file = Authoring::LoadFile(folder_.Path("Xvfb_screen0"));
+  Host::Image image{static_cast<int>(ReadWord(file, kWidth)), static_cast<int>(ReadWord(file, kHeight)), {}};
+  const size_t firstRow = ReadWord(file, kHeaderSize) + ReadWord(file, kColorCount) * kBytesPerColor;
+  const size_t rowBytes = ReadWord(file, kBytesPerRow);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* bgr = &file.at(firstRow + y * rowBytes + x * 4);
+      image.rgba.insert(image.rgba.end(), {bgr[2], bgr[1], bgr[0], 255});
+    }
+  }
+  return Picture(std::move(image));
+}
+
+bool VirtualDisplay::RunXdotool(const std::string& arguments) {
+  return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+}  // namespace Testing

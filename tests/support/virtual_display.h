@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "host/window/window.h"
+#include "tests/support/picture.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/temp_folder.h"
+
+namespace Testing {
+
+/// An X server of the test's own, without a window manager. While it lives, real windows open on it: those of
+/// this process, a RenderStage's too, and those of programs that it starts. Declare it before the engine.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(Host::Size size);
+  ~VirtualDisplay();
+
+  static bool IsRunning();
+
+  /// What a person would see on the screen.
+  Picture Screen() const;
+  /// Plays the user, e.g. "key Escape" or "mousemove 10 20 click 1". False when that fails.
+  static bool RunXdotool(const std::string& arguments);
+
+ private:
+  std::string StartServer(Host::Size size);
+
+  TempFolder folder_;
+  int server_ = -1;
+  ScopedVariable display_;
+  ScopedVariable driver_{"SDL_VIDEODRIVER", "x11"};
+};
+
+}  // namespace Testing
