@@ -4,6 +4,7 @@
 
 #include "authoring/byte_writer.h"
 #include "authoring/effect/effect_compiler.h"
+#include "authoring/effect/shader_source.h"
 #include "sample/generator/source_file.h"
 
 namespace Sample {
@@ -41,7 +42,7 @@ MeshBounds BoundsOf(const Model& model) {
 }  // namespace
 
 ShaderSource LoadShader(std::string_view name) {
-  return {.effect = CompileEffectFile(SourcePath("shaders/" + std::string(name) + ".glsl"))};
+  return MakeShaderSource(CompileEffectFile(SourcePath("shaders/" + std::string(name) + ".glsl")));
 }
 
 std::string PackageBuilder::AddShader(std::string_view name) {
