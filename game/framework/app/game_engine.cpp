@@ -15,8 +15,7 @@
 #include "engine/scene/scene_desc.h"
 #include "engine/scene/scene_globals.h"
 #include "game/actors/heroes/player_tuning.h"
-#include "game/actors/mechanisms/level_camera.h"
-#include "game/actors/mechanisms/mechanism.h"
+#include "game/actors/mechanisms/camera_presets.h"
 #include "game/framework/app/global_manager.h"
 #include "game/framework/data/config_script.h"
 #include "game/framework/data/data_error.h"
@@ -162,7 +161,6 @@ void CGameEngine::LoadConfiguration() {
   Game::Manager().LoadTunables(TuningPass::Second);
   levels_->BuildResidencyEnvMaps();
   levels_->BuildResidencyGround();
-  CMechanism::LoadTuning(TuningPass::Second);
 }
 
 void CGameEngine::LoadTunables() {

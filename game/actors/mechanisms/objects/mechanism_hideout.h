@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/actors/mechanisms/clip_mechanism.h"
+
+enum class HideoutState { None = -1, Idle, JumpIn, JumpOut };
+
+/// A jar or a bush in which a hero hides. The hero's states drive it.
+class CMechanismHideout final : public CClipMechanism<HideoutState, HideoutState::Idle> {
+ public:
+  static constexpr MechanismKind kKind = MechanismKind::Hideout;
+
+  explicit CMechanismHideout(int id) : CClipMechanism(id, kKind) {}
+
+  void ApplyState() override { SetAnimState(HideoutState::Idle); }
+  void Update() override;
+  void SaveCheckpoint() override;
+  void RestoreCheckpoint() override;
+  MechanismForce GetForce() const override { return {static_cast<ForceMode>(occupant), checkpointSaved_}; }
+
+  void PlayAnim(HideoutState clip) { SetAnimState(clip); }
+  /// The dust or leaves of a hero who has just got in, or starts to get out.
+  void SpawnEffect(bool entered) const;
+
+  /// The index of the hero inside, or -1.
+  int occupant = -1;
+
+ private:
+  bool checkpointSaved_ = false;
+  int checkpointOccupant_ = -1;
+};
