@@ -86,11 +86,13 @@ bool SdlWindow::Open(const WindowDesc& desc, bool offscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const int monitor = desc.monitor > 0 && desc.monitor < MonitorCount() ? desc.monitor : 0;
-  const int position = SDL_WINDOWPOS_UNDEFINED_DISPLAY(monitor);
+  const int anywhere = SDL_WINDOWPOS_UNDEFINED_DISPLAY(monitor);
+  SDL_Rect frame{anywhere, anywhere, desc.size.width, desc.size.height};
+  // It then fills the screen even where no window manager answers the request for that.
+  if (desc.fullscreen) SDL_GetDisplayBounds(monitor, &frame);
   const Uint32 flags =
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ =
-      SDL_CreateWindow(desc.title.c_str(), position, position, desc.size.width, desc.size.height, flags);
+  window_ = SDL_CreateWindow(desc.title.c_str(), frame.x, frame.y, frame.w, frame.h, flags);
   if (!window_) {
     Log("Cannot make a window: %s", SDL_GetError());
     return false;

@@ -55,6 +55,27 @@ TEST(RealWindow, ShowsATexturedQuadBeforeAndAfterTheUserResizesIt) {
   EXPECT_EQ(GetDesktopHeight(), 360);
 }
 
+TEST(RealWindow, InFullScreenStretchesTheBackBufferOverTheScreen) {
+  const VirtualDisplay display({640, 360});
+  TestEngine engine(TestEngine::kNotStarted);
+  engine.Documents().WriteText("Saves/Game.cfg", "fullscreen=1\nwidth=320\nheight=180\n");
+  EngineParams params = HeadlessParams();
+  params.backend = Host::Backend::Real;
+  ASSERT_TRUE(engine.Start(params));
+  EXPECT_EQ(ScreenSize(), (Host::Size{320, 180}));
+
+  constexpr Color kGreen{0, 1, 0, 1};
+  const auto covered = [&] {
+    return display.Screen().Shows(0, 0, kGreen) && display.Screen().Shows(639, 359, kGreen);
+  };
+  for (int frame = 0; frame < 300 && !covered(); ++frame) {
+    Context().Clear(kGreen, true, false, 1, false, 0);
+    EngineFrame();
+    Host::SleepMilliseconds(10);
+  }
+  EXPECT_TRUE(covered());
+}
+
 TEST(RealWindow, WithoutADisplayStartUpFailsRatherThanRunUnseen) {
   const ScopedVariable x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", "none"),
       driver("SDL_VIDEODRIVER", nullptr);
