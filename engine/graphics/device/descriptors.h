@@ -68,25 +68,26 @@ struct TextureDesc {
   DeviceRegistration registration;
 };
 
-struct VertexBufferDesc {
-  explicit VertexBufferDesc(ContainerAllocator& copies) : data(copies) {}
+struct BufferDesc {
+  explicit BufferDesc(ContainerAllocator& copies) : data(copies) {}
 
   size_t length = 0;  ///< In bytes.
   DevicePool pool = DevicePool::Default;
   DeviceUsage usage = DeviceUsage::Static;
   DescriptorData data;
+};
+
+struct VertexBufferDesc : BufferDesc {
+  using BufferDesc::BufferDesc;
+
   PoolPtr<D3D9VertexBuffer> buffer;
   DeviceRegistration registration;
 };
 
-struct IndexBufferDesc {
-  explicit IndexBufferDesc(ContainerAllocator& copies) : data(copies) {}
+struct IndexBufferDesc : BufferDesc {
+  using BufferDesc::BufferDesc;
 
-  size_t length = 0;  ///< In bytes.
   IndexFormat format = IndexFormat::Index16;
-  DevicePool pool = DevicePool::Default;
-  DeviceUsage usage = DeviceUsage::Static;
-  DescriptorData data;
   PoolPtr<D3D9IndexBuffer> buffer;
   DeviceRegistration registration;
 };

@@ -21,8 +21,7 @@ bool FillTexture(Host::GpuTexture& texture, const TextureDesc& desc) {
   return true;
 }
 
-template <class Desc>
-std::shared_ptr<Host::GpuBuffer> CreateBuffer(Host::Gpu& gpu, Host::BufferKind kind, const Desc& desc) {
+std::shared_ptr<Host::GpuBuffer> CreateBuffer(Host::Gpu& gpu, Host::BufferKind kind, const BufferDesc& desc) {
   auto buffer = gpu.CreateBuffer(kind, desc.length, desc.usage == DeviceUsage::Dynamic);
   if (buffer && buffer->Write(0, desc.data.Bytes())) return buffer;
   Host::Log("Cannot make a buffer of %zu bytes from %zu.", desc.length, desc.data.Bytes().size());
