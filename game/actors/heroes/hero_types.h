@@ -1,0 +1,80 @@
+#pragma once
+
+/// The indices that name the heroes everywhere.
+namespace Hero {
+
+inline constexpr int kNone = -1;
+inline constexpr int kAveran = 0;
+inline constexpr int kOru = 1;
+inline constexpr int kVek = 2;
+inline constexpr int kCount = 3;
+
+constexpr bool IsValid(int index) { return index >= 0 && index < kCount; }
+
+}  // namespace Hero
+
+enum class PlayerState {
+  None = -1,
+  Idle,
+  IdleBreakStart,
+  IdleBreakLoop,
+  IdleBreakEnd,
+  IdleVariant,
+  Arrive,
+  Turn,
+  Move,
+  Stop,
+  HideoutEnter,
+  Hidden,
+  HideoutLeave,
+  OnPlatform,
+  UseMechanism,
+  ReadClue,
+  PickStatue,
+  PutOnStand,
+  SwapOnStand,
+  Victory,
+  Defeated,
+
+  /// From here on each hero has states of their own, which share their numbers.
+  Ability,
+
+  AveranZoomIn = Ability,
+  AveranRaiseMedal,
+  AveranGatherLight,
+  AveranReleaseLight,
+
+  OruCrossing = Ability,
+
+  VekZoomIn = Ability,
+  VekReadBook,
+  VekCloseBook,
+};
+
+/// The clips of a hero's body, by their place in its animation set.
+enum class HeroAnimation {
+  Idle,
+  IdleBreakStart,
+  IdleBreakLoop,
+  IdleBreakEnd,
+  IdleVariantA,
+  IdleVariantB,
+  StealthIdle,
+  Balance,
+  Defeat,
+  Victory,
+  Walk,
+  WalkStop,
+  StealthWalk,
+  StealthStop,
+  Run,
+  RunStop,
+  JumpIn,
+  JumpOut,
+  /// Averan raises the medal, Oru crawls, Vek reads.
+  Special,
+  Count,
+};
+
+/// The clips of the bird.
+enum class QuoloAnimation { Perch, Hover, Fly, TakeOff, Land, Defeat, Victory, Balance, Count };

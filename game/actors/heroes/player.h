@@ -1,0 +1,222 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/actors/characters/height_trigger.h"
+#include "game/actors/heroes/hero_types.h"
+#include "game/actors/heroes/player_system.h"
+#include "game/world/grid/cell_flags.h"
+#include "game/world/grid/path_finder.h"
+
+class CMechanism;
+class CMechanismChest;
+class CMechanismClue;
+class CMechanismHideout;
+class CMechanismStand;
+class CMechanismStatue;
+class CMechanismTreasure;
+class CPlayerOrder;
+class CVoxel;
+
+struct PlayerFlags {
+  bool selected = false;
+  bool shown = false;
+  bool running = false;
+  /// The hero's cell lies in a danger zone.
+  bool inDanger = false;
+  bool stealth = false;
+  /// Guards cannot see the hero.
+  bool hidden = false;
+  /// Oru began this move outside a restricted crossing.
+  bool unrestricted = false;
+  bool costume = false;
+  /// Which of the two kinds of idle break comes next.
+  bool idleAlternate = false;
+  /// The stick push that led into the hideout has not ended yet.
+  bool padRelease = false;
+  /// The hideout has yet to stir in the present jump.
+  bool hideoutEffectPending = false;
+};
+
+struct PlayerOrderFlags {
+  /// The state takes no orders; they wait.
+  bool busy = false;
+  /// A route exists for the order's target cell. Clear it to have the route planned again.
+  bool routed = false;
+  bool following = false;
+  /// No route was found, and the hero walks straight on as far as possible.
+  bool partialRoute = false;
+  /// A pad order on the hero's own cell only turns the hero.
+  bool stayInPlace = false;
+};
+
+enum class RouteState { None = -1, Idle, Walking, Arrived, SteppingAside };
+
+/// One of the three heroes. The player manager owns them, and their orders.
+class CPlayer {
+ public:
+  /// Values of `carriedVariant` beside the statues' variants, 0 to 3.
+  static constexpr int kNothingCarried = -1;
+  static constexpr int kOtherCarried = 4;
+
+  virtual ~CPlayer() = default;
+
+  /// Level start: Reset, then Show, then PlaceAt.
+  void Reset();
+  void Show();
+  void PlaceAt(const Tresk::Vector3& newPosition, const Tresk::Quaternion& rotation);
+  void Update(float dt);
+  /// Marks the cells around a hero who is not the current one.
+  void StampOccupancy(CVoxel& grid) const;
+
+  /// Whether the hero is safe and free enough for a checkpoint.
+  bool CanAct() const;
+  void SaveCheckpoint();
+  /// Nothing when none was saved.
+  void RestoreCheckpoint();
+
+  /// Whether the hero stands still, so that a dialogue may start.
+  bool IsSettled() const;
+  /// Also while jumping in or out.
+  bool IsInHideout() const;
+  bool IsUsingAbility() const { return state >= PlayerState::Ability; }
+  /// Whether this is Oru, in the middle of a restricted crossing.
+  bool IsCrossing() const { return heroIndex == Hero::kOru && IsUsingAbility(); }
+  bool IsOnScreen() const { return system.IsOnScreen(); }
+  /// Whether the hero should be sneaking now.
+  bool ComputeStealth() const;
+  /// A negative distance stands for 0.75.
+  Tresk::Vector3 GetPointAhead(const Tresk::Vector3& direction, float distance) const;
+  CPlayerOrder& Order() const { return order_; }
+
+  /// Has the hero ride on a rotating platform, until it calls LeavePlatform.
+  void EnterPlatform(CMechanism& newPlatform);
+  void LeavePlatform(const CMechanism& oldPlatform);
+
+  /// Nothing when it is the present state.
+  void ChangeState(PlayerState newState);
+  void Play(HeroAnimation animation, const PlayOptions& options);
+  /// Sets `targetOrientation`, and a turn rate to suit the angle.
+  void TurnTowards(const Tresk::Vector3& direction);
+  void FaceMoveTarget();
+  void RotateTowardsTarget(float rate, float dt);
+  /// Moves towards `moveTarget` by the last root motion. True when the hero is on it.
+  bool StepTowardsMoveTarget();
+  /// Darkens the body: 0 not at all, 1 nearly to black.
+  void SetShade(float amount);
+  void UpdateCarriedVariant();
+
+  const int heroIndex;
+  bool created = false;
+  PlayerFlags flags;
+  PlayerOrderFlags orderFlags;
+  CPlayerSystem system;
+
+  /// On the ground: the models stand `height` above it.
+  Tresk::Vector3 position;
+  GridCell cell;
+  float height = 0;
+  /// What the hero walks to or turns to face.
+  Tresk::Vector3 moveTarget;
+  Tresk::Quaternion orientation;
+  Tresk::Quaternion targetOrientation;
+  float turnRate = 0;
+
+  /// Change it only through ChangeState.
+  PlayerState state = PlayerState::None;
+  float timeInState = 0;
+  PlayerState previousState = PlayerState::None;
+  float previousTimeInState = 0;
+  /// The time until the next idle break, or the length of the present one.
+  float idleDelay = 0;
+  /// Stretches a jump's root motion to the distance that it has to cover.
+  float jumpScale = 1;
+  /// Seconds for which the hero runs, having been spotted.
+  float runTimer = 0;
+  /// Seconds for which a hero in costume sneaks.
+  float cautionTimer = 0;
+
+  CMechanismChest* usedChest = nullptr;
+  CMechanismTreasure* usedTreasure = nullptr;
+  CMechanismClue* readClue = nullptr;
+  CMechanismHideout* hideout = nullptr;
+  CMechanism* platform = nullptr;
+  CMechanismStatue* targetStatue = nullptr;
+  CMechanismStatue* carriedStatue = nullptr;
+  int carriedVariant = kNothingCarried;
+
+  RouteState routeState = RouteState::None;
+
+ protected:
+  /// The order and the pool must outlive the hero.
+  CPlayer(int index, CPlayerOrder& order, Tresk::ContainerAllocator& pool);
+
+  /// Chooses the body and the attachment for the present level.
+  virtual void Dress() = 0;
+  virtual StartupName GetFootBoneId(bool left) const = 0;
+  /// These run the hero's own states, counted from PlayerState::Ability.
+  virtual void EnterState(int ownState) = 0;
+  virtual void UpdateState(int ownState, float dt) = 0;
+  virtual void ExitState(int ownState) = 0;
+
+ private:
+  struct Checkpoint {
+    PlayerState state = PlayerState::Idle;
+    Tresk::Vector3 position;
+    Tresk::Quaternion orientation;
+    CMechanismHideout* hideout = nullptr;
+    CMechanismStatue* carried = nullptr;
+  };
+
+  void ResetMotion();
+  void InitFootTriggers();
+  void UpdateFootTriggers();
+  static void OnFootstep(uint32_t gait, const Tresk::Transform& foot);
+  void CheckLevelEnd();
+  void LeaveBlockedCell();
+  void ApplyTransform();
+  void SetAlwaysAnimated(bool always);
+  void RunEnter(PlayerState entered);
+  void RunUpdate(float dt);
+  void RunExit(PlayerState left);
+
+  void ExecuteOrder();
+  void ExecuteOrderWhileBusy();
+  bool HasExecutableOrder() const;
+  // These two return false when the order has come to nothing or to its end.
+  bool StartOrder();
+  bool ContinueRoute();
+  void TurnAsOrdered();
+  void ActOnArrival();
+  void ExchangeStatues();
+  void SendBird();
+  void UseOrderedMechanism();
+  /// Starts a turn towards the point, unless the hero faces it exactly: then it returns true.
+  bool TurnToFace(const Tresk::Vector3& point);
+  void FinishOrder();
+  void ComeToRest();
+
+  bool RequestRoute();
+  bool FollowRoute();
+  bool StepAside();
+  bool HasReachedWaypoint() const;
+
+  void UseMechanism(CMechanism& mechanism);
+  void ReadClue(CMechanismClue& clue);
+  void UseStatueOrStand(CMechanism& mechanism);
+  void UseStand(CMechanism& support);
+  bool TrySwapStatue();
+  void PutStatueOn(const CMechanism& support);
+
+  CPlayerOrder& order_;
+  std::array<HeightTrigger, 2> footTriggers_;
+  std::optional<Checkpoint> checkpoint_;
+
+  CRoute route_;
+  int routeIndex_ = 0;
+  /// Where the route leads.
+  Tresk::Vector3 routePoint_;
+  GridCell routeCell_;
+  GridCell waypointCell_;
+};
