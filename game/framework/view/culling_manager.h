@@ -1,9 +1,39 @@
 #pragma once
 
+#include "engine/core/containers/array.h"
 #include "game/framework/app/manager_base.h"
 
-// TODO: the registrations and the view cone.
+class CCommonGameObject;
+
+/// Hides the moving objects that lie outside a cone around the game camera's view. Objects register
+/// themselves: see CCommonGameObject::SetCulling.
 class CCullingManager : public CManagerBase {
  public:
   CCullingManager() : CManagerBase(UpdatePriority::Last) {}
+
+  void Update() override;
+
+  /// A static object keeps the visibility that its owner gives it.
+  void RegisterStatic(CCommonGameObject& object);
+  /// The object is tested with the radius that its model has now.
+  void RegisterDynamic(CCommonGameObject& object);
+  /// Removes the object's oldest registration, if it has any.
+  void Unregister(CCommonGameObject& object);
+
+  size_t RegistrationCount() const { return entries_.Size(); }
+
+ private:
+  static constexpr uint32_t kGrowBy = 256;
+
+  struct Entry {
+    CCommonGameObject* object = nullptr;
+    bool moving = false;
+    float radius = 0;
+
+    bool operator==(const CCommonGameObject* other) const { return object == other; }
+  };
+
+  Tresk::Array<Entry> entries_{Tresk::ContainerAllocator::Default(), kGrowBy};
+  /// Copies of the moving ones, so that a frame need not pass over all the scenery.
+  Tresk::Array<Entry> moving_;
 };
