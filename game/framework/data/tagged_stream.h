@@ -61,6 +61,11 @@ class CTaggedStream {
   /// A marker that does not match is consumed all the same.
   bool ReadBeginTag(uint8_t tag) { return ReadMarker(TaggedFormat::kBeginMark, tag); }
   bool ReadEndTag(uint8_t tag) { return ReadMarker(TaggedFormat::kEndMark, tag); }
+  /// Passes a marker whose tag the format leaves free. False when the stream is cut.
+  bool SkipMarker() {
+    for (size_t i = 0; i < TaggedFormat::kMarkerSize; ++i) ReadU8();
+    return ok_;
+  }
   /// A value that does not fit into what remains consumes nothing.
   uint8_t ReadU8() { return Read<uint8_t>(); }
   uint16_t ReadU16() { return Read<uint16_t>(); }

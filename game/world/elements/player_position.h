@@ -15,6 +15,7 @@ class CPlayerPosition final : public CSectionElement {
   bool Load(CTaggedStream& stream) override;
   void Save(CTaggedStream& stream) const override;
   void ApplyViewMode(ViewMode mode) override;
+  void SetSelected(bool selected) override;
   void MoveBy(int dx, int dz, bool wholeLevel) override;
   std::optional<float> RayTest(const Tresk::Vector3& origin, const Tresk::Vector3& direction) override;
   /// It has visuals only in the editor.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/containers/array.h"
@@ -96,7 +97,11 @@ class CVoxel {
     return layer == GridLayer::Static ? static_ : dynamic_;
   }
   template <class Visit>
-  void ForEachCellIn(GridCell lower, GridCell upper, Visit visit) const;
+  void ForEachCellIn(GridCell lower, GridCell upper, Visit visit) const {
+    for (int z = std::max(lower.z, 0); z <= std::min(upper.z, height_ - 1); ++z) {
+      for (int x = std::max(lower.x, 0); x <= std::min(upper.x, width_ - 1); ++x) visit(GridCell{x, z});
+    }
+  }
   void BlockFrontOf(GridCell face);
 
   GamePool pool_;
