@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "game/world/grid/footprint_grid.h"
-#include "game/world/zones/zone_polygon.h"
 
 namespace {
 
@@ -97,8 +96,8 @@ void CVoxel::StampDiamond(GridCell centre, int radius, VoxelCellFlags bits) {
   }
 }
 
-void CVoxel::StampFootprint(GridCell centre, const FootprintGrid& footprint, int quarterTurns, GridLayer layer,
-                            VoxelCellFlags extraBits) {
+void CVoxel::StampFootprint(GridCell centre, const FootprintGrid& footprint, int quarterTurns,
+                            GridLayer layer, VoxelCellFlags extraBits) {
   if (!footprint.Valid() || quarterTurns < 0 || quarterTurns > 3) return;
   const bool sideways = quarterTurns % 2 != 0;
   const int columns = sideways ? footprint.height : footprint.width;
@@ -110,12 +109,6 @@ void CVoxel::StampFootprint(GridCell centre, const FootprintGrid& footprint, int
       if (bits != 0) SetCellFlag(first + GridCell{column, row}, bits | extraBits, layer);
     }
   }
-}
-
-void CVoxel::StampPolygon(const CZonePolygon& polygon, VoxelCellFlags bits) {
-  ForEachCellIn(WorldToCell(polygon.BoundsMin()), WorldToCell(polygon.BoundsMax()), [&](GridCell cell) {
-    if (polygon.Contains(CellCentre(cell))) static_[Index(cell)] |= bits;
-  });
 }
 
 void CVoxel::SetActorBit(GridCell cell) {
@@ -143,7 +136,8 @@ void CVoxel::Dilate() {
 
 void CVoxel::MarkWallFronts() {
   ForEachCellIn({0, 1}, {width_ - 2, height_ - 1}, [&](GridCell cell) {
-    const bool isFace = (static_[Index(cell)] & (CellFlag::WallFace | CellFlag::FrontStop)) == CellFlag::WallFace;
+    const bool isFace =
+        (static_[Index(cell)] & (CellFlag::WallFace | CellFlag::FrontStop)) == CellFlag::WallFace;
     if (isFace && !(static_[Index({cell.x, cell.z - 1})] & CellFlag::WallFace)) BlockFrontOf(cell);
   });
 }

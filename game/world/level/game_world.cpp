@@ -79,7 +79,8 @@ void CGameWorld::LoadLevel() {
   level_.ApplyLightPresets();
 
   CSection& section = Section();
-  const Tresk::Vector3 cells{static_cast<float>(section.SubCellWidth()), 0, static_cast<float>(section.SubCellHeight())};
+  const Tresk::Vector3 cells{static_cast<float>(section.SubCellWidth()), 0,
+                             static_cast<float>(section.SubCellHeight())};
   bounds_ = Tresk::Aabb::FromCorners({}, cells * kCellSize);
   grid_.Allocate(section.SubCellWidth(), section.SubCellHeight());
   section.WireMechanisms();
@@ -116,7 +117,7 @@ void CGameWorld::ResetForLevel() {
 
 void CGameWorld::SelectStartingHero() {
   const CGameManager& manager = Game::Manager();
-  players_->SelectHero(manager.Tuning.StartingHero(manager.World, manager.Level), true);
+  players_->SelectHero(manager.Tuning().StartingHero(manager.World, manager.Level), true);
 }
 
 void CGameWorld::UnloadLevel() {
@@ -144,7 +145,7 @@ void CGameWorld::Update() {
   section.UpdateZones();
   section.UpdateEnemies();
   particles_->Update();
-  if (!Game::Manager().PlayDisabled) UpdateLevelCamera();
+  if (!Game::Manager().PlayDisabled()) UpdateLevelCamera();
   ApplyPendingUpdates();
   players_->Update(Game::FrameTime());
   if (CQuoloBird* bird = players_->Bird()) bird->Update(Game::FrameTime());
@@ -191,8 +192,8 @@ void CGameWorld::UpdateCheckpointTimer() {
 
 bool CGameWorld::CanSaveCheckpoint() const {
   const CGameManager& manager = Game::Manager();
-  return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play && levelCamera_->IsChainIdle() &&
-         players_->AllHeroesCanAct() && Section().AllMechanismsIdle();
+  return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play &&
+         levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle();
 }
 
 void CGameWorld::TrySaveCheckpoint() {
