@@ -44,6 +44,7 @@ class CQuoloBird {
   void FlyToOrder(CEnemySpawn& guard);
 
   QuoloState State() const { return state_; }
+  bool IsOnErrand() const { return state_ >= QuoloState::FlyToEnemy && state_ <= QuoloState::Settle; }
   /// Where it is seen, perched or flying.
   Tresk::Vector3 WorldPosition() const;
   const CQuoloSystem& System() const { return system_; }

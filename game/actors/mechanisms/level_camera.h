@@ -15,8 +15,7 @@ enum class ChainState { Idle, Delay, ApplyGroup, WaitCamera, Hold };
 class CLevelCamera {
  public:
   /// Abandons the chain and the focus: for the start and the end of a level, and for a checkpoint's restore.
-  void Reset() { *this = CLevelCamera(); }
-  CLevelCamera();
+  void Reset();
 
   /// Whether the game is in its play state and no chain runs.
   bool CanStartChain() const;
@@ -68,7 +67,7 @@ class CLevelCamera {
   bool StepWaitCamera();
   bool StepHold();
 
-  bool IsInFlight() const { return moving_ && progress_ < 1; }
+  bool IsInFlight() const { return moving_ && stillMoving_; }
   void Retarget(bool toWaypoint);
   void ReturnToHero();
   Tresk::Vector3 PresentFocus() const;
@@ -87,6 +86,8 @@ class CLevelCamera {
   CMechanismWaypointCamera* focusCamera_ = nullptr;
   /// From the start of a move until the focus is back on the hero.
   bool moving_ = false;
+  /// Even a cut is in flight until the next UpdateFollow.
+  bool stillMoving_ = false;
   bool targetIsHero_ = true;
   bool focusValid_ = false;
   Shot start_;

@@ -47,7 +47,6 @@ class CMechanism : public CProp {
   bool Load(CTaggedStream& stream) override;
   void Save(CTaggedStream& stream) const override;
   void ApplyViewMode(ViewMode mode) override;
-  void SetSelected(bool selected) override;
   void CreateVisuals() override;
 
   MechanismKind GetKind() const { return kind_; }
@@ -124,6 +123,10 @@ class CMechanism : public CProp {
   Tresk::AnimationEntry* PlayClip(int clip, bool loop, float phase = 0, float speed = 1);
   /// True also when the model or the clip is missing.
   bool HasClipFinished() const { return Visual.IsAnimFinished(); }
+  /// Has the first material whose name contains the tag show that frame. A model has two such slots.
+  void ShowFrame(size_t slot, std::string_view materialTag, int frame);
+  /// Tints it red for the editor, or takes the tint away.
+  void MarkMisplaced(bool misplaced);
   /// Starts a chain from this mechanism. False, with nothing done, when none can start now.
   bool TryStartChain(bool value);
   /// Sets Activated, and says whether that changed it.

@@ -85,8 +85,6 @@ inline constexpr int kTimedStandVersion = 8;
 inline constexpr int kTimerConditionVersion = 9;
 
 inline constexpr int kDefaultPriority = 5;
-/// Chests hold one of this many keys.
-inline constexpr int kChestKeyCount = 4;
 inline constexpr int kCameraPresetCount = 30;
 /// In seconds.
 inline constexpr int kLongestTimerCondition = 9;

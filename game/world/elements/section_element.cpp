@@ -8,7 +8,7 @@ Tresk::ContainerAllocator& LevelPool() { return Game::World().Level().Pool().Hea
 
 const std::string& CSectionElement::GetName() const {
   if (!name_.empty()) return name_;
-  name_ = GetTypeName();
+  name_ = number_ >= 0 ? NameStem() : std::string(GetTypeName());
   if (number_ >= 0) {
     char suffix[16];
     Tresk::FormatString(suffix, ".%03d", number_);

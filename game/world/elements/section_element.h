@@ -61,6 +61,8 @@ class CSectionElement {
  protected:
   CSectionElement(SectionElementType type, int id) : type_(type), id_(id) {}
 
+  /// What stands before the number in its name.
+  virtual std::string NameStem() const { return std::string(GetTypeName()); }
   /// The colour bias that marks the element while it is selected.
   Tresk::Color SelectionHighlight() const;
   /// Whether the mode is not Play and the level's view flags have `flag`.

@@ -14,6 +14,7 @@ inline constexpr uint32_t HeroStarts = 0x40;
 /// The other four categories of props take the next four bits.
 inline constexpr uint32_t FirstPropCategory = 0x80;
 inline constexpr uint32_t Chasms = 0x1000;
+inline constexpr uint32_t Mechanisms = 0x2000;
 inline constexpr uint32_t DangerZones = 0x4000;
 inline constexpr uint32_t Enemies = 0x8000;
 inline constexpr uint32_t EnemyRoutes = 0x10000;

@@ -11,7 +11,6 @@ class CMechanismClue final : public COpeningMechanism {
 
   void CreateVisuals() override;
   void ApplyState() override;
-  void Update() override;
   /// False for the signs that are only to be looked at.
   bool IsUsable() const override;
   bool Activate(bool value) override;

@@ -45,7 +45,6 @@ class CMechanismStatue final
  private:
   bool IsOnSupport() const { return support_ == StatueSupport::Stand || support_ == StatueSupport::Plate; }
   CMechanism* FindSupport() const;
-  void AttachToNode(Tresk::SceneNode& parent);
   void Carry();
   void RefreshGrid() const;
 

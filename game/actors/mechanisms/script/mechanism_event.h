@@ -9,7 +9,7 @@ class CMechanismEvent final : public CScriptMechanism {
 
   explicit CMechanismEvent(int id) : CScriptMechanism(id, kKind) {}
 
-  void ApplyState() override { SetMarkerColour(IsOn()); }
+  void ApplyState() override { ShowMarker(IsOn()); }
   void Update() override;
   void SaveCheckpoint() override;
   void RestoreCheckpoint() override;
@@ -26,11 +26,11 @@ class CMechanismEvent final : public CScriptMechanism {
 
   bool LoadExtra(CTaggedStream& stream) override;
   void SaveExtra(CTaggedStream& stream) const override;
-  std::string BuildName() const override;
+  std::string NameStem() const override;
   bool CanFire() const;
   void Fire() const;
   void Repeat();
-  void SetMarkerColour(bool on);
+  void ShowMarker(bool on);
 
   EventType eventType_ = EventType::Victory;
   /// 1 holds a message back until the player has found an object.

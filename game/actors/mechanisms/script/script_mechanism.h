@@ -9,10 +9,14 @@ class CScriptMechanism : public CMechanism {
   void CreateVisuals() override;
 
  protected:
+  /// Keeps a marker clear of the ground.
+  static constexpr float kMarkerLift = 0.01f;
+
   using CMechanism::CMechanism;
 
   bool NeedsMarkers() const;
-  void CreateMarker(int slot, float height, const Tresk::Vector3& scale, const Tresk::Vector3& selectionSize);
+  void CreateMarker(int slot, float height, const Tresk::Vector3& scale);
+  void SetMarkerColour(const Tresk::Color& colour);
   /// For the kinds that show their selection by a box and not by a highlight.
   void SelectMarkers(bool selected);
 };

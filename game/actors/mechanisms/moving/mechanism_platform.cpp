@@ -1,0 +1,119 @@
+#include "game/actors/mechanisms/moving/mechanism_platform.h"
+
+#include "engine/animation/animation_entry.h"
+#include "game/actors/heroes/player.h"
+#include "game/actors/mechanisms/surroundings.h"
+#include "game/framework/data/tagged_stream.h"
+#include "game/framework/game.h"
+#include "game/world/level/game_world.h"
+
+namespace {
+
+constexpr int kHalfSide = 6;
+
+/// The middle of the deck, then its four arms.
+constexpr GridCell kStandingPlaces[] = {{0, 0},  {-3, 0}, {-2, 0}, {-1, 0}, {3, 0}, {2, 0}, {1, 0},
+                                        {0, -3}, {0, -2}, {0, -1}, {0, 3},  {0, 2}, {0, 1}};
+
+/// Counter-clockwise, from 0 to 3.
+int QuarterTurnsOf(PlatformRotation rotation) {
+  switch (rotation) {
+    case PlatformRotation::QuarterLeft: return 1;
+    case PlatformRotation::Half: return 2;
+    case PlatformRotation::QuarterRight: return 3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool CMechanismPlatform::LoadExtra(CTaggedStream& stream) {
+  rotationKind_ = static_cast<PlatformRotation>(stream.ReadU8());
+  return true;
+}
+
+void CMechanismPlatform::SaveExtra(CTaggedStream& stream) const {
+  stream.WriteU8(static_cast<uint8_t>(rotationKind_));
+}
+
+void CMechanismPlatform::StampDynamicFootprint(CVoxel& grid) {
+  if (turning_) {
+    const CellSquare area{Cell, kHalfSide};
+    grid.StampRect(area.Lower(), area.Upper(), CellFlag::WalkBlocked, GridLayer::Dynamic);
+  } else if (StaticFootprint) {
+    const int turns = QuarterTurns + (appliedOn_ ? QuarterTurnsOf(rotationKind_) : 0);
+    grid.StampFootprint(Cell, *StaticFootprint, turns % 4, GridLayer::Dynamic);
+  }
+}
+
+void CMechanismPlatform::ReleaseVisuals() {
+  rotationEntry_ = nullptr;
+  CMechanism::ReleaseVisuals();
+}
+
+void CMechanismPlatform::ApplyState() {
+  if (QuarterTurnsOf(rotationKind_) != 0) rotationEntry_ = PlayClip(static_cast<int>(rotationKind_), false);
+  appliedOn_ = IsOn();
+  Rest();
+}
+
+void CMechanismPlatform::Update() {
+  const bool finishes = turning_ && (!rotationEntry_ || rotationEntry_->Has(Tresk::EntryStopped));
+  if (finishes) Rest();
+  const bool starts = !turning_ && IsOn() != appliedOn_;
+  if (starts) StartTurn();
+  if (!starts && !finishes) return;
+
+  Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
+  CarryHeroes(starts);
+}
+
+void CMechanismPlatform::Rest() {
+  turning_ = false;
+  if (!rotationEntry_) return;
+  rotationEntry_->SetPhase(appliedOn_ ? 1 : 0);
+  rotationEntry_->SetSpeed(0);
+}
+
+void CMechanismPlatform::StartTurn() {
+  turning_ = true;
+  appliedOn_ = IsOn();
+  if (!rotationEntry_) return;
+
+  // Played backwards, a clock at 0 stands at the end of the clip.
+  Tresk::Clock& clock = *rotationEntry_->clock;
+  clock.time = clock.previousTime = clock.delta = 0;
+  rotationEntry_->loopsDone = 0;
+  rotationEntry_->SetSpeed(appliedOn_ ? 1 : -1);
+  rotationEntry_->SetFlag(Tresk::EntryStopped, false);
+}
+
+void CMechanismPlatform::CarryHeroes(bool attach) {
+  for (int index = 0; index < Hero::kCount; ++index) {
+    CPlayer* hero = Surroundings::GetHero(index);
+    if (!hero || !CellSquare{Cell, kHalfSide}.Contains(hero->cell)) continue;
+    if (attach) {
+      hero->EnterPlatform(*this);
+    } else {
+      hero->LeavePlatform(*this);
+    }
+  }
+}
+
+void CMechanismPlatform::UpdateEditor() {
+  MarkMisplaced(Cell.x % kCellsPerGroundCell != 0 || Cell.z % kCellsPerGroundCell != 0);
+}
+
+bool CMechanismPlatform::FindNearestFreeCell(GridCell& cell) const {
+  std::optional<GridCell> best;
+  for (const GridCell offset : kStandingPlaces) {
+    const GridCell place = Cell + offset;
+    // The deck's middle is a corner of the grid, so its far arms lie one cell nearer than their offsets.
+    const VoxelCellFlags flags =
+        Game::World().Grid().GetCellFlags(place - GridCell{offset.x > 0, offset.z > 0});
+    if (!IsPlatformCell(flags) || !IsFreeOfHeroes(flags)) continue;
+    if (!best || CellDistanceSquared(place, cell) < CellDistanceSquared(*best, cell)) best = place;
+  }
+  cell = best.value_or(cell);
+  return best.has_value();
+}

@@ -1,0 +1,30 @@
+#include "game/actors/mechanisms/surroundings.h"
+
+#include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
+#include "game/framework/game.h"
+#include "game/framework/play/game_manager.h"
+#include "game/world/level/game_world.h"
+
+namespace Surroundings {
+
+bool IsInPlay() { return Game::Manager().IsPlaying(); }
+
+bool IsPlayDisabled() { return Game::Manager().PlayDisabled(); }
+
+PlayMode LevelMode() { return Game::Manager().LevelMode; }
+
+bool HasKey(int key) { return Game::Manager().HasKey(key); }
+
+void ShowHint(int hint) { Game::Manager().RequestHintDialogue(hint, true); }
+
+CPlayer* GetHero(int index) { return Game::World().Players().GetHero(index); }
+
+int CurrentHeroIndex() { return Game::World().Players().CurrentHeroIndex(); }
+
+bool IsUnderWay(const CPlayer& hero) {
+  return hero.state == PlayerState::Move || hero.state == PlayerState::HideoutEnter ||
+         hero.state == PlayerState::HideoutLeave || hero.IsCrossing();
+}
+
+}  // namespace Surroundings
