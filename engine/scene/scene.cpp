@@ -52,7 +52,8 @@ auto TryCreate(const NameMap<Creator>& factory, std::string_view typeName, Args&
   return creator ? creator(std::forward<Args>(args)...) : nullptr;
 }
 
-void CallHook(const PerObjectKind<Array<SceneObject*>>& logic, ObjectFlag wanted, void (SceneObject::*hook)()) {
+void CallHook(const PerObjectKind<Array<SceneObject*>>& logic, ObjectFlag wanted,
+              void (SceneObject::*hook)()) {
   for (const Array<SceneObject*>& members : logic) {
     for (size_t i = 0; i < members.Size(); ++i) {
       if (members[i]->HasFlag(wanted)) (members[i]->*hook)();

@@ -12,7 +12,8 @@ inline Authoring::Bytes CompressibleBytes(std::size_t size) {
   Authoring::Bytes bytes;
   bytes.reserve(size + 32);
   while (bytes.size() < size) {
-    for (auto literals = 1 + random() % 6; literals > 0; --literals) bytes.push_back(static_cast<std::uint8_t>(random()));
+    for (auto literals = 1 + random() % 6; literals > 0; --literals)
+      bytes.push_back(static_cast<std::uint8_t>(random()));
     const std::size_t distance = 1 + random() % std::min<std::size_t>(bytes.size(), random() % 2 ? 20 : 4200);
     for (auto length = random() % 24; length > 0; --length) bytes.push_back(bytes[bytes.size() - distance]);
   }

@@ -27,7 +27,9 @@ CreationPass PassOf(const ComponentDescription& description) {
 void SetShortcut(GameObject& object, ComponentType type, GameComponent* component) {
   switch (type) {
     case ComponentType::Render: object.render = static_cast<GCRender*>(component); break;
-    case ComponentType::AnimationSkeleton: object.skeleton = static_cast<GCAnimationSkeleton*>(component); break;
+    case ComponentType::AnimationSkeleton:
+      object.skeleton = static_cast<GCAnimationSkeleton*>(component);
+      break;
     case ComponentType::AnimationSubLevel:
       object.subLevelAnimation = static_cast<GCAnimationSubLevel*>(component);
       break;
@@ -93,7 +95,9 @@ void GameObject::SetColorScale(const Color& scale) {
   if (render) render->SetMeshColorScale(scale);
 }
 
-const Color& GameObject::GetColorScale() const { return render ? render->MeshColorScale() : kNeutralColorScale; }
+const Color& GameObject::GetColorScale() const {
+  return render ? render->MeshColorScale() : kNeutralColorScale;
+}
 
 void GameObject::SetColorBias(const Color& bias) {
   if (render) render->SetMeshColorBias(bias);
@@ -118,7 +122,8 @@ bool GameObject::GetBoundingBox(BoundingBox& box) {
   return true;
 }
 
-void GameObject::CollectRenderOperations(RenderPipeline& pipeline, RenderView&, Array<RenderOperation*>& list) {
+void GameObject::CollectRenderOperations(RenderPipeline& pipeline, RenderView&,
+                                         Array<RenderOperation*>& list) {
   if (render) render->CollectRenderOperation(*this, pipeline, list);
 }
 

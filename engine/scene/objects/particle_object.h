@@ -30,14 +30,16 @@ class ParticleObject : public SceneObject {
   bool GetBoundingBox(BoundingBox& box) override;
 
   /// One operation for each mesh particle, and one for all sprites and quads.
-  void CollectRenderOperations(RenderPipeline& pipeline, RenderView& view, Array<RenderOperation*>& list) override;
+  void CollectRenderOperations(RenderPipeline& pipeline, RenderView& view,
+                               Array<RenderOperation*>& list) override;
   void ReleaseRenderOperations(RenderPipeline&, RenderView&) override { ReleaseRenderOperations(); }
   void ReleaseRenderOperations();
 
   PoolPtr<ParticleSystem> system;  ///< May be null. Set through SetParticleSystem().
 
  private:
-  RenderOperation& AcquireMeshOperation(RenderPipeline& pipeline, ParticleMesh& particle, const Matrix34& toWorld);
+  RenderOperation& AcquireMeshOperation(RenderPipeline& pipeline, ParticleMesh& particle,
+                                        const Matrix34& toWorld);
   RenderOperation& AcquireSystemOperation(RenderPipeline& pipeline, const Matrix34& toWorld);
   void ReleaseMeshOperations();
 

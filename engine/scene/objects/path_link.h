@@ -20,12 +20,14 @@ struct PathCurve {
 /// A straight or curved way from one path object to another. Made and owned by their scene.
 class PathLink {
  public:
-  PathLink(const PathLinkDefinition& definition, PathObject& start, PathObject& end, SubLevelInstance* instance);
+  PathLink(const PathLinkDefinition& definition, PathObject& start, PathObject& end,
+           SubLevelInstance* instance);
   ~PathLink();
   PathLink(const PathLink&) = delete;
   PathLink& operator=(const PathLink&) = delete;
 
-  /// The world point at `t`, from 0 to 1. Writes nothing for an unknown type or once an end has lost its node.
+  /// The world point at `t`, from 0 to 1. Writes nothing for an unknown type or once an end has lost its
+  /// node.
   void Evaluate(float t, Vector3& point) const;
   /// Measures the link as its ends stand now.
   void ComputeLength();

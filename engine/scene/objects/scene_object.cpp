@@ -17,7 +17,8 @@ SceneObject::SceneObject(ObjectKind objectKind, const ObjectDefinition* objectDe
       id(definition && definition->id != 0 ? definition->id : SceneGlobals::NextObjectId()) {
   AddToSlots(scene->notRendered, this, &SceneObject::sceneNotRenderArrayIdx);
   if (definition && definition->nodeName) {
-    BindNode(subLevel ? subLevel->FindNode(definition->nodeName) : scene->FindNode(definition->nodeName.Text()));
+    BindNode(subLevel ? subLevel->FindNode(definition->nodeName)
+                      : scene->FindNode(definition->nodeName.Text()));
   }
 }
 

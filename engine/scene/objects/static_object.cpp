@@ -96,6 +96,8 @@ void StaticObject::CollectShadowOperations(RenderPipeline& pipeline, RenderView&
   CollectShadowOperation(*this, pipeline, list, variant);
 }
 
-void StaticObject::ReleaseShadowOperations(RenderPipeline&, RenderView&, int) { ReleaseShadowOperationPair(); }
+void StaticObject::ReleaseShadowOperations(RenderPipeline&, RenderView&, int) {
+  ReleaseShadowOperationPair();
+}
 
 }  // namespace Tresk

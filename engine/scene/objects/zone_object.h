@@ -10,7 +10,7 @@ namespace Tresk {
 /// A zone's box and where its node stood when the zone was made.
 struct ZoneShape {
   Matrix34 matrix;
-  Matrix34 inverse;  ///< Undoes the rotation and the translation, but no scale.
+  Matrix34 inverse;              ///< Undoes the rotation and the translation, but no scale.
   const ZoneBox* box = nullptr;  ///< Inside the loaded resource.
 };
 

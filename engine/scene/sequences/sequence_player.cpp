@@ -45,7 +45,8 @@ bool IsCamera(const SceneObject* object) { return object && object->kind == Obje
 void ApplyNodeTrack(const Scene& scene, const SceneSequence& sequence, const BoneTrack& track) {
   SceneNode* node = scene.FindNode(track.boneName.Text());
   if (!node) return;
-  const bool interpolate = IsCamera(node->owner) ? scene.interpolateCameraTracks : scene.interpolateOtherTracks;
+  const bool interpolate =
+      IsCamera(node->owner) ? scene.interpolateCameraTracks : scene.interpolateOtherTracks;
   const Transform sample = interpolate ? Sample(track, sequence.time) : SampleKey(track, sequence.time);
   const bool relative = sequence.relative && node->definition;
   node->SetLocalTransform(AddToBindPose(relative ? node->definition->transform : Transform::Neutral, sample));
@@ -64,7 +65,8 @@ void ApplyBoneTracks(const Scene& scene, const SceneSequence& sequence) {
 
 void ApplyPropertyTracks(const Scene& scene, const SceneSequence& sequence, int32_t targetType) {
   const AnimationClip& clip = *sequence.clip;
-  const bool stepCameras = targetType == PropertyTrack::kAppliedBySceneUpdate && !scene.interpolateCameraTracks;
+  const bool stepCameras =
+      targetType == PropertyTrack::kAppliedBySceneUpdate && !scene.interpolateCameraTracks;
   for (const auto tracks : {clip.floatTracks, clip.vector3Tracks, clip.vector4Tracks}) {
     for (const PropertyTrack& track : tracks) {
       const SceneObject* object = track.targetType == targetType ? scene.FindObject(track.targetId) : nullptr;
@@ -98,7 +100,8 @@ void Scene::StartSequence(ClipHandle clip, const SequenceOptions& options) {
   if (!clip) return;
   sequences.PushBack({options, clip, Clock::CreateChild(clock.get())});
   for (const BoneTrack& track : clip->boneTracks) {
-    Skeleton* skeleton = track.targetType == BoneTrack::kTargetBone ? FindSkeleton(*this, track.targetId) : nullptr;
+    Skeleton* skeleton =
+        track.targetType == BoneTrack::kTargetBone ? FindSkeleton(*this, track.targetId) : nullptr;
     if (skeleton && !sequenceSkeletons.Contains(skeleton)) sequenceSkeletons.PushBack(skeleton);
   }
 }
@@ -111,7 +114,8 @@ void Scene::RemoveSequence(size_t index) {
 }
 
 void Scene::ForgetSequenceSkeleton(Skeleton* skeleton) {
-  if (const int index = sequenceSkeletons.IndexOf(skeleton); index != kNoIndex) sequenceSkeletons.SwapRemove(index);
+  if (const int index = sequenceSkeletons.IndexOf(skeleton); index != kNoIndex)
+    sequenceSkeletons.SwapRemove(index);
 }
 
 void Scene::UpdateSequences() {

@@ -29,12 +29,15 @@ class ChasmGrid {
       const unsigned length = std::bit_floor(RunLength(cell, step));
       if (length > 1) At(cell)->SetMergeLevel(std::countr_zero(length));
       cell = cell + step;
-      for (unsigned i = 1; i < length; ++i, cell = cell + step) At(cell)->SetMergeLevel(CChasm::kShownByAnother);
+      for (unsigned i = 1; i < length; ++i, cell = cell + step)
+        At(cell)->SetMergeLevel(CChasm::kShownByAnother);
     }
   }
 
  private:
-  bool Contains(GridCell cell) const { return cell.x >= 0 && cell.x < width_ && cell.z >= 0 && cell.z < height_; }
+  bool Contains(GridCell cell) const {
+    return cell.x >= 0 && cell.x < width_ && cell.z >= 0 && cell.z < height_;
+  }
   size_t Index(GridCell cell) const { return static_cast<size_t>(cell.x + cell.z * width_); }
   CChasm* At(GridCell cell) const { return Contains(cell) ? pieces_[Index(cell)] : nullptr; }
 

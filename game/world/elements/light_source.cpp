@@ -62,5 +62,6 @@ void CLightSource::ReleaseVisuals() { DespawnSceneObject(std::exchange(sphere_, 
 
 void CLightSource::PlaceSphere() {
   if (!sphere_) return;
-  sphere_->node->SetLocalTransform({.position = Position(), .scale = Tresk::Vector3::One * (radius * kSphereScalePerUnit)});
+  sphere_->node->SetLocalTransform(
+      {.position = Position(), .scale = Tresk::Vector3::One * (radius * kSphereScalePerUnit)});
 }

@@ -67,7 +67,8 @@ void CPlayerPosition::Save(CTaggedStream& stream) const {
 }
 
 void CPlayerPosition::ApplyViewMode(ViewMode mode) {
-  visual_.SetShown(group == 0 && (mode == ViewMode::HeroStarts || IsShownForEditing(mode, LevelViewFlag::HeroStarts)));
+  visual_.SetShown(group == 0 &&
+                   (mode == ViewMode::HeroStarts || IsShownForEditing(mode, LevelViewFlag::HeroStarts)));
 }
 
 void CPlayerPosition::SetSelected(bool selected) {
@@ -95,7 +96,8 @@ void CPlayerPosition::CreateMarker() {
   if (!visual_.InstantiateSlot(Asset::kHelperWallPoint, kMarkerSlot)) return;
   visual_.SetSlotPosition(kMarkerOffset, kMarkerSlot);
   visual_.SetSlotScale(kMarkerScale, kMarkerSlot);
-  if (group >= 0 && group < std::ssize(kGroupColours)) visual_.SetSlotColour(kGroupColours[group], kMarkerSlot);
+  if (group >= 0 && group < std::ssize(kGroupColours))
+    visual_.SetSlotColour(kGroupColours[group], kMarkerSlot);
 }
 
 void CPlayerPosition::CreateFigure() {
@@ -109,5 +111,6 @@ void CPlayerPosition::CreateFigure() {
 void CPlayerPosition::ReleaseVisuals() { visual_.ReleaseAll(); }
 
 void CPlayerPosition::UpdateTransform() {
-  visual_.SetTransform({.position = Position(), .rotation = Tresk::Quaternion::FromAxisAngle(Vector3::UnitY, Yaw())});
+  visual_.SetTransform(
+      {.position = Position(), .rotation = Tresk::Quaternion::FromAxisAngle(Vector3::UnitY, Yaw())});
 }

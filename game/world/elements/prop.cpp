@@ -30,7 +30,11 @@ struct Placement {
 };
 
 Placement ReadPlacement(CTaggedStream& stream) {
-  return {stream.ReadU32(), {stream.ReadI32(), stream.ReadI32()}, stream.ReadU16(), stream.ReadU16(), stream.ReadU32()};
+  return {stream.ReadU32(),
+          {stream.ReadI32(), stream.ReadI32()},
+          stream.ReadU16(),
+          stream.ReadU16(),
+          stream.ReadU32()};
 }
 
 /// A footprint of odd size is centred on its cell, one of even size on the cell's corner.
@@ -40,7 +44,8 @@ float FootprintCentre(int cell, int size) {
 
 /// 0 for a type that no view filters.
 uint32_t ViewFlagOf(const CLibraryObject* object) {
-  if (!object || object->type < LibraryObjectType::FirstPropCategory || object->type > LibraryObjectType::LastPropCategory) {
+  if (!object || object->type < LibraryObjectType::FirstPropCategory ||
+      object->type > LibraryObjectType::LastPropCategory) {
     return 0;
   }
   return LevelViewFlag::FirstPropCategory << (static_cast<uint32_t>(object->type) - 1);
@@ -58,9 +63,11 @@ bool CProp::Load(CTaggedStream& stream) {
   uint32_t options = 0;
   Placement placement;
   const auto readData = [&] {
-    return !(options & kHasPlacement) || stream.ReadBlock(kPlacementTag, [&] { placement = ReadPlacement(stream); });
+    return !(options & kHasPlacement) ||
+           stream.ReadBlock(kPlacementTag, [&] { placement = ReadPlacement(stream); });
   };
-  if (!stream.ReadBlock(kOptionsTag, [&] { options = stream.ReadU32(); }) || !stream.ReadBlock(kDataTag, readData)) {
+  if (!stream.ReadBlock(kOptionsTag, [&] { options = stream.ReadU32(); }) ||
+      !stream.ReadBlock(kDataTag, readData)) {
     return false;
   }
   LibraryIndex = static_cast<int>(placement.libraryIndex);
@@ -174,7 +181,8 @@ void CProp::UpdateTransform() {
   const bool sideways = QuarterTurns % 2 != 0;
   const int width = sideways ? StaticFootprint->height : StaticFootprint->width;
   const int depth = sideways ? StaticFootprint->width : StaticFootprint->height;
-  const float angle = followsCamera ? Game::World().CameraYaw() : Tresk::TwoPi * static_cast<float>(eighths) / 8;
+  const float angle =
+      followsCamera ? Game::World().CameraYaw() : Tresk::TwoPi * static_cast<float>(eighths) / 8;
   Visual.SetTransform({.position = {FootprintCentre(Cell.x, width), 0, FootprintCentre(Cell.z, depth)},
                        .rotation = Tresk::Quaternion::FromAxisAngle(Vector3::UnitY, angle)});
 }

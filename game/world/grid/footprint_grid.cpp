@@ -8,7 +8,8 @@ bool FootprintGrid::Read(CTaggedStream& stream, Tresk::ContainerAllocator& pool)
   const auto readSize = [&] {
     const uint32_t columns = stream.ReadU32();
     const uint32_t rows = stream.ReadU32();
-    if (columns > kMaxFootprintSide || rows > kMaxFootprintSide || !stream.CanHold(columns, rows)) return false;
+    if (columns > kMaxFootprintSide || rows > kMaxFootprintSide || !stream.CanHold(columns, rows))
+      return false;
     width = static_cast<int>(columns);
     height = static_cast<int>(rows);
     cells = Tresk::Array<uint8_t>(pool);

@@ -24,7 +24,9 @@ struct Span {
 
 Span ClipSpan(int centre, int length, int limit) {
   const int64_t first = int64_t{centre} - length / 2;
-  const auto clipped = [limit](int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, 0, limit)); };
+  const auto clipped = [limit](int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, 0, limit));
+  };
   return {clipped(first), clipped(first + length) - clipped(first)};
 }
 
@@ -70,8 +72,7 @@ GridCell CRoute::FollowLine(GridCell from, GridCell to) const {
   return last;
 }
 
-CPathFinder::CPathFinder()
-    : pool_("CPathFinder", kPoolSize), route_(pool_), open_(pool_, kOpenListStep) {}
+CPathFinder::CPathFinder() : pool_("CPathFinder", kPoolSize), route_(pool_), open_(pool_, kOpenListStep) {}
 
 void CPathFinder::Init() {
   if (state_ == LifeState::None) state_ = LifeState::Ready;
@@ -129,7 +130,8 @@ bool CPathFinder::ClipWindowToGrid(const CVoxel& grid, const PathRequest& reques
   // A goal may be a point near the horizon. This far off, its direction is all that matters.
   constexpr int kFarthestGoal = 1 << 24;
   const GridCell goal = request.goal - route_.origin_;
-  goal_ = {std::clamp(goal.x, -kFarthestGoal, kFarthestGoal), std::clamp(goal.z, -kFarthestGoal, kFarthestGoal)};
+  goal_ = {std::clamp(goal.x, -kFarthestGoal, kFarthestGoal),
+           std::clamp(goal.z, -kFarthestGoal, kFarthestGoal)};
   return true;
 }
 
@@ -217,7 +219,8 @@ bool CPathFinder::Relax(GridCell cell, int parent, float cost) {
 
 void CPathFinder::BuildPath() {
   int index = route_.IndexOf(goal_);
-  for (; nodes_[index].state != PathNodeState::Start; index = nodes_[index].parent) route_.path_.PushBack(index);
+  for (; nodes_[index].state != PathNodeState::Start; index = nodes_[index].parent)
+    route_.path_.PushBack(index);
   route_.path_.PushBack(index);
   std::reverse(route_.path_.begin(), route_.path_.end());
 }

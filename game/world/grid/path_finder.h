@@ -41,10 +41,14 @@ class CRoute {
   friend class CPathFinder;
 
   // These take cells relative to the window.
-  bool Contains(GridCell cell) const { return cell.x >= 0 && cell.x < width_ && cell.z >= 0 && cell.z < height_; }
+  bool Contains(GridCell cell) const {
+    return cell.x >= 0 && cell.x < width_ && cell.z >= 0 && cell.z < height_;
+  }
   int IndexOf(GridCell cell) const { return cell.x + cell.z * width_; }
   GridCell CellOf(int index) const { return {index % width_, index / width_}; }
-  bool IsBlocked(GridCell cell) const { return !Contains(cell) || blocked_[static_cast<size_t>(IndexOf(cell))]; }
+  bool IsBlocked(GridCell cell) const {
+    return !Contains(cell) || blocked_[static_cast<size_t>(IndexOf(cell))];
+  }
   /// The last cell of the line that can be reached without touching a blocked one.
   GridCell FollowLine(GridCell from, GridCell to) const;
 

@@ -18,7 +18,9 @@ bool IsLineClear(const CVoxel& grid, GridCell from, GridCell to, Blocks blocks) 
   return true;
 }
 
-float CellDistance(GridCell a, GridCell b) { return Tresk::SqrtF(static_cast<float>(CellDistanceSquared(a, b))); }
+float CellDistance(GridCell a, GridCell b) {
+  return Tresk::SqrtF(static_cast<float>(CellDistanceSquared(a, b)));
+}
 
 /// The best free cell of the first ring around `centre` that has any. A ring lacks its corner at +x, +z.
 template <class Score>
@@ -37,16 +39,20 @@ BestCandidate<GridCell> SearchRings(const CVoxel& grid, GridCell centre, Score s
 }
 
 float ClampIntoCell(float coordinate, int cell) {
-  return std::clamp(coordinate, static_cast<float>(cell) * kCellSize, static_cast<float>(cell + 1) * kCellSize);
+  return std::clamp(coordinate, static_cast<float>(cell) * kCellSize,
+                    static_cast<float>(cell + 1) * kCellSize);
 }
 
 }  // namespace
 
 bool CVoxel::HasLineOfSight(GridCell from, GridCell to) const {
-  return IsLineClear(*this, from, to, [](VoxelCellFlags flags) { return (flags & CellFlag::SightBlocked) != 0; });
+  return IsLineClear(*this, from, to,
+                     [](VoxelCellFlags flags) { return (flags & CellFlag::SightBlocked) != 0; });
 }
 
-bool CVoxel::LineClearOfWalls(GridCell from, GridCell to) const { return IsLineClear(*this, from, to, IsWallCell); }
+bool CVoxel::LineClearOfWalls(GridCell from, GridCell to) const {
+  return IsLineClear(*this, from, to, IsWallCell);
+}
 
 int CVoxel::WalkLine(GridCell from, GridCell to, GridCell& last) const {
   last = from;
@@ -73,8 +79,8 @@ void CVoxel::NearestFreeCell(GridCell& cell, GridCell reference) const {
   cell = SearchRings(*this, cell, distance).ValueOr(cell);
 }
 
-void CVoxel::NearestFreeCellOutside(GridCell& cell, GridCell outerLower, GridCell outerUpper, GridCell innerLower,
-                                    GridCell innerUpper, GridCell reference) const {
+void CVoxel::NearestFreeCellOutside(GridCell& cell, GridCell outerLower, GridCell outerUpper,
+                                    GridCell innerLower, GridCell innerUpper, GridCell reference) const {
   BestCandidate<GridCell> best;
   ForEachCellIn(outerLower, outerUpper, [&](GridCell candidate) {
     const bool inner = candidate.x >= innerLower.x && candidate.x <= innerUpper.x &&
@@ -87,7 +93,8 @@ void CVoxel::NearestFreeCellOutside(GridCell& cell, GridCell outerLower, GridCel
 void CVoxel::NearestFreeCellToPoint(Tresk::Vector3& point) const {
   const GridCell start = WorldToCell(point);
   if (!Contains(start)) return;
-  const auto best = SearchRings(*this, start, [&](GridCell cell) { return DistanceSquared(CellCentre(cell), point); });
+  const auto best =
+      SearchRings(*this, start, [&](GridCell cell) { return DistanceSquared(CellCentre(cell), point); });
   if (!best.Found()) return;
   const GridCell cell = best.ValueOr(start);
   point.x = ClampIntoCell(point.x, cell.x);

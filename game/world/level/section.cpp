@@ -126,7 +126,9 @@ CSectionElement* CSection::FindElement(int id) const {
   return id >= 0 && id < NextElementId() ? idMap_[static_cast<size_t>(id)] : nullptr;
 }
 
-CZoneCamera* CSection::CameraZone() const { return Game::World().IsWideScreen() ? wideCameraZone_ : narrowCameraZone_; }
+CZoneCamera* CSection::CameraZone() const {
+  return Game::World().IsWideScreen() ? wideCameraZone_ : narrowCameraZone_;
+}
 
 void CSection::FinishLoad() {
   ResetLists();
@@ -170,7 +172,8 @@ void CSection::AddToLists(CSectionElement& element) {
       if (mechanisms_.Back()->GetKind() == MechanismKind::Statue) statues_.PushBack(mechanisms_.Back());
       break;
     case Type::ZoneCamera:
-      if (!narrowCameraZone_) (wideCameraZone_ ? narrowCameraZone_ : wideCameraZone_) = static_cast<CZoneCamera*>(&element);
+      if (!narrowCameraZone_)
+        (wideCameraZone_ ? narrowCameraZone_ : wideCameraZone_) = static_cast<CZoneCamera*>(&element);
       break;
     default: break;
   }
@@ -178,7 +181,8 @@ void CSection::AddToLists(CSectionElement& element) {
 
 void CSection::AddMissingCameraZones() {
   if (!wideCameraZone_) {
-    const GridCell corners[] = {{-1, -1}, {SubCellWidth(), -1}, {SubCellWidth(), SubCellHeight()}, {-1, SubCellHeight()}};
+    const GridCell corners[] = {
+        {-1, -1}, {SubCellWidth(), -1}, {SubCellWidth(), SubCellHeight()}, {-1, SubCellHeight()}};
     CreateCameraZone(*this, kDefaultZoneAnchor, corners);
     AddToLists(*elements_.Back());
   }

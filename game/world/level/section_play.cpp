@@ -60,7 +60,8 @@ void CSection::NumberEnemyElements() {
   std::array<int, 3> counts = {};
   for (const auto& element : elements_) {
     if (element->Type() < Type::EnemySpawn || element->Type() > Type::EnemyLookAt) continue;
-    element->SetNumber(++counts[static_cast<size_t>(element->Type()) - static_cast<size_t>(Type::EnemySpawn)]);
+    element->SetNumber(
+        ++counts[static_cast<size_t>(element->Type()) - static_cast<size_t>(Type::EnemySpawn)]);
     static_cast<CEnemyElement&>(*element).ResolveLinks();
   }
 }

@@ -21,11 +21,12 @@ constexpr float kScreenMargin = 0.1f;
 constexpr float kGuardHeadroom = 2;
 
 /// These have nothing more to offer once they are activated.
-constexpr uint32_t kUsedOnceKinds = KindMask(Kind::Chest, Kind::Keyhole, Kind::SunTrigger, Kind::Switch, Kind::Treasure);
+constexpr uint32_t kUsedOnceKinds =
+    KindMask(Kind::Chest, Kind::Keyhole, Kind::SunTrigger, Kind::Switch, Kind::Treasure);
 
 template <class Accept>
-CMechanism* PickMechanism(std::span<CMechanism* const> mechanisms, const Vector3& origin, const Vector3& direction,
-                          Accept accept) {
+CMechanism* PickMechanism(std::span<CMechanism* const> mechanisms, const Vector3& origin,
+                          const Vector3& direction, Accept accept) {
   BestCandidate<CMechanism*> nearest;
   for (CMechanism* mechanism : mechanisms) {
     if (!accept(*mechanism)) continue;
@@ -36,13 +37,16 @@ CMechanism* PickMechanism(std::span<CMechanism* const> mechanisms, const Vector3
 
 bool IsWithin(float distanceSquared, float radius) { return radius < 0 || distanceSquared < radius * radius; }
 
-bool IsClearOfScreenEdge(float coordinate) { return coordinate >= kScreenMargin && coordinate <= 1 - kScreenMargin; }
+bool IsClearOfScreenEdge(float coordinate) {
+  return coordinate >= kScreenMargin && coordinate <= 1 - kScreenMargin;
+}
 
 bool StandsOnScreen(const Vector3& position) {
   const ViewCamera camera(Game::View());
   const auto feet = ProjectWorldToScreen(camera, position);
   const auto head = ProjectWorldToScreen(camera, position + Vector3{0, kGuardHeadroom, 0});
-  return feet && head && IsClearOfScreenEdge(feet->x) && IsClearOfScreenEdge(feet->y) && IsClearOfScreenEdge(head->y);
+  return feet && head && IsClearOfScreenEdge(feet->x) && IsClearOfScreenEdge(feet->y) &&
+         IsClearOfScreenEdge(head->y);
 }
 
 bool IsKeyToBeWon(int key) {
@@ -61,7 +65,10 @@ bool IsPadCandidate(const CMechanism& mechanism) {
 /// The nearest mechanism of each category that the pad ranks.
 struct NearbyMechanisms {
   BestCandidate<CMechanism*>& CategoryOf(Kind kind) {
-    return kind == Kind::Statue ? statues : kind == Kind::Stand ? stands : kind == Kind::Plate ? plates : others;
+    return kind == Kind::Statue  ? statues
+           : kind == Kind::Stand ? stands
+           : kind == Kind::Plate ? plates
+                                 : others;
   }
 
   CMechanism* Choose(bool carrying) const {
@@ -93,7 +100,9 @@ CEnemySpawn* CSection::PickEnemySpawn(const Vector3& origin, const Vector3& dire
 }
 
 CMechanism* CSection::PickUsableMechanism(const Vector3& origin, const Vector3& direction) const {
-  const auto isUsable = [](const CMechanism& mechanism) { return mechanism.IsUsable() && !mechanism.IsInActiveFog(); };
+  const auto isUsable = [](const CMechanism& mechanism) {
+    return mechanism.IsUsable() && !mechanism.IsInActiveFog();
+  };
   return shown_ ? PickMechanism(mechanisms_, origin, direction, isUsable) : nullptr;
 }
 
@@ -119,7 +128,8 @@ CMechanism* CSection::FindNearestUsableMechanism(const Vector3& point, bool carr
   for (CMechanism* mechanism : mechanisms_) {
     if (!IsPadCandidate(*mechanism)) continue;
     const float distanceSquared = DistanceSquared(point, mechanism->GetPosition());
-    if (IsWithin(distanceSquared, radius) && Game::World().Grid().LineClearOfWalls(WorldToCell(point), mechanism->Cell)) {
+    if (IsWithin(distanceSquared, radius) &&
+        Game::World().Grid().LineClearOfWalls(WorldToCell(point), mechanism->Cell)) {
       nearby.CategoryOf(mechanism->GetKind()).Offer(mechanism, distanceSquared);
     }
   }
@@ -130,7 +140,8 @@ CMechanism* CSection::FindNearestPlatform(GridCell cell) const {
   if (!shown_) return nullptr;
   BestCandidate<CMechanism*> nearest;
   for (CMechanism* mechanism : mechanisms_) {
-    if (mechanism->GetKind() == Kind::Platform) nearest.Offer(mechanism, CellDistanceSquared(mechanism->Cell, cell));
+    if (mechanism->GetKind() == Kind::Platform)
+      nearest.Offer(mechanism, CellDistanceSquared(mechanism->Cell, cell));
   }
   return nearest.ValueOr(nullptr);
 }
@@ -173,7 +184,8 @@ KeyCarriers CSection::CollectEnemiesOnScreen(const Vector3& reference, float rad
     result.carriers[static_cast<size_t>(key)] = spawn;
     const float distanceSquared = DistanceSquared(spawn->GetPosition(), reference);
     nearest.Offer(key, distanceSquared);
-    if (IsWithin(distanceSquared, radius) && StandsOnScreen(spawn->GetPosition())) result.onScreenMask |= 1u << key;
+    if (IsWithin(distanceSquared, radius) && StandsOnScreen(spawn->GetPosition()))
+      result.onScreenMask |= 1u << key;
   }
   result.nearestKey = nearest.ValueOr(-1);
   return result;

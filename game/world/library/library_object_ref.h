@@ -28,7 +28,9 @@ class CLibraryObjectRef {
   void RecordPoolPeak() { pool_.RecordPeak(); }
 
   /// Null for an index out of range.
-  const CLibraryObject* Object(uint32_t index) const { return index < objects_.Size() ? &objects_[index] : nullptr; }
+  const CLibraryObject* Object(uint32_t index) const {
+    return index < objects_.Size() ? &objects_[index] : nullptr;
+  }
   std::span<const CLibraryObject> Objects() const { return objects_; }
 
   /// The index in the name table, or -1. Letter case counts.

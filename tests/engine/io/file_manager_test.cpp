@@ -64,9 +64,11 @@ TEST_F(Files, ComeFromTheFirstArchiveThatHasTheExactNameElseFromDisk) {
 }
 
 TEST_F(Files, AnEntryThatUnpacksShortFailsToLoad) {
-  const Bytes archive = {1, 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0,             // one entry, at the directory's start
-                         30, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 'f', 0,  // three bytes that claim four
-                         0x00, 0x00, 0x00};
+  Authoring::ByteWriter writer;
+  writer.WriteBytes(Authoring::WriteArchive(std::vector<ArchiveItem>{{"f", Bytes(100, 'x')}}));
+  constexpr std::size_t kFirstUnpackedSize = 24;
+  writer.Patch(kFirstUnpackedSize, std::uint32_t{101});
+  const Bytes archive = writer.Take();
   engine_.Data().Write("short.pak", archive);
   FileManager mounted;
   ASSERT_TRUE(mounted.Init(Names{"short.pak"}));
@@ -99,7 +101,9 @@ TEST_F(Files, AStreamLargerThanItsRingReadsBackAcrossSeeksAndOtherLoads) {
     stream->Seek(start);
     Bytes read(contents.size());
     std::size_t total = 0;
-    while (!stream->IsAtEnd()) total += stream->FetchWaiting(std::span(read).subspan(total, std::min<std::size_t>(700'001, read.size() - total)));
+    while (!stream->IsAtEnd())
+      total += stream->FetchWaiting(
+          std::span(read).subspan(total, std::min<std::size_t>(700'001, read.size() - total)));
     read.resize(total);
     EXPECT_TRUE(read == Bytes(contents.begin() + start, contents.end())) << "from " << start;
   }

@@ -18,7 +18,9 @@ TEST(Lzss, DecodesHandWrittenStreams) {
   } cases[] = {
       {"the ring starts as spaces", {0x00, 0x00, 0x00}, "   "},
       {"and ends as zeros", {0x00, 0xF0, 0xF0}, "\0\0\0"s},
-      {"the ninth byte is a flag byte", {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, '9'}, "123456789"},
+      {"the ninth byte is a flag byte",
+       {0xFF, '1', '2', '3', '4', '5', '6', '7', '8', 0x01, '9'},
+       "123456789"},
       {"a match may overlap its own output", {0x03, 'a', 'b', 0xEE, 0xF2}, "abababa"},
       {"output beyond the destination is dropped", {0x01, 'x', 0xEE, 0xFF, 0xEE, 0xFF}, "xxxx"},
   };

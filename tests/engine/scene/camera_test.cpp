@@ -28,7 +28,8 @@ TEST(Camera, PerspectiveMapsItsFrustumToTheClipCube) {
 }
 
 TEST(Camera, OrthographicMapsItsBoxToTheClipCube) {
-  Camera camera{.orthographic = true, .nearDist = 1, .farDist = 5, .right = 6, .left = 2, .bottom = -1, .top = 7};
+  Camera camera{
+      .orthographic = true, .nearDist = 1, .farDist = 5, .right = 6, .left = 2, .bottom = -1, .top = 7};
   EXPECT_TRUE(IsNear(Project(camera, {6, 7, -1}), {1, 1, -1}));
   EXPECT_TRUE(IsNear(Project(camera, {2, -1, -5}), {-1, -1, 1}));
 }

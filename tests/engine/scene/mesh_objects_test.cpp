@@ -26,14 +26,16 @@ class MeshObjectTest : public SceneFixture {
     const Authoring::GeometrySource quad = Authoring::GeometrySource::Quad();
     package.Add("baked", Authoring::TextureSource::Solid(2, 2, Color::White))
         .Add("plain", Authoring::MaterialSource{})
-        .Add("rich", Authoring::MaterialSource{.properties = {Source::Float("glow", 7),
-                                                              Source::Color("tint", Color::White),
-                                                              Source::Texture("light_map", ""),
-                                                              Source::Bool("_usflag_light_map_enabled", false)}})
+        .Add("rich",
+             Authoring::MaterialSource{.properties = {Source::Float("glow", 7),
+                                                      Source::Color("tint", Color::White),
+                                                      Source::Texture("light_map", ""),
+                                                      Source::Bool("_usflag_light_map_enabled", false)}})
         .Add("skeleton", Authoring::SkeletonSource{{{"hip"}}})
-        .Add("mesh", Authoring::MeshSource{.subMeshes = {{quad, {"rich"}}, {quad, {"plain", "rich"}}},
-                                           .skeleton = "skeleton",
-                                           .bounds = Authoring::MeshBounds{{1, 0, 0}, 2, {1, 0, 0}, {1, 2, 3}}})
+        .Add("mesh",
+             Authoring::MeshSource{.subMeshes = {{quad, {"rich"}}, {quad, {"plain", "rich"}}},
+                                   .skeleton = "skeleton",
+                                   .bounds = Authoring::MeshBounds{{1, 0, 0}, 2, {1, 0, 0}, {1, 2, 3}}})
         .Add("other", Authoring::MeshSource{.subMeshes = {{quad, {"plain"}}}})
         .Add("pulse", Authoring::ClipSource{.duration = 2,
                                             .floatTracks = {{"mesh_0_0_0", "glow", {{0, 0}, {2, 10}}},
@@ -43,14 +45,17 @@ class MeshObjectTest : public SceneFixture {
         .Add("room", Authoring::SubLevelSource{
                          .nodes = {{.name = "place", .transform = {{10, 0, 0}, kQuarterTurn, {2, 1, 3}}}},
                          .staticObjects = {{"place", kWall, "mesh", "pulse", "baked", false, true, true}},
-                         .gameObjects = {{"place", kProp,
+                         .gameObjects = {{"place",
+                                          kProp,
                                           {ComponentSource::SkeletonAnimation("moves"),
                                            ComponentSource::Render("mesh")}}}});
     room = MakePooled<SubLevelInstance>(Pools::scene, scene.get(), Resource("room"));
   }
 
-  static const Property& PropertyOf(const SceneMesh& mesh, size_t subMesh, size_t material, const char* name) {
-    return *mesh.meshInstance->lods[0][subMesh].materials[material].CurrentProperties()->Find(InternedString(name));
+  static const Property& PropertyOf(const SceneMesh& mesh, size_t subMesh, size_t material,
+                                    const char* name) {
+    return *mesh.meshInstance->lods[0][subMesh].materials[material].CurrentProperties()->Find(
+        InternedString(name));
   }
 
   PoolPtr<SubLevelInstance> room;
@@ -76,7 +81,8 @@ TEST_F(MeshObjectTest, KeepsItsOperationsBetweenFrames) {
   RenderPipeline pipeline;
   RenderView& view = pipeline.AddRenderView("view", *scene, Camera{});
   Array<RenderOperation*> list;
-  for (const uint64_t id : {kWall, kProp, kWall}) Object<SceneObject>(id).CollectRenderOperations(pipeline, view, list);
+  for (const uint64_t id : {kWall, kProp, kWall})
+    Object<SceneObject>(id).CollectRenderOperations(pipeline, view, list);
   Object<SceneObject>(kWall).CollectShadowOperations(pipeline, view, list, 1);
   ASSERT_EQ(list.Size(), 4u);
   EXPECT_EQ(list[0], list[2]);

@@ -27,12 +27,13 @@ class SequenceTest : public SceneFixture {
         .Add("skeleton", Authoring::SkeletonSource{{{"hip", -1, At(0, 1, 0)}, {"knee", 0, At(0, 0, 1)}}})
         .Add("mesh", Authoring::MeshSource{.subMeshes = {{Authoring::GeometrySource::Quad(), {"material"}}},
                                            .skeleton = "skeleton"})
-        .Add("stage", Authoring::SubLevelSource{
-                          .nodes = {{"lamp", -1, At(0, 5, 0)}, {"eye"}, {"actor"}},
-                          .cameras = {{"eye", kEye}},
-                          .lights = {{"lamp", kLamp}},
-                          .gameObjects = {{"actor", kActor,
-                                           {ComponentSource::Render("mesh"), ComponentSource::SkeletonAnimation("")}}}});
+        .Add("stage", Authoring::SubLevelSource{.nodes = {{"lamp", -1, At(0, 5, 0)}, {"eye"}, {"actor"}},
+                                                .cameras = {{"eye", kEye}},
+                                                .lights = {{"lamp", kLamp}},
+                                                .gameObjects = {{"actor",
+                                                                 kActor,
+                                                                 {ComponentSource::Render("mesh"),
+                                                                  ComponentSource::SkeletonAnimation("")}}}});
     stage_ = MakePooled<SubLevelInstance>(Pools::scene, scene.get(), Resource("stage"));
     scene->StartSequence(Resource("clip"), options);
   }
@@ -92,7 +93,8 @@ TEST_F(SequenceTest, CamerasCanCutWhileOtherNodesGlide) {
 }
 
 TEST_F(SequenceTest, PosesBonesInAnyOrderAndLetsGoWhenFinished) {
-  Play({.boneTracks = {Slide("knee", kActor), Slide("hip", kActor), Slide("tail", kActor), Slide("hip", kLamp)}},
+  Play({.boneTracks = {Slide("knee", kActor), Slide("hip", kActor), Slide("tail", kActor),
+                       Slide("hip", kLamp)}},
        {.loopCount = 1, .removeWhenFinished = true});
   RunFrame(0.25);
   Bone& knee = Object<GameObject>(kActor).MeshInstance()->skeleton->bones[1];

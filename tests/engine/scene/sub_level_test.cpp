@@ -26,8 +26,9 @@ class SubLevelTest : public SceneFixture {
         .Add("skeleton", Authoring::SkeletonSource{{{"hip"}, {"knee", 0}}})
         .Add("mesh", Authoring::MeshSource{.subMeshes = {{Authoring::GeometrySource::Quad(), {"material"}}},
                                            .skeleton = "skeleton"})
-        .Add("clip", Authoring::ClipSource{.boneTracks = {{.bone = "knee", .targetId = kActor, .targetType = 1},
-                                                          {.bone = "start"}}})
+        .Add("clip",
+             Authoring::ClipSource{
+                 .boneTracks = {{.bone = "knee", .targetId = kActor, .targetType = 1}, {.bone = "start"}}})
         .Add("moves", Authoring::AnimationSystemSource{{"clip"}, {{"layer", {{"entry", "clip"}}}}})
         .Add("yard", Yard());
     for (const auto& [outer, inner] : {std::pair{"house", "yard"}, {"town", "house"}}) {
@@ -44,7 +45,9 @@ class SubLevelTest : public SceneFixture {
         .cameras = {{"end"}},
         .lights = {{"end"}, {"no such node"}},
         .particleObjects = {{"start"}},
-        .gameObjects = {{"end", kActor, {ComponentSource::Render("mesh"), ComponentSource::SkeletonAnimation("moves")}}},
+        .gameObjects = {{"end",
+                         kActor,
+                         {ComponentSource::Render("mesh"), ComponentSource::SkeletonAnimation("moves")}}},
         .pathObjects = {{"start", kStart}, {"end", kEnd}},
         .pathLinks = {{kStart, kEnd},
                       {kStart, kEnd, PathLinkType::Curved},
@@ -52,7 +55,8 @@ class SubLevelTest : public SceneFixture {
                       {kEnd, kEnd, PathLinkType::Curved},
                       {kStart, kNobody},
                       {kActor, kEnd}},
-        .zoneObjects = {{"end", kZone, {{0, 1, 0}, {1, 2, 3}}, {{"trap", {Authoring::Property::Int("damage", 5)}}}}},
+        .zoneObjects =
+            {{"end", kZone, {{0, 1, 0}, {1, 2, 3}}, {{"trap", {Authoring::Property::Int("damage", 5)}}}}},
     };
   }
 
@@ -145,7 +149,8 @@ TEST_F(SubLevelTest, NestedInstancesCanBeDestroyedInAnyOrder) {
       const auto& objects = scene->objects[kObjectKinds[random() % kObjectKindCount]];
       const unsigned action = random() % 8;
       if (action < 4 && !objects.Empty()) scene->DestroyObject(objects[random() % objects.Size()].get());
-      if (action == 4 && !scene->nodes.Empty()) scene->DestroyNode(scene->nodes[random() % scene->nodes.Size()].get());
+      if (action == 4 && !scene->nodes.Empty())
+        scene->DestroyNode(scene->nodes[random() % scene->nodes.Size()].get());
       if (action > 5) RunFrame(0.1);
     }
     scene.reset();

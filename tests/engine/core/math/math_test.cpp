@@ -28,7 +28,8 @@ TEST(Math, InversesUndoAndSingularMatricesHaveNone) {
 }
 
 TEST(Math, RotationsSurviveTheirMatrixUpToAHalfTurn) {
-  for (const Vector3& axis : {Vector3::UnitX, Vector3::UnitY, Vector3::UnitZ, Normalized(Vector3{1, -2, 3})}) {
+  for (const Vector3& axis :
+       {Vector3::UnitX, Vector3::UnitY, Vector3::UnitZ, Normalized(Vector3{1, -2, 3})}) {
     for (const float angle : {0.0f, 1.0f, 2.8f, Pi}) {
       const Quaternion rotation = Quaternion::FromAxisAngle(axis, angle);
       EXPECT_NEAR(AbsF(Dot(MatrixToQuaternion(ToMatrix34({.rotation = rotation})), rotation)), 1, 1e-5);

@@ -15,10 +15,16 @@ struct Sighting {
 };
 
 /// A room 20 units each way; a row of them runs down -z.
-constexpr ZonePlane kRoomPlanes[] = {{{1, 0, 0}, -10}, {{-1, 0, 0}, -10}, {{0, 1, 0}, -10},
-                                     {{0, -1, 0}, -10}, {{0, 0, 1}, -10}, {{0, 0, -1}, -10}};
+constexpr ZonePlane kRoomPlanes[] = {{{1, 0, 0}, -10},  {{-1, 0, 0}, -10}, {{0, 1, 0}, -10},
+                                     {{0, -1, 0}, -10}, {{0, 0, 1}, -10},  {{0, 0, -1}, -10}};
 
-VisibilityZone Room(float z) { return {.center = {0, 0, z}, .halfExtents = {10, 10, 10}, .planes = kRoomPlanes, .portals = {}, .occluders = {}}; }
+VisibilityZone Room(float z) {
+  return {.center = {0, 0, z},
+          .halfExtents = {10, 10, 10},
+          .planes = kRoomPlanes,
+          .portals = {},
+          .occluders = {}};
+}
 
 VisibilityQuad SquareAt(const Vector3& center, float half) {
   return {center + Vector3{-half, half, 0}, center + Vector3{half, half, 0}, center + Vector3{half, -half, 0},
@@ -36,7 +42,8 @@ class Visibility : public testing::Test {
 
   void Expect(std::initializer_list<Sighting> sightings) {
     view_.Compute({}, camera_);
-    for (const auto& [what, center, visible] : sightings) EXPECT_EQ(view_.IsSphereVisible({center, 0.25f}), visible) << what;
+    for (const auto& [what, center, visible] : sightings)
+      EXPECT_EQ(view_.IsSphereVisible({center, 0.25f}), visible) << what;
   }
 
   Testing::TestEngine engine_;
@@ -97,14 +104,16 @@ TEST_F(Visibility, AnOccluderHidesWhatLiesWhollyInItsShadowDoorsIncluded) {
 
 TEST_F(Visibility, PortalsThatLeadInACircleEnd) {
   VisibilityZone rooms[] = {Room(0), Room(0), Room(0)};
-  const VisibilityPortal doors[] = {FarDoor(0, 1, rooms[1]), FarDoor(0, 1, rooms[2]), FarDoor(0, 1, rooms[0])};
+  const VisibilityPortal doors[] = {FarDoor(0, 1, rooms[1]), FarDoor(0, 1, rooms[2]),
+                                    FarDoor(0, 1, rooms[0])};
   for (std::size_t i = 0; i < 3; ++i) rooms[i].portals = {&doors[i], 1};
   grid_.AddZoneSet(rooms);
   Expect({{"ahead", {0, 0, -5}, true}});
 }
 
 TEST_F(Visibility, ASphereWhollyInAnInnerZoneIsNotInTheOuterOne) {
-  VisibilityZone zones[] = {{.center = {}, .halfExtents = {30, 30, 30}, .planes = {}, .portals = {}, .occluders = {}}, Room(0)};
+  VisibilityZone zones[] = {
+      {.center = {}, .halfExtents = {30, 30, 30}, .planes = {}, .portals = {}, .occluders = {}}, Room(0)};
   zones[1].outerZone = &zones[0];
   grid_.AddZoneSet(zones);
   ZoneList found;
