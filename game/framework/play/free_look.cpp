@@ -5,8 +5,8 @@
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/play/input_manager.h"
+#include "game/framework/play/pointer_ray.h"
 #include "game/framework/view/camera_manager.h"
-#include "game/framework/view/projection.h"
 
 using Tresk::Vector3;
 
@@ -43,9 +43,9 @@ Vector3 FreeLookPan::ReadMouse() {
   const auto last =
       std::exchange(lastPointer_, input.PointerDown ? std::optional(input.Pointer) : std::nullopt);
   if (!last || !lastPointer_) return {};
-  const std::optional<Vector3> from = ScreenToPlaneY(Game::View(), *last, 0);
-  const std::optional<Vector3> to = ScreenToPlaneY(Game::View(), input.Pointer, 0);
-  return from && to ? *from - *to : Vector3::Zero;
+  const std::optional<PointerRay> from = PointerRay::Through(*last);
+  const std::optional<PointerRay> to = PointerRay::Through(input.Pointer);
+  return from && to ? from->ground - to->ground : Vector3::Zero;
 }
 
 void FreeLookPan::Move(const Vector3& hero, const Vector3& move) {

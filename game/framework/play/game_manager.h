@@ -108,7 +108,7 @@ class CGameManager : public CManagerBase {
   /// Moves a point outside the level's camera zone to its border, and says whether it did.
   bool ClampToCameraZone(Tresk::Vector3& point, Tresk::Vector3* correction = nullptr) const;
   /// Whether the carried object could be dropped at that point of the screen.
-  bool PickUnderPointer(const Tresk::Vector2& screen) const;
+  bool PickUnderPointer(const Tresk::Vector2& screen) const { return PlayerCommands::CanDropAt(screen); }
 
   // These are ignored while play is disabled. None of them interrupts a victory or a defeat.
   /// `item` is the asset of the artwork or of a key; `effectAsset` may be Asset::kNone.
@@ -163,7 +163,7 @@ class CGameManager : public CManagerBase {
   void UpdateOrdersAllowed();
   void CycleDebugSpeed();
   bool IsOutcomeDecided() const;
-  void RequestMessage(InLevelState waitState, int dialogue, bool global);
+  bool RequestMessage(InLevelState waitState, int dialogue, bool global);
 
   const StateHandlers& Handlers() const;
   void Run(void (CGameManager::*handler)());

@@ -1,5 +1,6 @@
 // TODO: replace with the real states, requests and commands, once the world and the heroes can be linked.
 #include "game/framework/play/game_manager.h"
+#include "game/framework/view/camera_subjects.h"
 #include "game/interface/presentation/defeat_scene.h"
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/interface/presentation/reward_presentation.h"
@@ -17,7 +18,6 @@ void CGameManager::StartLevel() { Status = GameStatus::Running; }
 void CGameManager::EndLevel() { Status = GameStatus::Idle; }
 bool CGameManager::DialogueAwaitsAction() const { return false; }
 bool CGameManager::ClampToCameraZone(Tresk::Vector3&, Tresk::Vector3*) const { return false; }
-bool CGameManager::PickUnderPointer(const Tresk::Vector2&) const { return false; }
 void CGameManager::ShowReward(int, const Tresk::Vector3&, int) {}
 void CGameManager::RequestHintDialogue(int, bool) {}
 void CGameManager::TriggerEventMessage(int) {}
@@ -26,3 +26,5 @@ void CGameManager::CatchHero(const CaughtRecord&) {}
 void CGameManager::OnObjectCollected(int) {}
 void CGameManager::OnCollectibleTaken() {}
 void CGameManager::ComputeResult() {}
+bool PlayerCommands::CanDropAt(const Tresk::Vector2&) { return false; }
+CameraSubjects CameraSubjects::Gather() { return {}; }

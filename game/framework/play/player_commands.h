@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/math/vector.h"
+
+class CPlayer;
 class CPlayerOrder;
 
 /// Turns the input manager's intents into orders for the current hero.
@@ -10,10 +13,12 @@ class PlayerCommands {
   /// For a frame without a command: a hero who followed the pointer walks on to where it was last, and one
   /// who followed the stick stops.
   static void EndFollowing();
+  /// Whether another hero, or a support for what the current one carries, is at that point of the screen.
+  static bool CanDropAt(const Tresk::Vector2& screen);
 
  private:
-  bool HandlePadAct(CPlayerOrder& order);
-  bool HandlePadWalk(CPlayerOrder& order);
+  bool HandlePadAct(CPlayer& hero, CPlayerOrder& order);
+  bool HandlePadWalk(const CPlayer& hero, CPlayerOrder& order);
   bool IsStickEngaged();
 
   /// Seconds for which the stick has been held in its walking range.

@@ -146,7 +146,8 @@ std::optional<float> CCommonGameObject::RayTest(const Vector3& origin, const Vec
 void CCommonGameObject::BuildLightList() {
   lights.Clear();
   unlit = lightPreset == 0;
-  // TODO: the light of the preset.
+  if (Tresk::LightObject* light = unlit ? nullptr : Game::World().lighting.Light(lightPreset))
+    lights.PushBack(light);
   lightListBuilt_ = true;
 }
 
@@ -173,7 +174,7 @@ void CCommonGameObject::TurnTowards(const Vector3& cameraPosition) {
 void CCommonGameObject::CollectRenderOperations(Tresk::RenderPipeline& pipeline, Tresk::RenderView& view,
                                                 Tresk::Array<Tresk::RenderOperation*>& list) {
   if (!lightListBuilt_) BuildLightList();
-  // TODO: the ambient colour of the preset.
+  if (lightPreset > 0) ambientTop = Game::World().lighting.presets.ambient[lightPreset];
   ApplyFrameOverrides();
   if (faceCamera && node) TurnTowards(view.transform.Translation());
   GameObject::CollectRenderOperations(pipeline, view, list);
