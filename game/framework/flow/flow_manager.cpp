@@ -70,8 +70,7 @@ const CFlowManager::StateHandlers& CFlowManager::Handlers() const {
        &F::ExitDebugMenu},
       {nullptr, nullptr, &F::EnterMenuLoading, &F::UpdateMenuLoading, &F::FadeOut, &F::IsFading,
        &F::HideLoadingPage},
-      {&F::ResetView, nullptr, &F::EnterMenus, &F::SaveProfileOnPageChange, &F::FadeOut, &F::IsFading,
-       &F::ExitMenus},
+      {&F::ResetView, nullptr, &F::EnterMenus, &F::UpdateMenus, &F::FadeOut, &F::IsFading, &F::ExitMenus},
       {.update = &F::UpdateResolveStep},
       {nullptr, nullptr, &F::EnterLevelLoading, &F::UpdateLevelLoading, &F::FadeOut, &F::IsFading,
        &F::HideLoadingPage},
@@ -80,8 +79,8 @@ const CFlowManager::StateHandlers& CFlowManager::Handlers() const {
       {&F::ResetView, nullptr, &F::EnterVictory, nullptr, &F::FadeOut, &F::IsFading, &F::ClearView},
       {&F::ResetView, nullptr, &F::EnterEnding, nullptr, &F::FadeOut, &F::IsFading, &F::ClearView},
       {.update = &F::PlayCutscene},
-      {&F::PrepareViewer, &F::ArePackagesPending, &F::EnterViewer, nullptr, &F::FadeOutOfGame, &F::IsFading,
-       &F::ExitViewer},
+      {&F::PrepareViewer, &F::ArePackagesPending, &F::EnterViewer, &F::WatchDebugKey, &F::FadeOutOfGame,
+       &F::IsFading, &F::ExitViewer},
   };
   return currentState_ == FlowState::None ? kNoState : kStates[static_cast<int>(currentState_)];
 }

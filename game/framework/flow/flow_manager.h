@@ -101,12 +101,14 @@ class CFlowManager : public CManagerBase {
 
   void UpdateBoot();
   void QueueMenus();
+  void WatchDebugKey();
   void EnterDebugMenu();
   void UpdateDebugMenu();
   void ExitDebugMenu();
   void EnterMenuLoading();
   void UpdateMenuLoading();
   void EnterMenus();
+  void UpdateMenus();
   void SaveProfileOnPageChange();
   void ExitMenus();
   void UpdateResolveStep();

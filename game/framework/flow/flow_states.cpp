@@ -1,8 +1,10 @@
 // The handlers of CFlowManager's states.
 #include <algorithm>
 
+#include "engine/platform/input/input_state.h"
 #include "game/framework/data/data_error.h"
 #include "game/framework/debug/debug_menu.h"
+#include "game/framework/debug/development.h"
 #include "game/framework/debug/viewer.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
@@ -99,6 +101,11 @@ void CFlowManager::QueueMenus() {
   Game::Resources().LoadGroup(PackageGroup::Common);
 }
 
+void CFlowManager::WatchDebugKey() {
+  if (kDevelopmentBuild && Game::KeyboardAndMouse().IsButtonPressed(Tresk::Key::F1))
+    RequestState(FlowState::DebugMenu);
+}
+
 void CFlowManager::EnterDebugMenu() {
   returnState_ = FlowState::DebugMenu;
   returnPageName_ = {};
@@ -131,6 +138,11 @@ void CFlowManager::EnterMenus() {
   returnState_ = FlowState::MenuLoading;
   returnPageName_ = PageName::kSelectLevel;
   lastTopPage_ = nullptr;
+}
+
+void CFlowManager::UpdateMenus() {
+  SaveProfileOnPageChange();
+  WatchDebugKey();
 }
 
 void CFlowManager::SaveProfileOnPageChange() {
