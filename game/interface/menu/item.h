@@ -11,6 +11,7 @@
 #include "engine/ui/ui_node.h"
 #include "game/interface/gui/hash_name.h"
 #include "game/interface/gui/layout_format.h"
+#include "game/interface/menu/anchors.h"
 
 namespace Menu {
 
@@ -132,20 +133,6 @@ class CItem {
   virtual void EnablePointerInput() {}
 
  private:
-  /// The item's place along one axis of its parent, on the design screen.
-  struct AnchorAxis {
-    float toStart = 0;  ///< From the item's start to the parent's start, and to the parent's end.
-    float toEnd = 0;
-    float length = 0;
-    float relativeCentre = 0;
-    float pivot = 0;
-  };
-  struct AnchorRecord {
-    AnchorAxis x;
-    AnchorAxis y;
-  };
-  friend struct AnchorSolver;
-
   template <class Item>
   Item& Required(CItem* found, std::string_view name) const {
     Item* item = dynamic_cast<Item*>(found);
@@ -154,6 +141,9 @@ class CItem {
   }
   [[noreturn]] void FailRequired(std::string_view name, bool wrongKind) const;
   void ApplyGeometry();
+  /// The rectangle that it is anchored in.
+  ScreenRect AnchorFrame() const;
+  void FitToScreen();
 
   CPage& page_;
   ItemKind kind_ = ItemKind::Group;

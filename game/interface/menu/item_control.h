@@ -25,7 +25,6 @@ class CItemControl : public CItem, private Tresk::UIPointerListener {
   /// Called only while the item takes input.
   virtual void HandlePointer(const Tresk::UIPointerEvent& event) = 0;
 
-  void ResolveVisuals();
   void ShowVisual(Visual visual, bool shown);
   void MarkVisualsDirty() { visualsDirty_ = true; }
   /// Whether the visuals are due to be shown anew; asking settles it.
@@ -33,6 +32,7 @@ class CItemControl : public CItem, private Tresk::UIPointerListener {
 
  private:
   void OnPointerEvent(const Tresk::UIPointerEvent& event) override;
+  void ResolveVisuals();
 
   std::array<CItem*, static_cast<size_t>(Visual::Count)> visuals_{};
   bool visualsResolved_ = false;

@@ -65,6 +65,9 @@ class CPage {
   Tresk::HeapMemoryPool& Heap() const { return *heap_; }
   /// In pixels.
   Tresk::Vector2 DesignSize() const;
+  Tresk::Vector2 FromDesignUnits(const Tresk::Vector2& pixels) const;
+  /// The design's aspect over the screen's: above 1 on a narrower screen.
+  float AspectRatioToScreen() const;
   /// This frame's step of the interface clock, in seconds.
   float FrameTime() const;
 

@@ -1,16 +1,34 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "engine/ui/text_table.h"
 #include "game/framework/app/manager_base.h"
 #include "game/interface/text/language.h"
+#include "game/interface/text/text_banks.h"
 
-// TODO: the text banks.
+/// Owns the text banks of the current language, ready to be shown. Their rows last until the language
+/// changes; the text items of the pages are then given the rows of the same keys.
 class CTextManager : public CManagerBase {
  public:
   CTextManager() : CManagerBase(UpdatePriority::Logic) {}
 
-  void SetLanguage(LanguageId language) { language_ = SupportedOrEnglish(language); }
+  void Shutdown() override;
+
+  /// An unsupported language selects English. Also sets Tresk::TextRightToLeft, even if nothing changes.
+  void SetLanguage(LanguageId language);
   LanguageId Language() const { return language_; }
 
+  /// The English bank if the language has none; empty if that is missing too.
+  const Tresk::TextTable& Bank(TextBank bank) const { return banks_[static_cast<size_t>(bank)]; }
+  /// A row of the COMMON bank, or null.
+  const Tresk::TextEntry* Common(std::string_view key) const { return Bank(TextBank::Common).Find(key); }
+
  private:
+  void LoadBanks();
+  void LoadBank(TextBank bank);
+
+  std::array<Tresk::TextTable, kTextBankCount> banks_;
   LanguageId language_ = LanguageId::None;
 };

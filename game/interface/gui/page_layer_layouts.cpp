@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "engine/io/file_manager.h"
+#include "engine/io/io_globals.h"
+#include "engine/resource/resource_manager.h"
+#include "engine/ui/ui_globals.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/interface/gui/gui_manager.h"
+#include "game/interface/gui/layout_file.h"
+#include "game/interface/menu/item_text.h"
+#include "host/system/log.h"
+
+namespace {
+
+std::optional<LayoutDescription> ReadLayout(const std::string& path) {
+  if (const auto bytes = Tresk::IOGlobals::Files().LoadFile(path)) return DecodeLayout(*bytes, path);
+  Host::Log("%s cannot be read.", path.c_str());
+  return std::nullopt;
+}
+
+/// Null when the package lacks it.
+Tresk::UISpriteSetEntry* LoadSpriteSet(uint32_t packageId, std::string_view resourceName) {
+  const std::string_view lastPart = resourceName.substr(resourceName.rfind('/') + 1);
+  const std::string name = "SSET#" + std::string(lastPart.substr(0, lastPart.find('#')));
+  return Tresk::UIGlobals::manager->AddSpriteSet(
+      name, Tresk::ResourceManager::Instance().FindResource(packageId, resourceName));
+}
+
+/// Pages of other layouts may still show its frames.
+void WithdrawSpriteSet(Tresk::UINode& node, const Tresk::UISpriteSetEntry* set) {
+  if (node.type == Tresk::UINodeType::Sprite) {
+    auto& sprite = static_cast<Tresk::UISprite&>(node);
+    if (sprite.spriteSet.Get() == set) sprite.spriteSet.Set(nullptr);
+  }
+  for (Tresk::UINode* child = node.FirstChild(); child; child = child->NextSibling()) {
+    WithdrawSpriteSet(*child, set);
+  }
+}
+
+void UnloadSpriteSet(const Tresk::UISpriteSetEntry* set) {
+  Tresk::UIManager& ui = *Tresk::UIGlobals::manager;
+  for (int layer = 0; layer < Tresk::UIManager::kLayerCount && set->refCount > 0; ++layer) {
+    WithdrawSpriteSet(ui.Layer(layer), set);
+  }
+  ui.RemoveSpriteSet(set);
+}
+
+}  // namespace
+
+bool PageLayer::LoadLayout(std::string_view packagePath, uint32_t packageId) {
+  if (IndexOfLayout(packagePath) != Tresk::kNoIndex) return true;
+  std::optional<LayoutDescription> description = ReadLayout(LayoutPathOf(packagePath));
+  if (!description) return false;
+
+  LayoutFile& layout = *layouts_.EmplaceBack(
+      Tresk::MakePooled<LayoutFile>(pool_, pool_, HashName(packagePath), std::move(*description)));
+  for (const std::string& resourceName : layout.description.spriteSets) {
+    if (Tresk::UISpriteSetEntry* set = LoadSpriteSet(packageId, resourceName))
+      layout.spriteSets.PushBack(set);
+  }
+  for (const LayoutSection& section : layout.description.sections) {
+    layout.pages.PushBack(Game::Gui().CreatePage({section.name, *this, section}));
+  }
+  return true;
+}
+
+void PageLayer::UnloadLayout(std::string_view packagePath) {
+  const int index = IndexOfLayout(packagePath);
+  if (index != Tresk::kNoIndex) UnloadLayoutAt(static_cast<size_t>(index));
+}
+
+void PageLayer::UnloadAllLayouts() {
+  while (!layouts_.Empty()) UnloadLayoutAt(layouts_.Size() - 1);
+}
+
+int PageLayer::IndexOfLayout(std::string_view packagePath) const {
+  const auto found = std::ranges::find(layouts_, HashName(packagePath), &LayoutFile::pathHash);
+  return found != layouts_.end() ? static_cast<int>(found - layouts_.begin()) : Tresk::kNoIndex;
+}
+
+void PageLayer::UnloadLayoutAt(size_t index) {
+  LayoutFile& layout = *layouts_[index];
+  // Pages reach into each other as they hide, so none is destroyed before all have left.
+  for (size_t i = layout.pages.Size(); i-- > 0;) RemovePage(*layout.pages[i]);
+  layout.pages.Clear();
+  while (!layout.spriteSets.Empty()) UnloadSpriteSet(layout.spriteSets.PopBack());
+  layouts_.Erase(index);
+  CompactHeaps();
+}
+
+void PageLayer::CompactHeaps() {
+  Tresk::Pools::ui.Heap().RebuildFreeLists();
+  pool_.RebuildFreeLists();
+}
+
+Menu::CPage* PageLayer::FindPage(std::string_view name) const {
+  const uint32_t hash = HashName(name);
+  for (const auto& layout : layouts_) {
+    for (const auto& page : layout->pages) {
+      if (page->NameHash() == hash) return page.get();
+    }
+  }
+  return nullptr;
+}
+
+bool PageLayer::SetSpriteFrame(std::string_view frameName, Tresk::UISprite& sprite) const {
+  for (const auto& layout : layouts_) {
+    for (Tresk::UISpriteSetEntry* set : layout->spriteSets) {
+      const auto frames = set->resource->frames;
+      const auto found = std::ranges::find(frames, frameName,
+                                           [](const Tresk::SpriteFrame& each) { return each.name.Text(); });
+      if (found == frames.end()) continue;
+      sprite.SetSpriteSet(set);
+      sprite.SetFrame(static_cast<int32_t>(found - frames.begin()));
+      return true;
+    }
+  }
+  return false;
+}
+
+void PageLayer::CollectTextNodes(Tresk::Array<Tresk::UIText*>& nodes) const {
+  for (const PageList& list : lists_) {
+    for (const PageEntry& entry : list) {
+      for (const auto& item : entry.page->Items()) {
+        if (const auto* text = item->As<Menu::CItemText>()) nodes.PushBack(&text->Text());
+      }
+    }
+  }
+}
+
+void SetSpriteFrameByName(std::string_view frameName, Tresk::UISprite& sprite) {
+  CGuiManager& gui = Game::Gui();
+  if (!gui.MainLayer().SetSpriteFrame(frameName, sprite) &&
+      !gui.SecondLayer().SetSpriteFrame(frameName, sprite)) {
+    sprite.SetFrame(Tresk::UISprite::kNoFrame);
+  }
+}
