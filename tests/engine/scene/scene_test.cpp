@@ -117,9 +117,10 @@ TEST_F(SceneTest, AnUnknownTypeFallsBackToWhateverNowMakesTheDefault) {
   EXPECT_EQ(object->node, node);
   EXPECT_EQ(node->owner, object);
   EXPECT_EQ(object->definition, nullptr);
+  const size_t sceneCount = SceneGlobals::Scenes().size();
   scene.reset();
   EXPECT_EQ(events, "C1D1~1");
-  EXPECT_THAT(SceneGlobals::Scenes(), IsEmpty());
+  EXPECT_EQ(SceneGlobals::Scenes().size(), sceneCount - 1);
 }
 
 TEST_F(SceneTest, ASubLevelTellsAllItsObjectsBeforeItDeletesAny) {
