@@ -59,6 +59,13 @@ void AnimationEntry::SetPhase(float phase) {
   if (atAnEnd) time = phaseTime;
 }
 
+void AnimationEntry::Restart() {
+  clock->time = clock->previousTime = 0;
+  time = clock->delta = 0;
+  loopsDone = 0;
+  SetFlag(EntryStopped, false);
+}
+
 float AnimationEntry::GetPhase() const {
   if (duration <= 0) return 0;
   const float phase = FmodF(time, duration) / duration;

@@ -43,6 +43,9 @@ class AnimationEntry : public BoneSelection {
   /// From 0 up to 1; an entry that stands at its end has phase 0.
   float GetPhase() const;
 
+  /// Plays again from the start, also when it has stopped.
+  void Restart();
+
   /// Follows the clock. The layer calls it once a frame.
   void UpdateTime();
 

@@ -34,6 +34,10 @@ inline float FloorF(float x) { return std::floor(x) + 0.0f; }
 
 constexpr float Square(float x) { return x * x; }
 constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+/// Exactly `to` once that is within `maxStep`.
+constexpr float MoveTowards(float from, float to, float maxStep) {
+  return to > from + maxStep ? from + maxStep : to < from - maxStep ? from - maxStep : to;
+}
 /// Clamps to 0..1; NaN gives 0.
 constexpr float Saturate(float x) { return x > 0 ? (x < 1 ? x : 1) : 0; }
 

@@ -11,6 +11,9 @@ inline constexpr int kCount = 3;
 
 constexpr bool IsValid(int index) { return index >= 0 && index < kCount; }
 
+/// Whether Averan is disguised in that level. Both numbers count from 0.
+constexpr bool IsCostumeLevel(int world, int level) { return world == 1 && (level == 6 || level == 7); }
+
 }  // namespace Hero
 
 enum class PlayerState {

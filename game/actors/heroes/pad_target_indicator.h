@@ -57,6 +57,7 @@ class CPadTargetIndicator {
     const CPlayer* hero = nullptr;
   };
 
+  void ClearKeyGuards();
   void ClearTargets();
   void FindMechanism(const CPlayer& hero);
   void FindHero(const CPlayer& hero);
@@ -69,5 +70,5 @@ class CPadTargetIndicator {
 };
 
 /// The indicator's target, for the input manager.
-// TODO: report it once the indicator is linked.
+// TODO: report it once the section is linked.
 inline PadTarget ReadPadTarget() { return {}; }

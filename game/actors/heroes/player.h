@@ -188,6 +188,7 @@ class CPlayer {
   bool StartOrder();
   bool ContinueRoute();
   void TurnAsOrdered();
+  void SetOff();
   void ActOnArrival();
   void ExchangeStatues();
   void SendBird();
@@ -200,7 +201,6 @@ class CPlayer {
   bool RequestRoute();
   bool FollowRoute();
   bool StepAside();
-  bool HasReachedWaypoint() const;
 
   void UseMechanism(CMechanism& mechanism);
   void ReadClue(CMechanismClue& clue);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/core/math/vector.h"
 #include "engine/core/memory/pool_ptr.h"
@@ -41,6 +42,10 @@ class CPlayerManager {
 
   LifeState State() const { return state_; }
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
+  /// All three, or none.
+  std::span<const Tresk::PoolPtr<CPlayer>> Heroes() const {
+    return {heroes_.data(), heroes_[0] ? heroes_.size() : 0};
+  }
   /// These are null for any index that names no hero.
   CPlayer* GetHero(int index) const { return Hero::IsValid(index) ? heroes_[Slot(index)].get() : nullptr; }
   CPlayerOrder* GetOrder(int index) const {

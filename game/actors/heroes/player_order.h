@@ -68,6 +68,8 @@ class CPlayerOrder {
   Tresk::Vector3 targetPoint;
   GridCell targetCell;
 
+  /// The points were moved to where a partial route ends, so arriving there is not reaching the target.
+  bool fallsShort = false;
   bool refused = false;
   int feedbackCode = kNoHint;
   /// Seconds since the last change of kind or refusal.

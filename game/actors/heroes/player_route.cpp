@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/actors/heroes/player.h"
+#include "game/framework/game.h"
+#include "game/framework/view/projection.h"
+#include "game/world/level/game_world.h"
+
+namespace {
+
+// In cells: what a search may use around its two ends, and the size of the second try.
+constexpr int kWindowMargin = 4;
+constexpr int kScreenWindowWidth = 100;
+constexpr int kScreenWindowHeight = 60;
+
+PathRequest SearchBetween(GridCell start, GridCell goal, bool ignoreRestricted) {
+  const GridCell sum = start + goal;
+  // A goal far outside the grid cannot be reached anyway, and must not overflow the window.
+  const auto extent = [](int a, int b) {
+    return static_cast<int>(std::min<int64_t>(std::abs(int64_t{a} - b), INT16_MAX)) + kWindowMargin;
+  };
+  return {.start = start,
+          .goal = goal,
+          .windowCentre = {sum.x / 2, sum.z / 2},
+          .windowWidth = extent(start.x, goal.x),
+          .windowHeight = extent(start.z, goal.z),
+          .ignoreRestricted = ignoreRestricted};
+}
+
+PathRequest WidenedToScreen(PathRequest request) {
+  const auto centre = ScreenToPlaneY(Game::View(), {0.5f, 0.5f}, 0);
+  request.windowCentre = centre ? WorldToCell(*centre) : request.start;
+  request.windowWidth = kScreenWindowWidth;
+  request.windowHeight = kScreenWindowHeight;
+  return request;
+}
+
+}  // namespace
+
+bool CPlayer::RequestRoute() {
+  const CVoxel& grid = Game::World().Grid();
+  CPathFinder& finder = Game::PathFinder();
+  const PathRequest request = SearchBetween(cell, routeCell_, heroIndex == Hero::kOru);
+  const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request));
+  orderFlags.partialRoute = !found && finder.WalkStraight();
+  route_ = finder.Route();
+  routeIndex_ = 0;
+  return found || orderFlags.partialRoute;
+}
+
+bool CPlayer::FollowRoute() {
+  orderFlags.following = route_.SmoothPath(routeIndex_, routeIndex_);
+  if (!orderFlags.following) return false;
+
+  if (orderFlags.partialRoute) {
+    routeCell_ = route_.End();
+    Game::World().Grid().NearestFreeCell(routeCell_, cell);
+    waypointCell_ = routeCell_;
+    moveTarget = routePoint_ = CellCentre(routeCell_);
+    if (routeCell_ == cell) {
+      ChangeState(PlayerState::Arrive);
+      return false;
+    }
+  } else {
+    waypointCell_ = route_.Point(routeIndex_);
+    moveTarget = routeIndex_ == route_.Size() - 1 ? routePoint_ : CellCentre(waypointCell_);
+  }
+  FaceMoveTarget();
+  if (!IsCrossing()) ChangeState(PlayerState::Move);
+  return true;
+}
+
+bool CPlayer::StepAside() {
+  const CVoxel& grid = Game::World().Grid();
+  if (IsFreeOfHeroes(grid.GetCellFlags(cell))) return false;
+  routeCell_ = cell;
+  grid.NearestFreeCell(routeCell_, cell);
+  routePoint_ = CellCentre(routeCell_);
+  return RequestRoute();
+}
