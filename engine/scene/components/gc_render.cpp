@@ -21,8 +21,12 @@ void GCRender::SetMesh(MeshHandle mesh) {
 }
 
 void GCRender::SetDynamicMesh(DynamicGeometry& geometry, MaterialHandle material) {
+  SetMeshInstance(RenderMeshInstance::CreateDynamic(geometry, material));
+}
+
+void GCRender::SetMeshInstance(PoolPtr<RenderMeshInstance> instance) {
   ClearMesh();
-  ShowInstance(RenderMeshInstance::CreateDynamic(geometry, material));
+  if (instance) ShowInstance(std::move(instance));
 }
 
 void GCRender::RefreshMaterials() {

@@ -17,6 +17,8 @@ class GCRender : public GameComponent, public SceneMesh {
   void SetMesh(MeshHandle mesh);
   /// Shows geometry that the caller fills and keeps alive.
   void SetDynamicMesh(DynamicGeometry& geometry, MaterialHandle material);
+  /// Shows an instance that the caller has put together, or nothing.
+  void SetMeshInstance(PoolPtr<RenderMeshInstance> instance);
   /// Gives every material the property values of its resource again.
   void RefreshMaterials();
 

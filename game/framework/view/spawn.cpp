@@ -38,6 +38,13 @@ Tresk::GameObject* SpawnSceneObject(Tresk::Scene& scene, Tresk::GoModelHandle mo
   return scene.CreateGameObject(model, subLevel, node->name.Text());
 }
 
+Tresk::GameObject* SpawnBareGameObject(Tresk::Scene& scene, std::string_view nodePrefix) {
+  auto* object = static_cast<Tresk::GameObject*>(
+      CreateOnNode(scene, ObjectKind::GameObject, CreateUniqueNode(scene, nodePrefix)));
+  scene.CreateComponent(nullptr, *object, Tresk::kComponentTypeNames[Tresk::ComponentType::Render]);
+  return object;
+}
+
 void DespawnSceneObject(Tresk::SceneObject* object) {
   if (!object) return;
   Tresk::Scene& scene = *object->scene;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/resource/resource_handle.h"
 
 namespace Tresk {
@@ -20,6 +22,8 @@ struct Vector3;
 /// At the origin, on a node without a parent. Null for a null model.
 Tresk::GameObject* SpawnSceneObject(Tresk::Scene& scene, Tresk::GoModelHandle model,
                                     Tresk::SubLevelInstance* subLevel = nullptr);
+/// With a render component that has no mesh.
+Tresk::GameObject* SpawnBareGameObject(Tresk::Scene& scene, std::string_view nodePrefix);
 /// Takes any kind of object, and null.
 void DespawnSceneObject(Tresk::SceneObject* object);
 

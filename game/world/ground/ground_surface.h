@@ -28,8 +28,6 @@ class CGroundSurface {
   /// Makes chasms of the cells whose centres the level grid marks so, and of no others.
   void SampleChasms(const CVoxel& grid);
   void ShadeAroundWalls(const CVoxel& grid);
-  /// For when the light sources have changed.
-  void InvalidateLighting() { dirty_.lighting = true; }
 
   /// Brings the mesh up to date with the cells, the level's lighting and the game's camera.
   void Refresh(std::span<CLightSource* const> lightSources);

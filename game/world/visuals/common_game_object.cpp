@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/graphics/pipeline/render_view.h"
+#include "engine/scene/components/gc_render.h"
 #include "engine/scene/default_creators.h"
 #include "game/framework/app/startup_names.h"
 #include "game/framework/game.h"
@@ -188,6 +189,17 @@ void CCommonGameObject::ReleaseRenderOperations(Tresk::RenderPipeline& pipeline,
 
 CCommonGameObject* SpawnGameObject(int asset) {
   return static_cast<CCommonGameObject*>(SpawnSceneObject(Game::Scene(), ModelAsset(asset)));
+}
+
+CCommonGameObject* SpawnGeometryObject(std::string_view nodePrefix) {
+  auto* object = static_cast<CCommonGameObject*>(SpawnBareGameObject(Game::Scene(), nodePrefix));
+  object->SetShown(true);
+  return object;
+}
+
+void DespawnGeometryObject(CCommonGameObject& object) {
+  object.render->SetMeshInstance(nullptr);
+  DespawnSceneObject(&object);
 }
 
 void RegisterGameObjectFactory(Tresk::Scene& scene) {

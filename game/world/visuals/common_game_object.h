@@ -116,6 +116,10 @@ class CCommonGameObject : public Tresk::GameObject {
 /// A model of the asset table, at the origin of the level's scene; DespawnSceneObject removes it. Null while
 /// the asset's package is not loaded.
 CCommonGameObject* SpawnGameObject(int asset);
+/// A shown object with a render component but no mesh yet, for geometry that is made at run time.
+CCommonGameObject* SpawnGeometryObject(std::string_view nodePrefix);
+/// Drops its mesh at once, so that the buffers may be freed before the object is.
+void DespawnGeometryObject(CCommonGameObject& object);
 
 /// Makes CCommonGameObject the scene's kind of game object, and undoes that.
 void RegisterGameObjectFactory(Tresk::Scene& scene);

@@ -12,9 +12,8 @@ struct CWallStyle;
 /// On the centre of a cell, turned about the up axis by that many eighths of a turn.
 Tresk::Transform WallTransform(GridCell cell, int eighthTurns);
 
-/// What hiding, showing and selecting a wall do to each of its objects. They take null.
+/// Takes null.
 void ShowWallObject(CCommonGameObject* object, bool shown, float alpha = 1);
-void HighlightWallObject(CCommonGameObject* object, bool selected);
 
 /// One model along a link.
 class WallPiece {
