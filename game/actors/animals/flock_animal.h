@@ -17,12 +17,12 @@ class CAnimalSystem final : public CCharacterSystem {
   void BuildVisual() override;
 };
 
-/// One chicken. Its flock says where it goes; it finds the way, and fidgets in between.
+/// One chicken, in the scene from Spawn until it is destroyed. Its flock says where it goes; it finds the
+/// way, and fidgets in between.
 class FlockAnimal {
  public:
   /// With a random heading. Nothing when it is spawned already.
   void Spawn(const Tresk::Vector3& at);
-  void Despawn() { system_.Release(); }
   void Update(float dt);
   void SetTarget(const Tresk::Vector3& point, AnimalMode newMode);
 

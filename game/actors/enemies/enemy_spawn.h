@@ -91,6 +91,7 @@ class CEnemySpawn final : public CEnemyElement {
 
   static ActorStateHandlers<CEnemySpawn> Handlers(EnemyState state);
   void ChangeState(EnemyState state);
+  void SetStationary(bool stationary);
   bool IsAlerted() const;
   void PlayClip(EnemyClip clip, const PlayOptions& options);
   void Loop(EnemyClip clip) { PlayClip(clip, {.loop = true, .blend = true}); }

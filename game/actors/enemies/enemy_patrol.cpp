@@ -1,0 +1,217 @@
+#include "engine/animation/animation_entry.h"
+#include "game/actors/characters/facing.h"
+#include "game/actors/enemies/enemy_spawn.h"
+#include "game/framework/game.h"
+#include "game/world/level/game_world.h"
+
+using Tresk::Quaternion;
+using Tresk::Vector3;
+
+namespace {
+
+/// A stop of this many seconds has time for the long idle.
+constexpr float kLongWait = 2.5f;
+// The phases of the walk that its first stride spans.
+constexpr float kFirstStrideBegin = 0.1f;
+constexpr float kFirstStrideEnd = 0.36f;
+/// From here on a turn counts as a half turn, whose side the waypoint chooses.
+constexpr float kHalfTurnDegrees = 179.5f;
+/// Radians per second, when turning to a hero.
+constexpr float kAlertTurnRate = 225 * Tresk::DegToRad;
+
+bool HasFadedIn(const Tresk::AnimationEntry* clip) { return !clip || clip->weight >= 1; }
+
+Quaternion ScaleAngle(const Quaternion& rotation, float factor) {
+  if (factor == 1) return rotation;
+  const Vector3 axis = Normalized(rotation.Xyz());
+  if (axis == Vector3::Zero) return Quaternion::Identity;
+  return Quaternion::FromAxisAngle(axis, 2 * Tresk::AcosF(rotation.w) * factor);
+}
+
+}  // namespace
+
+void CEnemySpawn::RouteStart() {
+  route_ = {};
+  rotation_ = targetRotation_ = Quaternion::Identity;
+  position_ = WorldPosition();
+  if (!startWaypoint_) return ChangeState(EnemyState::Inactive);
+
+  route_.SetCurrentWaypoint(*startWaypoint_);
+  if (!startWaypoint_->HasStops() && !route_.next && startWaypoint_->Previous()) route_.Reverse();
+  position_ = route_.PlaceOnRoute();
+  ComputeTargetRotation();
+  rotation_ = targetRotation_;
+  if (startWaypoint_->HasStops()) return ChangeState(EnemyState::Wait);
+  ChangeState(route_.next ? EnemyState::Walk : EnemyState::Inactive);
+}
+
+void CEnemySpawn::EnterWait() {
+  if (route_.stopIndex == 0) MarkArrivalAtStart();
+  const WaypointStop* stop = route_.CurrentStop();
+  const bool isLong = previousState_ != EnemyState::SaluteEnd && stop && stop->wait >= kLongWait;
+  Loop(isLong ? EnemyClip::LongWait : EnemyClip::Wait);
+}
+
+void CEnemySpawn::UpdateWait(float dt) {
+  if (WaitingForPartner()) {
+    if (!route_.current->HasStops() && !FacesTarget()) ChangeState(EnemyState::Turn);
+    return;
+  }
+  route_.stopTimer += dt;
+  const WaypointStop* stop = route_.CurrentStop();
+  if (stop ? route_.stopTimer >= stop->wait : HasFadedIn(system_.NewestEntry())) NextStop();
+}
+
+void CEnemySpawn::NextStop() {
+  ++route_.stopIndex;
+  if (!route_.CurrentStop()) {
+    if (!route_.next) route_.Reverse();
+    if (route_.next) return TurnOrChangeTo(EnemyState::Walk);
+    // A waypoint that leads nowhere repeats its stops.
+    route_.stopIndex = 0;
+  }
+  TurnOrChangeTo(EnemyState::Wait);
+  if (state_ == EnemyState::Wait) route_.stopTimer = 0;
+}
+
+void CEnemySpawn::EnterWalk() {
+  // A U-turn ends on the walk's own pose, with one foot or the other in front.
+  const bool afterUTurn = previousState_ == EnemyState::UTurn;
+  const float phase = afterUTurn && !route_.current->UTurnsRight() ? 0.5f : 0;
+  PlayClip(EnemyClip::WalkLoop, {.loop = true, .blend = !afterUTurn, .startPhase = phase});
+}
+
+void CEnemySpawn::UpdateWalk(float) {
+  const Vector3 oldPosition = position_;
+  route_.travelled += system_.RootMotion().position.z;
+  if (route_.travelled >= route_.segmentLength) ArriveAtWaypoint();
+  position_ = route_.PlaceWithRoundedCorners(partner_ ? startWaypoint_ : nullptr);
+  if (state_ != EnemyState::Walk) {
+    ComputeTargetRotation();
+  } else if (position_ != oldPosition) {
+    rotation_ = targetRotation_ = LookRotation(position_ - oldPosition);
+  }
+}
+
+void CEnemySpawn::ArriveAtWaypoint() {
+  const float overshoot = route_.travelled - route_.segmentLength;
+  route_.SetCurrentWaypoint(*route_.next);
+  if (route_.current->HasStops()) return ChangeState(EnemyState::WalkEnd);
+  if (!route_.next) {
+    route_.Reverse();
+    return ChangeState(route_.next ? EnemyState::RouteEnd : EnemyState::Inactive);
+  }
+  MarkArrivalAtStart();
+  if (WaitingForPartner()) return TurnOrChangeTo(EnemyState::Wait);
+  ComputeTargetRotation();
+  route_.travelled = overshoot;
+}
+
+void CEnemySpawn::EnterStop() {
+  const float phase = system_.GetAnimationPhase();
+  const bool early =
+      previousState_ == EnemyState::Walk && phase >= kFirstStrideBegin && phase <= kFirstStrideEnd;
+  PlayOnce(early ? EnemyClip::WalkEndEarly : EnemyClip::WalkEnd);
+}
+
+void CEnemySpawn::UpdateWalkEnd(float) {
+  if (system_.IsAnimationFinished()) TurnOrChangeTo(EnemyState::Wait);
+}
+
+void CEnemySpawn::UpdateRouteEnd(float) {
+  if (!system_.IsAnimationFinished()) return;
+  route_.stopTimer = 0;
+  if (!WaitingForPartner()) return ChangeState(EnemyState::UTurn);
+  ComputeTargetRotation();
+  ChangeState(EnemyState::Turn);
+}
+
+void CEnemySpawn::EnterTurn() {
+  const float degrees =
+      AngleBetweenDirections(Forward(rotation_), Forward(targetRotation_)) * Tresk::RadToDeg;
+  const EnemyTurn turn = degrees >= kHalfTurnDegrees ? ChooseEnemyTurn(180, !route_.current->UTurnsRight())
+                                                     : ChooseEnemyTurn(degrees, IsTargetCounterClockwise());
+  turnFactor_ = turn.factor;
+  PlayOnce(turn.clip);
+}
+
+void CEnemySpawn::UpdateTurn(float) {
+  RotateToward(ScaleAngle(system_.RootMotion().rotation, turnFactor_));
+  if (!system_.IsAnimationFinished()) return;
+  rotation_ = targetRotation_;
+  ResumeAfterTurn();
+}
+
+void CEnemySpawn::EnterUTurn() {
+  PlayOnce(route_.current->UTurnsRight() ? EnemyClip::UTurnRight : EnemyClip::UTurnLeft);
+}
+
+void CEnemySpawn::UpdateUTurn(float) {
+  rotation_ = rotation_ * system_.RootMotion().rotation;
+  if (!system_.IsAnimationFinished()) return;
+  MarkArrivalAtStart();
+  ComputeTargetRotation();
+  rotation_ = targetRotation_;
+  ChangeState(EnemyState::Walk);
+}
+
+void CEnemySpawn::ResumeRoute() {
+  ComputeTargetRotation();
+  if (FacesTarget()) return ResumeAfterTurn();
+  ChangeState(EnemyState::Turn);
+}
+
+void CEnemySpawn::ResumeAfterTurn() {
+  if (route_.CurrentStop()) {
+    route_.stopTimer = 0;
+    ChangeState(EnemyState::Wait);
+  } else if (WaitingForPartner()) {
+    ChangeState(EnemyState::Wait);
+  } else if (route_.next) {
+    ChangeState(EnemyState::Walk);
+  }
+}
+
+void CEnemySpawn::TurnOrChangeTo(EnemyState state) {
+  ComputeTargetRotation();
+  ChangeState(FacesTarget() ? state : EnemyState::Turn);
+}
+
+void CEnemySpawn::MarkArrivalAtStart() {
+  if (route_.current == startWaypoint_) arrivalMark_ = Game::World().FrameCounter() + 1;
+}
+
+bool CEnemySpawn::WaitingForPartner() const {
+  return partner_ && route_.current == startWaypoint_ && route_.stopIndex == 0 && route_.stopTimer == 0 &&
+         partner_->arrivalMark_ != Game::World().FrameCounter();
+}
+
+void CEnemySpawn::ComputeTargetRotation() {
+  const WaypointStop* stop = route_.CurrentStop();
+  const CEnemyElement* goal = stop ? stop->lookAt : route_.next;
+  if (goal) return FaceToward(goal->WorldPosition());
+  targetRotation_ = stop ? rotation_ : Quaternion::Identity;
+}
+
+void CEnemySpawn::FaceToward(const Vector3& point) {
+  const Vector3 direction = Flattened(point - position_);
+  targetRotation_ = direction == Vector3::Zero ? rotation_ : LookRotation(direction);
+}
+
+bool CEnemySpawn::IsTargetCounterClockwise() const {
+  return Cross(Forward(rotation_), Forward(targetRotation_)).y > 0;
+}
+
+void CEnemySpawn::RotateToward(const Quaternion& delta) {
+  const Vector3 goal = Forward(targetRotation_);
+  const float sideBefore = Cross(Forward(rotation_), goal).y;
+  rotation_ = rotation_ * delta;
+  const Vector3 facing = Forward(rotation_);
+  const bool passed = Dot(facing, goal) > 0 && Cross(facing, goal).y * sideBefore <= 0;
+  if (passed) rotation_ = targetRotation_;
+}
+
+void CEnemySpawn::TurnTowardTarget(float dt) {
+  if (FacesTarget()) return;
+  RotateToward(YawRotation((IsTargetCounterClockwise() ? kAlertTurnRate : -kAlertTurnRate) * dt));
+}
