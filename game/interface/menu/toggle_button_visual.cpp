@@ -1,5 +1,7 @@
 #include "game/interface/menu/toggle_button_visual.h"
 
+#include <algorithm>
+
 #include "game/interface/menu/item_nine_grid.h"
 
 namespace {
@@ -41,6 +43,11 @@ void ToggleButtonVisual::Update(float step) {
 void ToggleButtonVisual::SetOn(bool on, bool atOnce) {
   for (ItemAnimator& animator : on_) ShowPictogram(animator, on, atOnce);
   for (ItemAnimator& animator : off_) ShowPictogram(animator, !on, atOnce);
+}
+
+bool ToggleButtonVisual::IsFlipping() const {
+  return std::ranges::any_of(on_, &ItemAnimator::IsActive) ||
+         std::ranges::any_of(off_, &ItemAnimator::IsActive);
 }
 
 void ToggleButtonVisual::SetPictogram(bool on, Menu::CItem& sprite) {

@@ -13,6 +13,7 @@ class ToggleButtonVisual {
 
   /// Unless `atOnce`, one pictogram folds away and then the other unfolds.
   void SetOn(bool on, bool atOnce);
+  bool IsFlipping() const;
   /// Gives the "PICTO" inside the on or the off pictograms the frame of `sprite`.
   void SetPictogram(bool on, Menu::CItem& sprite);
 

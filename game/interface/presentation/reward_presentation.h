@@ -2,9 +2,10 @@
 
 #include "engine/core/math/transform.h"
 
+class CGameParticleObject;
 namespace Tresk {
 class GameObject;
-class ParticleObject;
+
 }  // namespace Tresk
 
 enum class RewardState { Rise, Fly, Wait, Fade, Done };
@@ -50,7 +51,7 @@ class RewardPresentation {
 
   Tresk::GameObject* item_ = nullptr;
   Tresk::GameObject* halo_ = nullptr;
-  Tresk::ParticleObject* effect_ = nullptr;
+  CGameParticleObject* effect_ = nullptr;
   int itemId_ = -1;
   RewardState state_ = RewardState::Done;
   /// The reward has yet to be given.

@@ -1,0 +1,53 @@
+#include "game/interface/hud/hud_input.h"
+
+#include "game/interface/hud/hud_main.h"
+
+using Tresk::Vector2;
+
+namespace {
+
+Vector2 ScaledCentre(const Menu::CItem& item) {
+  return item.GetScreenPosition() + item.Node().scale * item.size * 0.5f;
+}
+
+}  // namespace
+
+HudInput ReadHudInput(const Vector2& pointer) {
+  const HudWidgets* hud = CHUDMain::Widgets();
+  if (!hud) return {};
+  return {
+      .pointerOverHud = hud->hitRects.Contains(pointer) || hud->pauseMenu.TakesPointer(pointer),
+      .draggingItem = hud->inventory.GetDragState() != DragState::Idle,
+      .keyGuardId = hud->keyring.ClickedEnemy(),
+      .clickedHero = hud->heroSwitch.ClickedHero(),
+      .leftHero = hud->heroSwitch.HeroOfIcon(0),
+      .rightHero = hud->heroSwitch.HeroOfIcon(1),
+      .cameraButtonClicked = hud->cameraButtons.CameraClicked(),
+      .playerButtonClicked = hud->cameraButtons.LocationClicked(),
+      .pauseSlide = hud->pauseMenu.SlideRequest(),
+      .pauseConfirmationShown = hud->pauseMenu.IsConfirmationOpen(),
+      .hintedPadButton = hud->actionHint.PadButton(),
+  };
+}
+
+std::optional<Vector2> HudDropPoint() {
+  const HudWidgets* hud = CHUDMain::Widgets();
+  if (!hud || hud->inventory.GetDragState() != DragState::Dropped) return {};
+  return hud->inventory.DropPoint();
+}
+
+std::optional<Vector2> HudKeyringAnchor() {
+  const HudWidgets* hud = CHUDMain::Widgets();
+  if (!hud) return {};
+  return ScaledCentre(hud->keyring.Container());
+}
+
+std::optional<Vector2> HudCollectibleAnchor() {
+  const HudWidgets* hud = CHUDMain::Widgets();
+  if (!hud) return {};
+  return ScaledCentre(hud->counter.Group());
+}
+
+void PulseHudBubble(int hero) {
+  if (HudWidgets* hud = CHUDMain::Widgets()) hud->inventory.StartPulse(hero);
+}
