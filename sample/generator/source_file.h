@@ -20,6 +20,8 @@ class SourceLine {
   /// The line as it was written, comment included.
   const std::string& Text() const { return text_; }
   std::size_t Indent() const { return text_.find_first_not_of(' '); }
+  /// Other words that messages attribute to this line.
+  SourceLine WithText(std::string text) const { return {file_, number_, std::move(text)}; }
 
   std::size_t WordCount() const { return words_.size(); }
   const std::vector<std::string>& Words() const { return words_; }

@@ -38,7 +38,7 @@ bool CLibraryObjectRef::Load() {
   CTaggedStream stream(Game::Hub().DataBufferPool());
   if (!stream.OpenFile(kPath)) {
     Host::Log("%s is missing or empty", kPath);
-    return true;  // TODO: false, once the sample has its library.
+    return false;
   }
   const bool ok = Load(stream);
   Game::Hub().UpdatePoolStats();

@@ -1,0 +1,8 @@
+#include "sample/levels/library.h"
+
+namespace Sample {
+
+// TODO: the mechanisms' flags and footprints.
+LibraryRules MechanismLibraryRules() { return {}; }
+
+}  // namespace Sample

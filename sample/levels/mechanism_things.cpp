@@ -1,0 +1,8 @@
+#include "sample/levels/level_builder.h"
+
+namespace Sample {
+
+// TODO: the kinds of mechanisms.
+ThingKinds MechanismKinds() { return {}; }
+
+}  // namespace Sample
