@@ -50,7 +50,8 @@ void WriteGround(TaggedStreamWriter& out, const GroundSource& ground) {
   out.Block(kSeedTag, [&] { out.WriteI32(ground.seed); });
   out.Block(kLayersTag, [&] { out.WriteBytes(ground.layers); });
   out.Block(kHolesTag, [&] {
-    for (std::size_t i = 0; i < ground.layers.size(); ++i) out.WriteU8(i < ground.holes.size() && ground.holes[i]);
+    for (std::size_t i = 0; i < ground.layers.size(); ++i)
+      out.WriteU8(i < ground.holes.size() && ground.holes[i]);
   });
 }
 
@@ -92,7 +93,8 @@ void WriteWall(TaggedStreamWriter& out, std::span<const WallLinkSource> links) {
 /// An element whose body is one block.
 template <class WriteContents>
 LevelElement BlockElement(SectionElementType type, int id, std::uint8_t tag, WriteContents writeContents) {
-  return {type, id, [tag, writeContents](TaggedStreamWriter& out) { out.Block(tag, [&] { writeContents(out); }); }};
+  return {type, id,
+          [tag, writeContents](TaggedStreamWriter& out) { out.Block(tag, [&] { writeContents(out); }); }};
 }
 
 }  // namespace
@@ -104,9 +106,11 @@ Bytes WriteLevel(const LevelSource& level, int version) {
     out.Block(kSizeTag, [&] { WriteCell(out, {level.width, level.height}); });
     WriteCount(out, kElementCountTag, level.elements.size());
     out.Block(kElementsTag, [&] {
-      for (const LevelElement& element : level.elements) out.Block(kElementTag, [&] { WriteElement(out, element); });
+      for (const LevelElement& element : level.elements)
+        out.Block(kElementTag, [&] { WriteElement(out, element); });
     });
-    if (version >= kFirstVersionWithPresets) out.Block(kLightingTag, [&] { WritePresets(out, level.lightPresets); });
+    if (version >= kFirstVersionWithPresets)
+      out.Block(kLightingTag, [&] { WritePresets(out, level.lightPresets); });
   });
   return out.Finish();
 }
@@ -156,10 +160,11 @@ LevelElement WallElement(int id, std::vector<WallLinkSource> links) {
 }
 
 LevelElement ZoneElement(int id, SectionElementType type, std::vector<GridCell> corners) {
-  return BlockElement(type, id, ZoneFormat::kBlockTag, [corners = std::move(corners)](TaggedStreamWriter& out) {
-    out.Block(ZoneFormat::kAnchorTag, [&] { WriteCell(out, corners.empty() ? GridCell{} : corners[0]); });
-    WritePolygon(out, corners);
-  });
+  return BlockElement(
+      type, id, ZoneFormat::kBlockTag, [corners = std::move(corners)](TaggedStreamWriter& out) {
+        out.Block(ZoneFormat::kAnchorTag, [&] { WriteCell(out, corners.empty() ? GridCell{} : corners[0]); });
+        WritePolygon(out, corners);
+      });
 }
 
 void WriteCell(TaggedStreamWriter& out, GridCell cell) {

@@ -46,14 +46,17 @@ void WriteObject(TaggedStreamWriter& out, const LibraryObjectSource& object) {
     }
   });
   out.Block(kFootprintsTag, [&] {
-    for (const Footprint& footprint : object.footprints) out.Block(kFootprintTag, [&] { WriteFootprint(out, footprint); });
+    for (const Footprint& footprint : object.footprints)
+      out.Block(kFootprintTag, [&] { WriteFootprint(out, footprint); });
   });
 }
 
 }  // namespace
 
 Footprint::Footprint(int columns, int rows, VoxelCellFlags flags)
-    : width(columns), height(rows), cells(static_cast<std::size_t>(columns * rows), static_cast<std::uint8_t>(flags)) {}
+    : width(columns),
+      height(rows),
+      cells(static_cast<std::size_t>(columns * rows), static_cast<std::uint8_t>(flags)) {}
 
 Footprint& Footprint::Fill(int column, int row, int columns, int rows, VoxelCellFlags flags) {
   for (int z = row; z < row + rows; ++z) {
@@ -71,7 +74,8 @@ Footprint Footprint::Diagonal() const {
     for (int x = -reach; x <= reach; ++x) {
       const auto column = static_cast<int>(std::floor((x - z) * kHalfRootTwo + width / 2.0));
       const auto row = static_cast<int>(std::floor((x + z) * kHalfRootTwo + height / 2.0));
-      if (column >= 0 && column < width && row >= 0 && row < height) turned.At(x + reach, z + reach) = At(column, row);
+      if (column >= 0 && column < width && row >= 0 && row < height)
+        turned.At(x + reach, z + reach) = At(column, row);
     }
   }
   return turned;
@@ -96,7 +100,8 @@ Bytes WriteLibrary(std::span<const LibraryObjectSource> objects, std::span<const
     });
     WriteCount(out, kObjectCountTag, objects.size());
     out.Block(kObjectsTag, [&] {
-      for (const LibraryObjectSource& object : objects) out.Block(kObjectTag, [&] { WriteObject(out, object); });
+      for (const LibraryObjectSource& object : objects)
+        out.Block(kObjectTag, [&] { WriteObject(out, object); });
     });
   });
   return out.Finish();

@@ -12,7 +12,9 @@ struct ReadingOrder {
 
 using TileSet = std::set<Tile, ReadingOrder>;
 
-std::vector<GridCell> Rectangle(GridCell low, GridCell high) { return {low, {high.x, low.z}, high, {low.x, high.z}}; }
+std::vector<GridCell> Rectangle(GridCell low, GridCell high) {
+  return {low, {high.x, low.z}, high, {low.x, high.z}};
+}
 
 TileSet RoomAround(const LevelBuilder& level, Tile start) {
   TileSet room{start};
@@ -89,8 +91,10 @@ void AddCameraZones(LevelBuilder& level) {
   const GridCell last = LevelMap::CellOf({level.map.Width() - 1, level.map.Height() - 1});
   const GridCell middle{(first.x + last.x) / 2, (first.z + last.z) / 2};
   for (const GridCell inset : kInsets) {
-    const GridCell reach{std::max(middle.x - first.x - inset.x, 1), std::max(middle.z - first.z - inset.z, 1)};
-    level.Add(Authoring::ZoneElement(level.NewId(), SectionElementType::ZoneCamera, Rectangle(middle - reach, middle + reach)));
+    const GridCell reach{std::max(middle.x - first.x - inset.x, 1),
+                         std::max(middle.z - first.z - inset.z, 1)};
+    level.Add(Authoring::ZoneElement(level.NewId(), SectionElementType::ZoneCamera,
+                                     Rectangle(middle - reach, middle + reach)));
   }
 }
 

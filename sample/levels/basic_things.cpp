@@ -8,7 +8,8 @@ namespace {
 void BuildNothing(const Thing&, LevelBuilder&) {}
 
 void BuildFrame(const Thing& thing, LevelBuilder& level) {
-  if (!thing.frame && !thing.tiles.empty()) level.map.Fail(thing.tiles[0], "this must stand in a straight wall");
+  if (!thing.frame && !thing.tiles.empty())
+    level.map.Fail(thing.tiles[0], "this must stand in a straight wall");
 }
 
 void BuildHero(const Thing& thing, LevelBuilder& level) {
@@ -17,7 +18,8 @@ void BuildHero(const Thing& thing, LevelBuilder& level) {
   const int step = thing.HeadingStep(2 * kHalfTurn);
   const int yawSteps = step > kHalfTurn ? step - 2 * kHalfTurn : step;
   for (int group = 0; group < CSection::kStartGroupCount; ++group) {
-    level.Add(Authoring::PlayerPositionElement(group == 0 ? thing.id : level.NewId(), {hero, group, thing.cell, yawSteps}));
+    level.Add(Authoring::PlayerPositionElement(group == 0 ? thing.id : level.NewId(),
+                                               {hero, group, thing.cell, yawSteps}));
   }
 }
 
@@ -28,7 +30,9 @@ void AddLight(const Thing& thing, LevelBuilder& level, int id, std::string_view 
   level.Add(Authoring::LightElement(id, light));
 }
 
-void BuildLight(const Thing& thing, LevelBuilder& level) { AddLight(thing, level, thing.id, thing.line.Word(2)); }
+void BuildLight(const Thing& thing, LevelBuilder& level) {
+  AddLight(thing, level, thing.id, thing.line.Word(2));
+}
 
 void BuildProp(const Thing& thing, LevelBuilder& level) {
   const std::vector<int> objects = level.BestObjects(thing.line, thing.line.Word(2));

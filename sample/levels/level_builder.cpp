@@ -15,7 +15,8 @@ std::vector<int> MatchingObjects(std::string_view pattern) {
   const std::string shellPattern = "*/" + std::string(pattern) + "*";
   std::vector<int> found;
   for (std::size_t i = 0; i < Library().size(); ++i) {
-    if (fnmatch(shellPattern.c_str(), ("/" + Library()[i].name).c_str(), 0) == 0) found.push_back(static_cast<int>(i));
+    if (fnmatch(shellPattern.c_str(), ("/" + Library()[i].name).c_str(), 0) == 0)
+      found.push_back(static_cast<int>(i));
   }
   return found;
 }
@@ -39,7 +40,9 @@ int LevelBuilder::World() const { return (number_ - 1) / kLevelsPerWorld; }
 
 int LevelBuilder::Level() const { return (number_ - 1) % kLevelsPerWorld; }
 
-const Thing& LevelBuilder::Find(const SourceLine& line, std::string_view name) const { return *FindAll(line, name)[0]; }
+const Thing& LevelBuilder::Find(const SourceLine& line, std::string_view name) const {
+  return *FindAll(line, name)[0];
+}
 
 std::vector<const Thing*> LevelBuilder::FindAll(const SourceLine& line, std::string_view name) const {
   std::vector<const Thing*> found = Named(name);
@@ -89,11 +92,13 @@ Authoring::PropSource LevelBuilder::Place(const Thing& thing, int libraryIndex) 
 
 bool LevelBuilder::IsResident(int asset) const {
   const int package = AssetTable()[asset].package;
-  return PackageLoadGroup(package) != PackageGroup::PerLevel || LevelUsesSceneryPackage(package, World(), Level());
+  return PackageLoadGroup(package) != PackageGroup::PerLevel ||
+         LevelUsesSceneryPackage(package, World(), Level());
 }
 
 const Thing* LevelBuilder::FramedThingAt(Tile tile) const {
-  const auto found = std::ranges::find_if(things, [&](const Thing& thing) { return thing.frame && thing.tiles[0] == tile; });
+  const auto found =
+      std::ranges::find_if(things, [&](const Thing& thing) { return thing.frame && thing.tiles[0] == tile; });
   return found != things.end() ? &*found : nullptr;
 }
 

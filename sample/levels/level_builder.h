@@ -37,8 +37,8 @@ class LevelBuilder {
   static Authoring::PropSource Place(const Thing& thing, int libraryIndex);
   bool IsResident(int asset) const;
 
-  /// The corners of a thing's area: the rectangle of its `size=` in tiles, else the rectangle over its symbols
-  /// when it is drawn more than once, else the room in which it is.
+  /// The corners of a thing's area: the rectangle of its `size=` in tiles, else the rectangle over its
+  /// symbols when it is drawn more than once, else the room in which it is.
   std::vector<GridCell> AreaOf(const Thing& thing) const;
   /// The element id of the danger zone that holds the cell; -1 when there is none.
   int DangerZoneAt(GridCell cell) const;

@@ -11,19 +11,22 @@
 namespace Sample {
 namespace {
 
-constexpr std::string_view kSettingWords[] = {"walls", "chasms", "patches", "lighting", "scatter", "sprinkle", "seed"};
+constexpr std::string_view kSettingWords[] = {"walls",   "chasms",   "patches", "lighting",
+                                              "scatter", "sprinkle", "seed"};
 constexpr std::string_view kCommonOptions = " name face at shift ";
 /// What symbols mean unless the legend says otherwise. Small letters are spots.
 const std::map<char, std::string_view> kDefaultLegend = {
     {'1', "hero"}, {'2', "hero"}, {'3', "hero"}, {'+', "frame"}, {'^', "frame wide"}, {'%', "breach"}};
-/// Nobody can stand in the strip that a wall hides from the camera, which just reaches the next tile's middle.
+/// Nobody can stand in the strip that a wall hides from the camera, which just reaches the next tile's
+/// middle.
 constexpr GridCell kOutOfWallShadow{0, -2};
 /// From one hero to the next, when only the first is drawn.
 constexpr int kHeroSpacing = 4;
 
 struct Sections {
   const SourceLine* Setting(std::string_view word) const {
-    const auto found = std::ranges::find_if(settings, [&](const SourceLine& line) { return line.Word(0) == word; });
+    const auto found =
+        std::ranges::find_if(settings, [&](const SourceLine& line) { return line.Word(0) == word; });
     return found != settings.end() ? &*found : nullptr;
   }
 
@@ -62,7 +65,8 @@ void CheckOptions(const SourceLine& line, const ThingKind& kind) {
   const std::string allowed = std::string(kCommonOptions) + kind.options + " ";
   for (const std::string& word : line.Words()) {
     const std::size_t equals = word.find('=');
-    if (equals != std::string::npos && allowed.find(" " + word.substr(0, equals) + " ") == std::string::npos) {
+    if (equals != std::string::npos &&
+        allowed.find(" " + word.substr(0, equals) + " ") == std::string::npos) {
       line.Fail("\"" + word + "\" is none of this kind's options:" + allowed);
     }
   }
@@ -74,7 +78,8 @@ void Declare(LevelBuilder& level, const SourceLine& line) {
   const std::string& name = line.Word(0);
   if (!level.Named(name).empty()) line.Fail("\"" + name + "\" is already taken");
   const std::vector<Tile> tiles = name.size() == 1 ? level.map.TilesOf(name[0]) : std::vector<Tile>();
-  if (name.size() == 1 && tiles.empty() && !line.Option("at")) line.Fail("\"" + name + "\" is not on the map");
+  if (name.size() == 1 && tiles.empty() && !line.Option("at"))
+    line.Fail("\"" + name + "\" is not on the map");
 
   const auto add = [&](std::vector<Tile> drawn) {
     level.things.push_back({line, &kind, name, level.NewId(), std::move(drawn), {}, 0, {}});
@@ -90,8 +95,10 @@ void DeclareImpliedThings(LevelBuilder& level) {
     if (level.map.IsTerrain(tile) || !level.Named(name).empty()) continue;
     const auto standard = kDefaultLegend.find(symbol);
     const bool isStandard = standard != kDefaultLegend.end();
-    if (!isStandard && !std::islower(static_cast<unsigned char>(symbol))) level.map.Fail(tile, "the legend lacks \"" + name + "\"");
-    Declare(level, level.map.LineOf(tile).WithText(name + " " + std::string(isStandard ? standard->second : "spot")));
+    if (!isStandard && !std::islower(static_cast<unsigned char>(symbol)))
+      level.map.Fail(tile, "the legend lacks \"" + name + "\"");
+    Declare(level, level.map.LineOf(tile).WithText(name + " " +
+                                                   std::string(isStandard ? standard->second : "spot")));
   }
 }
 
@@ -103,7 +110,8 @@ void DeclareMissingHeroes(LevelBuilder& level) {
   int offset = kHeroSpacing;
   for (const std::string name : {"1", "2", "3"}) {
     if (!level.Named(name).empty()) continue;
-    Declare(level, leader.line.WithText(name + " hero at=" + leader.name + " shift=" + std::to_string(offset) + ",0"));
+    Declare(level, leader.line.WithText(name + " hero at=" + leader.name +
+                                        " shift=" + std::to_string(offset) + ",0"));
     offset = -offset;
   }
 }
@@ -136,7 +144,9 @@ void Place(Thing& thing, const LevelBuilder& level) {
 
 void PlaceThings(LevelBuilder& level) {
   // What is drawn comes first, and what has no place at all last, since each may refer to the others.
-  const auto rank = [](const Thing* thing) { return !thing->tiles.empty() ? 0 : thing->line.Option("at") ? 1 : 2; };
+  const auto rank = [](const Thing* thing) {
+    return !thing->tiles.empty() ? 0 : thing->line.Option("at") ? 1 : 2;
+  };
   std::vector<Thing*> order;
   for (Thing& thing : level.things) order.push_back(&thing);
   std::ranges::stable_sort(order, {}, rank);
@@ -160,7 +170,8 @@ void Decorate(LevelBuilder& level, const Sections& sections) {
 CompiledLevel CompileLevel(const SourceLines& source, int number) {
   const Sections sections = SplitIntoSections(source);
   LevelBuilder level(LevelMap(sections.map), number);
-  if (const SourceLine* seed = sections.Setting("seed")) level.random.seed += static_cast<std::uint32_t>(seed->Integer(1));
+  if (const SourceLine* seed = sections.Setting("seed"))
+    level.random.seed += static_cast<std::uint32_t>(seed->Integer(1));
   ChooseWallStyle(level, sections.Setting("walls"));
 
   for (const SourceLine& line : sections.legend) Declare(level, line);
@@ -174,7 +185,8 @@ CompiledLevel CompileLevel(const SourceLines& source, int number) {
   AddCameraZones(level);
   for (const Thing& thing : level.things) thing.kind->build(thing, level);
   Decorate(level, sections);
-  return {Authoring::LevelPath(level.World(), level.Level()), WriteLevel(level.output), std::move(level), sections.solution};
+  return {Authoring::LevelPath(level.World(), level.Level()), WriteLevel(level.output), std::move(level),
+          sections.solution};
 }
 
 std::vector<std::string> LevelSourceFiles() { return ListSources("sources/levels"); }
@@ -182,7 +194,8 @@ std::vector<std::string> LevelSourceFiles() { return ListSources("sources/levels
 int LevelNumberOf(std::string_view file) {
   const std::string name(file.substr(file.rfind('/') + 1));
   const int number = std::atoi(name.c_str());
-  if (number < 1 || number > kLevelCount) Host::FatalError("%s: the name must start with a level's number.", name.c_str());
+  if (number < 1 || number > kLevelCount)
+    Host::FatalError("%s: the name must start with a level's number.", name.c_str());
   return number;
 }
 

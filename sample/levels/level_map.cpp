@@ -16,7 +16,8 @@ LevelMap::LevelMap(SourceLines rows) : lines_(std::move(rows)) {
     width_ = std::max(width_, static_cast<int>(rows_.back().size()));
   }
   for (std::string& row : rows_) row.resize(static_cast<std::size_t>(width_), kOutside);
-  if (std::max(GroundSize().x, GroundSize().z) > LevelFormat::kMaxGridSide) lines_[0].Fail("the map is too large");
+  if (std::max(GroundSize().x, GroundSize().z) > LevelFormat::kMaxGridSide)
+    lines_[0].Fail("the map is too large");
 }
 
 std::vector<Tile> LevelMap::Tiles() const {
@@ -40,7 +41,8 @@ bool LevelMap::IsWall(Tile tile) const {
 
 bool LevelMap::IsTerrain(Tile tile) const {
   const char symbol = At(tile);
-  return IsWall(tile) || symbol == kOutside || symbol == kChasm || kFloors.find(symbol) != std::string_view::npos;
+  return IsWall(tile) || symbol == kOutside || symbol == kChasm ||
+         kFloors.find(symbol) != std::string_view::npos;
 }
 
 void LevelMap::Fail(Tile tile, const std::string& problem) const {

@@ -41,7 +41,9 @@ class LevelMap {
 
   int Width() const { return width_; }
   int Height() const { return static_cast<int>(rows_.size()); }
-  bool Contains(Tile tile) const { return tile.x >= 0 && tile.x < width_ && tile.z >= 0 && tile.z < Height(); }
+  bool Contains(Tile tile) const {
+    return tile.x >= 0 && tile.x < width_ && tile.z >= 0 && tile.z < Height();
+  }
   /// Outside, beyond the drawing.
   char At(Tile tile) const { return Contains(tile) ? rows_[tile.z][tile.x] : Symbol::kOutside; }
   void Set(Tile tile, char symbol) { rows_[tile.z][tile.x] = symbol; }
@@ -54,10 +56,16 @@ class LevelMap {
   bool IsTerrain(Tile tile) const;
 
   /// In ground cells, margin included.
-  GridCell GroundSize() const { return Scaled(Tile{width_, Height()} + Tile{2 * kMargin, 2 * kMargin}, kGroundCellsPerTile); }
+  GridCell GroundSize() const {
+    return Scaled(Tile{width_, Height()} + Tile{2 * kMargin, 2 * kMargin}, kGroundCellsPerTile);
+  }
   /// The ground cell under the middle of a tile, and the middle cell of that.
-  static GridCell GroundCellOf(Tile tile) { return Scaled(tile + Tile{kMargin, kMargin}, kGroundCellsPerTile); }
-  static GridCell CellOfGround(GridCell groundCell) { return Scaled(groundCell, kCellsPerGroundCell) + GridCell{1, 1}; }
+  static GridCell GroundCellOf(Tile tile) {
+    return Scaled(tile + Tile{kMargin, kMargin}, kGroundCellsPerTile);
+  }
+  static GridCell CellOfGround(GridCell groundCell) {
+    return Scaled(groundCell, kCellsPerGroundCell) + GridCell{1, 1};
+  }
   static GridCell CellOf(Tile tile) { return CellOfGround(GroundCellOf(tile)); }
 
   const SourceLine& LineOf(Tile tile) const { return lines_[tile.z]; }

@@ -25,7 +25,8 @@ void Halo(const AssetRequest&, Object& object) { object.flags = LibraryObjectFla
 
 void Obstacle(const AssetRequest& request, Object& object) {
   const bool hides = request.size.y > kEyeHeight || request.NameHas("/amas/");
-  const auto flags = static_cast<VoxelCellFlags>(CellFlag::WalkBlocked | (hides ? CellFlag::SightBlocked : 0));
+  const auto flags =
+      static_cast<VoxelCellFlags>(CellFlag::WalkBlocked | (hides ? CellFlag::SightBlocked : 0));
   object.SetStaticFootprint({Cells(request.size.x), Cells(request.size.z), flags});
   if (request.NameHas("_noshad_")) object.flags = LibraryObjectFlags::StampExtra1000;
 }

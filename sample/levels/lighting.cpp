@@ -14,17 +14,20 @@ constexpr Mood kMoods[] = {
     {"#586494", "#58688C"}, {"#707C94", "#7C8490"}, {"#746478", "#946C64"},
 };
 
-/// Characters are this much nearer to full light than their surroundings, so that they are never lost in them.
+/// Characters are this much nearer to full light than their surroundings, so that they are never lost in
+/// them.
 constexpr float kCharacterLift = 0.25f;
 
 }  // namespace
 
 void SetLighting(LevelBuilder& level, const SourceLine& setting) {
-  const Mood& mood = kMoods[setting.ToChoice(setting.Word(1), {"day", "warm", "dusk", "night", "cave", "embers"})];
+  const Mood& mood =
+      kMoods[setting.ToChoice(setting.Word(1), {"day", "warm", "dusk", "night", "cave", "embers"})];
   const Tresk::Color ambient = setting.ToColor(setting.Option("ambient").value_or(mood.ambient));
   const Tresk::Color sun = setting.ToColor(setting.Option("sun").value_or(mood.sun));
   level.output.lightPresets.assign(kLightPresetCount, {ambient, {sun}});
-  level.output.lightPresets[kCharacterLightPreset].ambient = Lerp(ambient, Tresk::Color::White, kCharacterLift);
+  level.output.lightPresets[kCharacterLightPreset].ambient =
+      Lerp(ambient, Tresk::Color::White, kCharacterLift);
 }
 
 }  // namespace Sample

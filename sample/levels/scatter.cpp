@@ -6,8 +6,9 @@
 namespace Sample {
 namespace {
 
-constexpr const char* kDefaultScenery[] = {"amas_[0-9]", "amas_plantes", "rocher", "arbre",  "arbuste", "plantes_[0-9][0-9]x",
-                                           "pilier",     "pyramide_12",  "jarre",  "vase"};
+constexpr const char* kDefaultScenery[] = {
+    "amas_[0-9]",          "amas_plantes", "rocher",      "arbre", "arbuste",
+    "plantes_[0-9][0-9]x", "pilier",       "pyramide_12", "jarre", "vase"};
 constexpr const char* kDefaultDecorations[] = {"deco/herbes", "deco/plantes"};
 /// Tries for each tile.
 constexpr float kDefaultSceneryDensity = 0.3f;
@@ -20,9 +21,12 @@ struct Disc {
   int radius = 0;
 };
 
-std::vector<int> ChosenObjects(const LevelBuilder& level, const SourceLine& setting, std::span<const char* const> defaults) {
+std::vector<int> ChosenObjects(const LevelBuilder& level, const SourceLine& setting,
+                               std::span<const char* const> defaults) {
   std::vector<int> objects;
-  const auto add = [&](const std::vector<int>& more) { objects.insert(objects.end(), more.begin(), more.end()); };
+  const auto add = [&](const std::vector<int>& more) {
+    objects.insert(objects.end(), more.begin(), more.end());
+  };
   for (const std::string& word : std::span(setting.Words()).subspan(1)) {
     if (word.find('=') == std::string::npos) add(level.BestObjects(setting, word));
   }
@@ -88,11 +92,13 @@ void Scatter(LevelBuilder& level, const SourceLine& setting) {
 void Sprinkle(LevelBuilder& level, const SourceLine& setting) {
   const std::vector<int> objects = ChosenObjects(level, setting, kDefaultDecorations);
   for (const int object : objects) {
-    if (!Library()[object].footprints[kStaticFootprint].cells.empty()) setting.Fail(Library()[object].name + " would block the way");
+    if (!Library()[object].footprints[kStaticFootprint].cells.empty())
+      setting.Fail(Library()[object].name + " would block the way");
   }
   const float density = setting.NumberOption("density", kDefaultDecorationDensity);
   for (const Tile tile : level.map.TilesOf(Symbol::kFloors[0])) {
-    const bool onBrink = std::ranges::any_of(kFourSides, [&](Tile side) { return level.map.At(tile + side) == Symbol::kChasm; });
+    const bool onBrink = std::ranges::any_of(
+        kFourSides, [&](Tile side) { return level.map.At(tile + side) == Symbol::kChasm; });
     if (onBrink || RandomFloat01(level.random) > density) continue;
     level.Add(Authoring::PropElement(level.NewId(), RandomProp(level, objects, tile)));
   }

@@ -40,7 +40,8 @@ class GroundPainter {
     for (int z = 0; z < size_.z; ++z) {
       for (int x = 0; x < size_.x; ++x) {
         const auto [a, b, c, d] = TilesAround({x, z});
-        const int layer = std::max(std::min(LayerOf(map, a), LayerOf(map, b)), std::min(LayerOf(map, c), LayerOf(map, d)));
+        const int layer =
+            std::max(std::min(LayerOf(map, a), LayerOf(map, b)), std::min(LayerOf(map, c), LayerOf(map, d)));
         layers.push_back(static_cast<std::uint8_t>(layer));
       }
     }
@@ -75,11 +76,14 @@ class GroundPainter {
   std::vector<std::uint8_t> layers;
 
  private:
-  bool Contains(GridCell cell) const { return cell.x >= 0 && cell.x < size_.x && cell.z >= 0 && cell.z < size_.z; }
+  bool Contains(GridCell cell) const {
+    return cell.x >= 0 && cell.x < size_.x && cell.z >= 0 && cell.z < size_.z;
+  }
   int At(GridCell cell) const { return Contains(cell) ? layers[cell.z * size_.x + cell.x] : 0; }
 
   void Raise(GridCell cell, int layer) {
-    if (Contains(cell) && At(cell) < layer) layers[cell.z * size_.x + cell.x] = static_cast<std::uint8_t>(layer);
+    if (Contains(cell) && At(cell) < layer)
+      layers[cell.z * size_.x + cell.x] = static_cast<std::uint8_t>(layer);
   }
 
   bool IsDrawable(GridCell cell) const {
@@ -134,7 +138,8 @@ void AddGround(LevelBuilder& level, const SourceLine* patches) {
   painter.AddPatches(patches ? patches->Number(1) : kDefaultPatchShare, level.random);
   painter.MakeDrawable();
   const auto seed = static_cast<std::int32_t>(level.random.state);
-  level.Add(Authoring::GroundElement(level.NewId(), {level.output.width, level.output.height, seed, painter.layers, {}}));
+  level.Add(Authoring::GroundElement(level.NewId(),
+                                     {level.output.width, level.output.height, seed, painter.layers, {}}));
 }
 
 void AddChasms(LevelBuilder& level, const SourceLine* setting) {
@@ -143,13 +148,15 @@ void AddChasms(LevelBuilder& level, const SourceLine* setting) {
   const SourceLine& line = setting ? *setting : level.map.LineOf(drawn[0]);
   const std::string family = setting ? setting->Word(1) + "*/gouffre_" : "gouffre_";
   std::map<std::string_view, int> objects;
-  for (const char* shape : {"concave", "line", "convex", "interior"}) objects[shape] = level.BestObjects(line, family + shape)[0];
+  for (const char* shape : {"concave", "line", "convex", "interior"})
+    objects[shape] = level.BestObjects(line, family + shape)[0];
 
   for (int z = 0; z < level.output.height; ++z) {
     for (int x = 0; x < level.output.width; ++x) {
       if (!IsChasm(level.map, {x, z})) continue;
       const ChasmPiece piece = PieceAt(level.map, {x, z});
-      const Authoring::PropSource prop{objects[piece.shape], LevelMap::CellOfGround({x, z}), piece.quarterTurns};
+      const Authoring::PropSource prop{objects[piece.shape], LevelMap::CellOfGround({x, z}),
+                                       piece.quarterTurns};
       level.Add(Authoring::PropElement(level.NewId(), prop, SectionElementType::Chasm));
     }
   }

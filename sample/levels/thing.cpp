@@ -22,7 +22,8 @@ int Thing::HeadingStep(int stepsPerTurn) const {
 
 float ParseHeading(const SourceLine& line, std::string_view word) {
   if (word.find_first_of("0123456789") != std::string_view::npos) return line.ToNumber(word);
-  return 45.0f * static_cast<float>(line.ToChoice(word, {"south", "se", "east", "ne", "north", "nw", "west", "sw"}));
+  return 45.0f *
+         static_cast<float>(line.ToChoice(word, {"south", "se", "east", "ne", "north", "nw", "west", "sw"}));
 }
 
 GridCell ParsePair(const SourceLine& line, std::string_view text) {

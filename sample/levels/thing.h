@@ -26,7 +26,8 @@ struct ThingKind {
   const char* word = "";
   /// Adds the thing's elements. Every thing has its id and its place by then.
   void (*build)(const Thing&, LevelBuilder&) = nullptr;
-  /// The keys of its key=value options, between spaces; others are refused, except those that all things have.
+  /// The keys of its key=value options, between spaces; others are refused, except those that all things
+  /// have.
   const char* options = "";
   Placing placing = Placing::Floor;
 };

@@ -93,7 +93,8 @@ class WallTracer {
       if (!AreJoined(tile, direction)) continue;
       const GridCell offset = kDirections[direction];
       const bool low = level_.map.At(tile) == kLowWall || level_.map.At(tile + offset) == kLowWall;
-      for (const GridCell from : {cell, cell + offset}) steps_[{from.x, from.z, direction}] = low ? Link::OpenWall : Link::Wall;
+      for (const GridCell from : {cell, cell + offset})
+        steps_[{from.x, from.z, direction}] = low ? Link::OpenWall : Link::Wall;
     }
     if (level_.map.IsWall(tile) && Degree(cell) == 0 && !AreJoined(tile + Tile{-1, 1}, kRising)) {
       steps_[{cell.x, cell.z, kAlongX}] = Link::Wall;
@@ -108,7 +109,8 @@ class WallTracer {
   int Degree(GridCell cell) const {
     int degree = 0;
     for (int direction = 0; direction < std::ssize(kDirections); ++direction) {
-      degree += (StepFrom(cell, direction) != nullptr) + (StepFrom(cell - kDirections[direction], direction) != nullptr);
+      degree += (StepFrom(cell, direction) != nullptr) +
+                (StepFrom(cell - kDirections[direction], direction) != nullptr);
     }
     return degree;
   }
@@ -129,8 +131,10 @@ class WallTracer {
 
   void CutFrame(const Thing& thing) {
     const Tile tile = thing.tiles[0];
-    const int direction = level_.map.IsWall(tile + kWest) && level_.map.IsWall(tile + kEast) ? kAlongX : kAlongZ;
-    const int length = (thing.frame == Link::Break ? WallFormat::kBreakLength : WallFormat::kFrameLength) / kCellsPerGroundCell;
+    const int direction =
+        level_.map.IsWall(tile + kWest) && level_.map.IsWall(tile + kEast) ? kAlongX : kAlongZ;
+    const int length = (thing.frame == Link::Break ? WallFormat::kBreakLength : WallFormat::kFrameLength) /
+                       kCellsPerGroundCell;
     const GridCell from = LevelMap::GroundCellOf(tile) - Scaled(kDirections[direction], length / 2);
     GridCell cell = from;
     for (int i = 0; i < length; ++i, cell = cell + kDirections[direction]) {
@@ -143,7 +147,8 @@ class WallTracer {
 
   void AddLink(GridCell from, GridCell to, Link type) {
     RandomFloat01(level_.random);
-    links_.push_back({LevelMap::CellOfGround(from), LevelMap::CellOfGround(to), type, level_.wallStyle, level_.random.state});
+    links_.push_back({LevelMap::CellOfGround(from), LevelMap::CellOfGround(to), type, level_.wallStyle,
+                      level_.random.state});
   }
 
   LevelBuilder& level_;
@@ -162,7 +167,9 @@ void ChooseWallStyle(LevelBuilder& level, const SourceLine* setting) {
   level.wallStyle = style->id;
 }
 
-std::string_view RegionFolder(WallStyleId style) { return std::ranges::find(kStyles, style, &StyleName::id)->folder; }
+std::string_view RegionFolder(WallStyleId style) {
+  return std::ranges::find(kStyles, style, &StyleName::id)->folder;
+}
 
 void FitIntoWall(Thing& thing, const LevelBuilder& level) {
   const Tile tile = thing.tiles[0];
