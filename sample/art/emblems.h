@@ -21,13 +21,13 @@ inline constexpr std::array<Emblem, 4> kEmblems = {{
     {"gold", "hare", Rgb(0xF7C52F)},
 }};
 
-struct Symbol {
+struct Sigil {
   std::string_view name;
   std::string_view glyph;
 };
 
 /// The signs on clues and plates. A clue counts them from 1, a plate from 0.
-inline constexpr std::array<Symbol, 15> kSymbols = {{
+inline constexpr std::array<Sigil, 15> kSymbols = {{
     {"sun", "☀"},
     {"moon", "☾"},
     {"star", "★"},

@@ -16,7 +16,8 @@ constexpr std::string_view kSettingWords[] = {"walls",   "chasms",   "patches", 
 constexpr std::string_view kCommonOptions = " name face at shift ";
 /// What symbols mean unless the legend says otherwise. Small letters are spots.
 const std::map<char, std::string_view> kDefaultLegend = {
-    {'1', "hero"}, {'2', "hero"}, {'3', "hero"}, {'+', "frame"}, {'^', "frame wide"}, {'%', "breach"}};
+    {'1', "hero"},       {'2', "hero"},   {'3', "hero"},        {'+', "frame"},
+    {'^', "frame wide"}, {'%', "breach"}, {'*', "collectible"}, {'$', "treasure"}};
 /// Nobody can stand in the strip that a wall hides from the camera, which just reaches the next tile's
 /// middle.
 constexpr GridCell kOutOfWallShadow{0, -2};

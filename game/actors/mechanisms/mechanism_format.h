@@ -61,6 +61,17 @@ enum class EventType : uint8_t { Victory, Dial, Tuto, Sound, Player, Fog };
 /// The turn of a platform, seen from above; also the number of the clip that shows it.
 enum class PlatformRotation : uint8_t { QuarterLeft, QuarterRight, Half };
 
+/// Where and for how long the camera stops. Times are in seconds.
+struct CameraStop {
+  /// Only the framing changes: the focus stays on the hero.
+  bool followHero = false;
+  uint8_t presetIndex = 0;
+  float moveInTime = 0;
+  float moveBackTime = 0;
+  /// With 0 it keeps the camera until it is switched off or the hero leaves the screen.
+  float holdTime = 0;
+};
+
 namespace MechanismFormat {
 
 inline constexpr uint8_t kFlagsTag = 4;

@@ -81,11 +81,8 @@ void CMechanismPlatform::StartTurn() {
   if (!rotationEntry_) return;
 
   // Played backwards, a clock at 0 stands at the end of the clip.
-  Tresk::Clock& clock = *rotationEntry_->clock;
-  clock.time = clock.previousTime = clock.delta = 0;
-  rotationEntry_->loopsDone = 0;
+  rotationEntry_->Restart();
   rotationEntry_->SetSpeed(appliedOn_ ? 1 : -1);
-  rotationEntry_->SetFlag(Tresk::EntryStopped, false);
 }
 
 void CMechanismPlatform::CarryHeroes(bool attach) {

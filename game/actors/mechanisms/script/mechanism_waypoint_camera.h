@@ -2,17 +2,6 @@
 
 #include "game/actors/mechanisms/script/script_mechanism.h"
 
-/// Where and for how long the camera stops. Times are in seconds.
-struct CameraStop {
-  /// Only the framing changes: the focus stays on the hero.
-  bool followHero = false;
-  uint8_t presetIndex = 0;
-  float moveInTime = 0;
-  float moveBackTime = 0;
-  /// With 0 it keeps the camera until it is switched off or the hero leaves the screen.
-  float holdTime = 0;
-};
-
 /// Takes the camera's focus when it is switched on.
 class CMechanismWaypointCamera final : public CScriptMechanism {
  public:
