@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/world/grid/footprint_grid.h"
+#include "game/world/zones/zone_polygon.h"
 
 namespace {
 
@@ -109,6 +110,12 @@ void CVoxel::StampFootprint(GridCell centre, const FootprintGrid& footprint, int
       if (bits != 0) SetCellFlag(first + GridCell{column, row}, bits | extraBits, layer);
     }
   }
+}
+
+void CVoxel::StampPolygon(const CZonePolygon& polygon, VoxelCellFlags bits) {
+  ForEachCellIn(WorldToCell(polygon.BoundsMin()), WorldToCell(polygon.BoundsMax()), [&](GridCell cell) {
+    if (polygon.Contains(CellCentre(cell))) static_[Index(cell)] |= bits;
+  });
 }
 
 void CVoxel::SetActorBit(GridCell cell) {

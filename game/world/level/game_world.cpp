@@ -91,7 +91,7 @@ void CGameWorld::LoadLevel() {
 
   players_->StartLevel();
   players_->PlaceHeroesAtStart();
-  SelectStartingHero();
+  players_->SelectHero(Game::Manager().CurrentLevelTuning().StartHero, true);
   section.ResetMechanisms();
   section.InitEnemySpawns();
   level_.StampDynamicFootprints(grid_);
@@ -113,11 +113,6 @@ void CGameWorld::ResetForLevel() {
   checkpointTimer_ = kCheckpointInterval;
   checkpointRequested_ = false;
   checkpointExists_ = false;
-}
-
-void CGameWorld::SelectStartingHero() {
-  const CGameManager& manager = Game::Manager();
-  players_->SelectHero(manager.Tuning().StartingHero(manager.World, manager.Level), true);
 }
 
 void CGameWorld::UnloadLevel() {
@@ -164,7 +159,6 @@ void CGameWorld::UpdateLevelCamera() {
 void CGameWorld::PostUpdate() {
   if (state_ != LifeState::Loaded) return;
   level_.Pool().RecordPeak();
-  players_->RecordPoolPeak();
   grid_.Pool().RecordPeak();
 }
 

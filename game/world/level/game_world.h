@@ -74,7 +74,6 @@ class CGameWorld {
 
  private:
   void ResetForLevel();
-  void SelectStartingHero();
   void UpdateLevelCamera();
   void UpdateCheckpointTimer();
   bool CanSaveCheckpoint() const;

@@ -95,7 +95,7 @@ void CSection::BuildDefaultLevel() {
     }
   }
   FinishLoad();
-  ground_->SetSeed(RandomGroundSeed());
+  ground_->surface.SetSeed(RandomGroundSeed());
 }
 
 void CSection::Clear() {

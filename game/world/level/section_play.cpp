@@ -76,7 +76,7 @@ void CSection::InitEnemySpawns() {
   if (IsEditing()) return;
   for (CEnemySpawn* spawn : enemySpawns_) {
     spawn->BeginLevel();
-    spawn->fogZone = FindFogZoneAt(spawn->GetPosition());
+    spawn->fogZone = FindFogZoneAt(spawn->Position());
   }
 }
 
@@ -114,7 +114,7 @@ void CSection::UpdateEnemies() {
   if (IsEditing()) return;
   for (CEnemySpawn* spawn : enemySpawns_) {
     spawn->Update(Game::FrameTime());
-    enemyAlert = enemyAlert || spawn->IsAlerted();
+    enemyAlert = enemyAlert || spawn->SeesHero();
   }
 }
 

@@ -151,7 +151,7 @@ CEnemyWaypoint* CSection::FindNearestWaypoint(const Vector3& point) const {
   for (const auto& element : elements_) {
     if (element->Type() != SectionElementType::EnemyWaypoint) continue;
     auto* waypoint = static_cast<CEnemyWaypoint*>(element.get());
-    nearest.Offer(waypoint, LengthSquared(Flattened(waypoint->Position() - point)));
+    nearest.Offer(waypoint, LengthSquared(Flattened(waypoint->WorldPosition() - point)));
   }
   return nearest.ValueOr(nullptr);
 }
@@ -182,9 +182,9 @@ KeyCarriers CSection::CollectEnemiesOnScreen(const Vector3& reference, float rad
     const int key = spawn->GetCarriedKey();
     if (!IsKeyToBeWon(key) || (spawn->fogZone && spawn->fogZone->active)) continue;
     result.carriers[static_cast<size_t>(key)] = spawn;
-    const float distanceSquared = DistanceSquared(spawn->GetPosition(), reference);
+    const float distanceSquared = DistanceSquared(spawn->Position(), reference);
     nearest.Offer(key, distanceSquared);
-    if (IsWithin(distanceSquared, radius) && StandsOnScreen(spawn->GetPosition()))
+    if (IsWithin(distanceSquared, radius) && StandsOnScreen(spawn->Position()))
       result.onScreenMask |= 1u << key;
   }
   result.nearestKey = nearest.ValueOr(-1);
