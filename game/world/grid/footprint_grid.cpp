@@ -8,7 +8,7 @@ bool FootprintGrid::Read(CTaggedStream& stream, Tresk::ContainerAllocator& pool)
   const auto readSize = [&] {
     const uint32_t columns = stream.ReadU32();
     const uint32_t rows = stream.ReadU32();
-    if (columns > kMaxFootprintSide || rows > kMaxFootprintSide || !stream.CanHold(columns, rows))
+    if (columns > kMaxFootprintSide || rows > kMaxFootprintSide || !stream.CanHold(columns * rows, 1))
       return false;
     width = static_cast<int>(columns);
     height = static_cast<int>(rows);
