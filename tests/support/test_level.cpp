@@ -29,7 +29,8 @@ float AllHeroesFrom(int first) {
 }  // namespace
 
 TestLevel::TestLevel(std::string_view source, const TestLevelOptions& options)
-    : TestLevel(Sample::CompileLevel(Sample::ParseSource("the test's level", source), options.number), options) {}
+    : TestLevel(Sample::CompileLevel(Sample::ParseSource("the test's level", source), options.number),
+                options) {}
 
 TestLevel::TestLevel(Sample::CompiledLevel level, const TestLevelOptions& options)
     : TestGame({.backend = options.drawn ? Host::Backend::Real : Host::Backend::Headless}),
@@ -37,7 +38,8 @@ TestLevel::TestLevel(Sample::CompiledLevel level, const TestLevelOptions& option
       mode_(options.mode) {
   Overlay().Write(level_.path, level_.bytes);
   char heroes[32];
-  Tresk::FormatString(heroes, "Player_Ready_W%02d_L%02d", level_.layout.World() + 1, level_.layout.Level() + 1);
+  Tresk::FormatString(heroes, "Player_Ready_W%02d_L%02d", level_.layout.World() + 1,
+                      level_.layout.Level() + 1);
   SetTunable(heroes, AllHeroesFrom(options.firstHero));
   if (options.prepare) options.prepare(*this);
   Restart();
@@ -49,7 +51,8 @@ void TestLevel::Restart() {
   WaitForFade();
   if (Game::Manager().PlayDisabled()) return;
   // A level may open with a dialogue, which is the test's to answer.
-  EXPECT_TRUE(RunUntil([] { return Game::Manager().OrdersAllowed() || Game::Manager().IsShowingMessage(); }, 10));
+  EXPECT_TRUE(
+      RunUntil([] { return Game::Manager().OrdersAllowed() || Game::Manager().IsShowingMessage(); }, 10));
 }
 
 const Sample::Thing& TestLevel::Thing(std::string_view name) const {
@@ -84,7 +87,9 @@ Vector2 TestLevel::ScreenPoint(std::string_view name) const {
   const CSectionElement* element = Game::World().Section().FindElement(Thing(name).id);
   const bool isFigure = Thing(name).Is("hero") || dynamic_cast<const CEnemySpawn*>(element);
   const auto* mechanism = dynamic_cast<const CMechanism*>(element);
-  const float height = isFigure ? kFigureAimHeight : mechanism && mechanism->IsUsable() ? kMechanismAimHeight : 0;
+  const float height = isFigure                             ? kFigureAimHeight
+                       : mechanism && mechanism->IsUsable() ? kMechanismAimHeight
+                                                            : 0;
   return ScreenPoint(Position(name) + Vector3{0, height, 0});
 }
 

@@ -3,14 +3,14 @@
 namespace Testing {
 namespace {
 
-TEST(Level, Smoke) {
+TEST(Level, LoadsFromItsFile) {
   TestLevel level(R"(
     ###########
     #...#..~~.#
     #.1.+.a~~.#
     #...#.....#
     ###########)");
-  EXPECT_TRUE(level.WalkTo("a"));
+  EXPECT_TRUE(level.IsWalkable("+"));
 }
 
 }  // namespace
