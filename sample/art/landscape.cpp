@@ -146,24 +146,48 @@ Image PaintLandscape(int width, int height, std::string_view place, int seed) {
   return image;
 }
 
+void PaintEndlessRidge(Image& image, const EndlessRidge& ridge, int seed) {
+  const auto looped = [seed](float x, int peaks, int row) {
+    const int peak = static_cast<int>(x * peaks);
+    return Lerp(Noise(peak, row, seed), Noise((peak + 1) % peaks, row, seed), x * peaks - peak) - 0.5f;
+  };
+  const auto top = [&](float x) {
+    return 0.55f + ridge.swell * (looped(x, ridge.peaks, 0) + 0.22f * looped(x, 4 * ridge.peaks, 1));
+  };
+  for (int i = 0; i < ridge.sceneryCount; ++i) {
+    const float x = (i + 0.9f * Noise(i, 2, seed)) / ridge.sceneryCount;
+    const float size = image.Height() * ridge.scenerySize * (0.65f + 0.45f * Noise(i, 3, seed));
+    for (const float lap : {-1.0f, 0.0f, 1.0f}) {
+      SceneryOf(ridge.place).paint({image, {(x + lap) * image.Width(), top(x) * image.Height()}, size}, ridge.color,
+                                   PaletteFor(ridge.place).glow);
+    }
+  }
+  FillColumns(image, ridge.color, true, top);
+}
+
 void PaintParty(Image& image, int seed) {
+  const auto foot = [&](int place) {
+    const float x = 0.15f + 0.55f * Noise(seed, 1) + 0.05f * place;
+    return Vector2{x * image.Width(), (RidgeTop(x, kRidgeCount - 1, seed) + 0.01f) * image.Height()};
+  };
+  PaintHeroes(image, {foot(0), foot(1), foot(2)}, 0.19f * image.Height());
+}
+
+void PaintHeroes(Image& image, const std::array<Vector2, 3>& feet, float height) {
   constexpr Color kSkin = Rgb(0xF0C49A);
   const auto figure = [&](int place, float size, float girth, const Color& coat) {
-    const float x = 0.15f + 0.55f * Noise(seed, 1) + 0.05f * place;
-    const Stamp stamp{image,
-                      {x * image.Width(), (RidgeTop(x, kRidgeCount - 1, seed) + 0.01f) * image.Height()},
-                      size * image.Height()};
+    const Stamp stamp{image, feet[place], size * height};
     for (const float leg : {-0.08f, 0.08f})
       image.Line(stamp.At(leg, 0), stamp.At(leg, 0.3f), 0.09f * stamp.size, Shade(coat, 0.45f));
     stamp.Shape({{-girth, 0.25f}, {-0.11f, 0.74f}, {0.11f, 0.74f}, {girth, 0.25f}}, coat);
     stamp.Disc(0, 0.86f, 0.125f, kSkin);
     return stamp;
   };
-  figure(0, 0.19f, 0.21f, Rgb(0xF07F2A))
+  figure(0, 1, 0.21f, Rgb(0xF07F2A))
       .Shape({{0.12f, 0.76f}, {0.12f, 0.68f}, {-0.42f, 0.62f}, {-0.36f, 0.76f}}, Color::White);
-  figure(1, 0.18f, 0.14f, Rgb(0x3FB060))
+  figure(1, 0.95f, 0.14f, Rgb(0x3FB060))
       .Shape({{0.1f, 0.97f}, {-0.12f, 1}, {-0.26f, 0.5f}, {-0.08f, 0.88f}}, Rgb(0x40281A));
-  const Stamp vek = figure(2, 0.135f, 0.27f, Rgb(0x3F7FE0));
+  const Stamp vek = figure(2, 0.71f, 0.27f, Rgb(0x3F7FE0));
   vek.Shape({{-0.28f, 0.92f}, {-0.12f, 1.12f}, {0.12f, 1.12f}, {0.28f, 0.92f}}, Rgb(0x27509F));
   vek.Shape({{0.3f, 1.5f}, {0.5f, 1.3f}, {0.74f, 1.52f}, {0.5f, 1.42f}}, Rgb(0xFFD92E));
 }

@@ -1,0 +1,104 @@
+#include "sample/interface/text_sources.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "authoring/text_bank_writer.h"
+#include "engine/core/text_format.h"
+#include "game/interface/presentation/cinematic_subtitles.h"
+
+namespace Sample {
+namespace {
+
+TextBank ToBank(const SourceLine& line, std::string_view name) {
+  const auto found = std::ranges::find(kTextBankNames, name);
+  if (found == kTextBankNames.end()) line.Fail("there is no such bank");
+  return static_cast<TextBank>(found - kTextBankNames.begin());
+}
+
+/// Reads pairs of a language and its text, from the word `first` on.
+void ReadTranslations(const SourceLine& line, size_t first, Translations& texts) {
+  for (size_t i = first; i < line.WordCount(); i += 2) {
+    if (!texts.emplace(ToLanguage(line, line.Word(i)), line.Word(i + 1)).second) {
+      line.Fail("the row already has a text in " + line.Word(i));
+    }
+  }
+}
+
+std::string Timestamp(float seconds) {
+  const long hundredths = std::lround(seconds * 100);
+  char text[32];
+  Tresk::FormatString(text, "00:%02ld:%02ld:%02ld", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+  return text;
+}
+
+std::u16string ToRowText(std::string text) {
+  for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+  return Authoring::ToCodeUnits(text);
+}
+
+}  // namespace
+
+LanguageId ToLanguage(const SourceLine& line, std::string_view code) {
+  return kSupportedLanguages[line.ToChoice(code, {"en", "de", "fr", "es", "it", "pt", "ar", "sv", "no", "pl"})];
+}
+
+void TextBanks::AddSource(const SourceLines& lines) {
+  TextBank bank = TextBank::Common;
+  Translations* row = nullptr;
+  for (const SourceLine& line : lines) {
+    if (line.Indent() > 0) {
+      if (!row) line.Fail("a translation needs a row above it");
+      ReadTranslations(line, 0, *row);
+    } else if (line.Word(0) == "bank") {
+      bank = ToBank(line, line.Word(1));
+      row = nullptr;
+    } else {
+      row = bank == TextBank::Subtitles ? &AddSubtitle(line) : &AddRow(bank, line);
+    }
+  }
+}
+
+Translations& TextBanks::AddRow(TextBank bank, const SourceLine& line) {
+  // Only the rows of COMMON are found by their whole key.
+  if (bank == TextBank::Common && Contains(bank, line.Word(0))) line.Fail(line.Word(0) + " is there already");
+  Translations& texts = Add(bank, line.Word(0), {{LanguageId::ENG, line.Word(1)}});
+  ReadTranslations(line, 2, texts);
+  return texts;
+}
+
+Translations& TextBanks::AddSubtitle(const SourceLine& line) {
+  const std::string& prefix = line.Word(0);
+  if (std::ranges::count(kCinematicPrefixes, prefix) == 0) line.Fail("no cut-scene is called " + prefix);
+  char number[16];
+  Tresk::FormatString(number, "_TEXT_%02d#", ++subtitleCounts_[prefix]);
+  const std::string key = prefix + number + Timestamp(line.Number(1)) + "--" + Timestamp(line.Number(2));
+  Translations& texts = Add(TextBank::Subtitles, key, {{LanguageId::ENG, line.Word(3)}});
+  ReadTranslations(line, 4, texts);
+  return texts;
+}
+
+Translations& TextBanks::Add(TextBank bank, std::string key, Translations texts) {
+  return banks_[static_cast<size_t>(bank)].emplace_back(Row{std::move(key), std::move(texts)}).texts;
+}
+
+bool TextBanks::Contains(TextBank bank, std::string_view key) const {
+  return std::ranges::any_of(banks_[static_cast<size_t>(bank)],
+                             [key](const Row& row) { return Tresk::EqualsIgnoringCase(row.key, key); });
+}
+
+void TextBanks::Write(const DataFolder& data) const {
+  for (const LanguageId language : kSupportedLanguages) {
+    for (size_t bank = 0; bank < kTextBankCount; ++bank) {
+      bool translated = false;
+      std::vector<Authoring::TextRow> rows;
+      for (const auto& [key, texts] : banks_[bank]) {
+        translated |= texts.contains(language);
+        rows.push_back({key, {ToRowText(texts.at(texts.contains(language) ? language : LanguageId::ENG))}});
+      }
+      if (translated) data.Write(TextBankPath(language, static_cast<TextBank>(bank)), Authoring::WriteTextBank(rows));
+    }
+  }
+}
+
+}  // namespace Sample

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/interface/text/text_banks.h"
+#include "sample/generator/data_folder.h"
+#include "sample/generator/source_file.h"
+
+namespace Sample {
+
+/// UTF-8, in which the two characters \n break the line. English must be among them.
+using Translations = std::map<LanguageId, std::string>;
+
+/// The language of a code such as "fr".
+LanguageId ToLanguage(const SourceLine& line, std::string_view code);
+
+/// The rows of every bank, in the order in which they are added.
+class TextBanks {
+ public:
+  /// In the language of sample/sources/texts/README.md.
+  void AddSource(const SourceLines& lines);
+  /// The result is valid until the next row is added.
+  Translations& Add(TextBank bank, std::string key, Translations texts);
+  bool Contains(TextBank bank, std::string_view key) const;
+
+  /// A language gets the banks of which it translates a row, with English for the other rows.
+  void Write(const DataFolder& data) const;
+
+ private:
+  struct Row {
+    std::string key;
+    Translations texts;
+  };
+
+  Translations& AddRow(TextBank bank, const SourceLine& line);
+  Translations& AddSubtitle(const SourceLine& line);
+
+  std::array<std::vector<Row>, kTextBankCount> banks_;
+  std::map<std::string, int> subtitleCounts_;
+};
+
+}  // namespace Sample

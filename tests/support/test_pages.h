@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/interface/gui/page_names.h"
+#include "game/interface/menu/items.h"
+#include "game/interface/menu/page.h"
+#include "tests/support/test_game.h"
+
+// The pages of a running TestGame, as the player meets them. An item is named by its page and a path such as
+// "CONTAINER_BOOK/TEXT", each name of which is sought at any depth below the one before.
+
+namespace Testing {
+
+/// Listed on the main screen, and fully faded in.
+bool IsPageShown(std::string_view page);
+/// Runs the game until the page is shown and the screen has cleared.
+[[nodiscard]] bool WaitForPage(TestGame& game, std::string_view page, double limitSeconds = 60);
+
+/// The page must be listed and have the item.
+Menu::CItem& ItemOf(std::string_view page, std::string_view path);
+/// Visible, not transparent, and with its centre on the screen.
+bool IsOnScreen(std::string_view page, std::string_view path);
+/// Where it is drawn, in screen units.
+Tresk::Vector2 CentreOf(std::string_view page, std::string_view path);
+/// What a text item shows, in UTF-8 and in reading order.
+std::string TextOf(std::string_view page, std::string_view path);
+
+/// Both move the real pointer to the item's centre, and run frames until the page has reacted.
+void HoverItem(TestGame& game, std::string_view page, std::string_view path);
+void ClickItem(TestGame& game, std::string_view page, std::string_view path);
+
+}  // namespace Testing
