@@ -27,8 +27,8 @@ class LayoutWriter {
     Record(Type::BeginItem, static_cast<uint16_t>(item.kind), NameIndex(Type::ItemName, item.name));
     if (!item.sprite.empty()) Record(Type::Sprite, int32_t{NameIndex(Type::SpriteName, item.sprite)});
     if (const auto& style = item.style) {
-      Record(Type::TextStyle, style->color, style->size, NameIndex(Type::FontName, style->font), style->alignH,
-             style->alignV);
+      Record(Type::TextStyle, style->color, style->size, NameIndex(Type::FontName, style->font),
+             style->alignH, style->alignV);
     }
     if (!item.textId.empty()) TextRecord(Type::TextId, item.textId);
     if (item.anchors != 0) Record(Type::Anchors, item.anchors);

@@ -158,8 +158,9 @@ void PaintEndlessRidge(Image& image, const EndlessRidge& ridge, int seed) {
     const float x = (i + 0.9f * Noise(i, 2, seed)) / ridge.sceneryCount;
     const float size = image.Height() * ridge.scenerySize * (0.65f + 0.45f * Noise(i, 3, seed));
     for (const float lap : {-1.0f, 0.0f, 1.0f}) {
-      SceneryOf(ridge.place).paint({image, {(x + lap) * image.Width(), top(x) * image.Height()}, size}, ridge.color,
-                                   PaletteFor(ridge.place).glow);
+      SceneryOf(ridge.place)
+          .paint({image, {(x + lap) * image.Width(), top(x) * image.Height()}, size}, ridge.color,
+                 PaletteFor(ridge.place).glow);
     }
   }
   FillColumns(image, ridge.color, true, top);

@@ -63,7 +63,8 @@ struct FormulaReader {
 float Evaluate(const SourceLine& line, std::string_view formula, const FormulaSizes& sizes) {
   FormulaReader reader{formula, sizes};
   const float value = reader.Sum();
-  if (!reader.rest.empty() || !std::isfinite(value)) line.Fail("cannot work out \"" + std::string(formula) + "\"");
+  if (!reader.rest.empty() || !std::isfinite(value))
+    line.Fail("cannot work out \"" + std::string(formula) + "\"");
   return value;
 }
 

@@ -26,7 +26,8 @@ void FillRounded(const Canvas& canvas, Shader shader) {
   const Vector2 half = canvas.Size() / 2;
   canvas.image.Fill([&](Vector2 uv) {
     const Vector2 offset = uv * canvas.Size() - half;
-    const Vector2 beyond = Vector2{Tresk::AbsF(offset.x), Tresk::AbsF(offset.y)} - half + Vector2{radius, radius};
+    const Vector2 beyond =
+        Vector2{Tresk::AbsF(offset.x), Tresk::AbsF(offset.y)} - half + Vector2{radius, radius};
     const float depth = radius - Tresk::Length(Vector2{std::max(beyond.x, 0.0f), std::max(beyond.y, 0.0f)}) -
                         std::min(std::max(beyond.x, beyond.y), 0.0f);
     const Color color = shader(depth / canvas.fineness, uv.y);
@@ -35,7 +36,9 @@ void FillRounded(const Canvas& canvas, Shader shader) {
 }
 
 /// 1 between the two depths, with soft edges.
-float Band(float depth, float from, float to) { return Saturate(depth - from + 0.5f) * Saturate(to - depth + 0.5f); }
+float Band(float depth, float from, float to) {
+  return Saturate(depth - from + 0.5f) * Saturate(to - depth + 0.5f);
+}
 
 void Plate(const Canvas& canvas) {
   FillRounded(canvas, [](float, float) { return Color::White; });
@@ -52,13 +55,16 @@ void Rim(const Canvas& canvas) {
 }
 
 void Halo(const Canvas& canvas) {
-  FillRounded(canvas, [](float depth, float) { return WithAlpha(Color::White, Tresk::Square(Saturate(depth / 16))); });
+  FillRounded(canvas, [](float depth, float) {
+    return WithAlpha(Color::White, Tresk::Square(Saturate(depth / 16)));
+  });
 }
 
 void Panel(const Canvas& canvas) {
   FillRounded(canvas, [](float depth, float y) {
     const Color ground = WithAlpha(Lerp(Ink::kPlum, Ink::kDark, y), 0.94f);
-    return Lerp(ground, Shade(Ink::kGold, 1 - 0.25f * y), Band(depth, -1, kRimWidth) + 0.3f * Band(depth, 7, 8));
+    return Lerp(ground, Shade(Ink::kGold, 1 - 0.25f * y),
+                Band(depth, -1, kRimWidth) + 0.3f * Band(depth, 7, 8));
   });
 }
 
@@ -86,8 +92,15 @@ void Divider(const Canvas& canvas) {
 }
 
 constexpr SpriteRecipe kSprites[] = {
-    {"plate", Plate},    {"face", Face},  {"rim", Rim}, {"halo", Halo}, {"panel", Panel},
-    {"solid", Solid, 4}, {"gradient", Gradient, 64}, {"spot", Spot, 128}, {"divider", Divider},
+    {"plate", Plate},
+    {"face", Face},
+    {"rim", Rim},
+    {"halo", Halo},
+    {"panel", Panel},
+    {"solid", Solid, 4},
+    {"gradient", Gradient, 64},
+    {"spot", Spot, 128},
+    {"divider", Divider},
 };
 
 }  // namespace

@@ -45,8 +45,10 @@ void WriteLayouts(const DataFolder& data, const TextBanks& texts) {
   const SourceLines lines = ReadLayoutSources();
   for (const LayoutElement& page : ExpandLayouts(lines)) {
     const std::string& name = page.line->Word(1);
-    const auto layout = std::ranges::find_if(layouts, [&](const auto& each) { return name.starts_with(each.first + "_"); });
-    if (layout == layouts.end()) page.line->Fail("a page's name begins with that of its layout, such as hud_ms");
+    const auto layout =
+        std::ranges::find_if(layouts, [&](const auto& each) { return name.starts_with(each.first + "_"); });
+    if (layout == layouts.end())
+      page.line->Fail("a page's name begins with that of its layout, such as hud_ms");
     layout->second.sections.push_back(CompilePage(page, atlases.at(FamilyOf(name)), texts));
   }
 

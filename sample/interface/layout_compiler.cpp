@@ -26,9 +26,14 @@ uint32_t PackColor(const Color& color) {
 class ItemReader {
  public:
   ItemReader(const LayoutElement& element, Vector2 parentSize)
-      : line_(*element.line), words_(element.words), options_(element.options), sizes_{parentSize, parentSize} {
-    item_.kind = static_cast<ItemKind>(line_.ToChoice(element.kind, {"picture", "text", "button", "tab", "group"}));
-    if (item_.kind <= ItemKind::Text && !element.children.empty()) line_.Fail("a " + element.kind + " has no children");
+      : line_(*element.line),
+        words_(element.words),
+        options_(element.options),
+        sizes_{parentSize, parentSize} {
+    item_.kind =
+        static_cast<ItemKind>(line_.ToChoice(element.kind, {"picture", "text", "button", "tab", "group"}));
+    if (item_.kind <= ItemKind::Text && !element.children.empty())
+      line_.Fail("a " + element.kind + " has no children");
   }
 
   LayoutItem Read(SpriteAtlas& atlas, const TextBanks& texts) {
@@ -48,7 +53,9 @@ class ItemReader {
   }
 
   float Number(const std::string& formula) const { return Evaluate(line_, formula, sizes_); }
-  float TakeNumber(const std::string& key, float fallback) { return Number(Take(key, std::to_string(fallback))); }
+  float TakeNumber(const std::string& key, float fallback) {
+    return Number(Take(key, std::to_string(fallback)));
+  }
 
   /// One number serves for both.
   Vector2 TakePair(const std::string& key, const std::string& fallback) {
@@ -57,7 +64,8 @@ class ItemReader {
   }
 
   void ReadPlace() {
-    if (words_.size() != 1 && words_.size() != 5) line_.Fail("expected a name, then nothing or x y width height");
+    if (words_.size() != 1 && words_.size() != 5)
+      line_.Fail("expected a name, then nothing or x y width height");
     if (words_[0] != "-") item_.name = words_[0];
     if (words_.size() == 5) {
       sizes_.own = {Number(words_[3]), Number(words_[4])};
@@ -80,9 +88,11 @@ class ItemReader {
 
   void ReadAnchors() {
     using namespace AnchorFlags;
-    constexpr uint32_t kFlags[] = {0, kLeft, kTop, kRight, kBottom, kCentreX, kCentreY, kLeft | kTop | kRight | kBottom};
+    constexpr uint32_t kFlags[] = {0,       kLeft,    kTop,     kRight,
+                                   kBottom, kCentreX, kCentreY, kLeft | kTop | kRight | kBottom};
     for (const std::string& side : Split(Take("anchor", "none"), ',')) {
-      item_.anchors |= kFlags[line_.ToChoice(side, {"none", "left", "top", "right", "bottom", "centre", "middle", "all"})];
+      item_.anchors |=
+          kFlags[line_.ToChoice(side, {"none", "left", "top", "right", "bottom", "centre", "middle", "all"})];
     }
   }
 
@@ -98,11 +108,13 @@ class ItemReader {
   void ReadText(const TextBanks& texts) {
     const std::string font = Take("font", "medium");
     line_.ToChoice(font, {"small", "medium", "big", "score", "editor"});
-    item_.style = LayoutTextStyle{.color = PackColor(std::exchange(item_.look.color, std::nullopt).value_or(Color::White)),
-                   .size = TakeNumber("size", kDefaultTextSize),
-                   .font = "font_" + font,
-                   .alignH = static_cast<int8_t>(line_.ToChoice(Take("align", "centre"), {"left", "centre", "right"}) - 1),
-                   .alignV = static_cast<int8_t>(line_.ToChoice(Take("valign", "middle"), {"top", "middle"}) - 1)};
+    item_.style = LayoutTextStyle{
+        .color = PackColor(std::exchange(item_.look.color, std::nullopt).value_or(Color::White)),
+        .size = TakeNumber("size", kDefaultTextSize),
+        .font = "font_" + font,
+        .alignH =
+            static_cast<int8_t>(line_.ToChoice(Take("align", "centre"), {"left", "centre", "right"}) - 1),
+        .alignV = static_cast<int8_t>(line_.ToChoice(Take("valign", "middle"), {"top", "middle"}) - 1)};
     item_.textId = Take("id");
     if (!item_.textId.empty() && !texts.Contains(TextBank::Common, item_.textId)) {
       line_.Fail("COMMON has no row " + item_.textId);

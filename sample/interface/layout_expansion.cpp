@@ -37,7 +37,8 @@ struct Block {
 
 std::string Substitute(const SourceLine& line, std::string word, const Values& values) {
   for (size_t at = 0; (at = word.find('$', at)) != std::string::npos;) {
-    const std::string name = word.substr(at, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + 1) - at);
+    const std::string name =
+        word.substr(at, word.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + 1) - at);
     const auto value = values.find(name);
     if (value == values.end()) line.Fail(name + " has no value here");
     word.replace(at, name.size(), value->second);

@@ -29,7 +29,8 @@ struct Sheet {
   bool Place(PlacedFrame frame) {
     const int frameWidth = frame.image->Width() + 2 * kBorder;
     const int frameHeight = frame.image->Height() + 2 * kBorder;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) { return each.used + frameWidth <= kSheetSize; });
+    auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& each) { return each.used + frameWidth <= kSheetSize; });
     if (shelf == shelves.end()) {
       if (!frames.empty() && height + frameHeight > kSheetSize) return false;
       shelf = shelves.insert(shelf, {height, 0});
@@ -70,7 +71,8 @@ void WriteSheet(const Sheet& sheet, const std::string& name, Authoring::PackageW
   const auto height = static_cast<float>(sheet.height);
   for (const auto& [frameName, image, left, top] : sheet.frames) {
     for (int y = -kBorder; y < image->Height() + kBorder; ++y) {
-      for (int x = -kBorder; x < image->Width() + kBorder; ++x) texture.At(left + x, top + y) = WithoutFringe(*image, x, y);
+      for (int x = -kBorder; x < image->Width() + kBorder; ++x)
+        texture.At(left + x, top + y) = WithoutFringe(*image, x, y);
     }
     set.frames.push_back({*frameName, left / width, top / height, (left + image->Width()) / width,
                           (top + image->Height()) / height});
@@ -97,15 +99,18 @@ std::string SpriteAtlas::Add(const SourceLine& line, const std::string& sprite, 
 std::vector<std::string> SpriteAtlas::WriteTo(Authoring::PackageWriter& package) const {
   std::vector<PlacedFrame> frames;
   for (const auto& [name, image] : frames_) frames.push_back({&name, &image});
-  std::ranges::stable_sort(frames, std::greater(), [](const PlacedFrame& frame) { return frame.image->Height(); });
+  std::ranges::stable_sort(frames, std::greater(),
+                           [](const PlacedFrame& frame) { return frame.image->Height(); });
 
   std::vector<Sheet> sheets;
   for (const PlacedFrame& frame : frames) {
-    if (std::ranges::none_of(sheets, [&](Sheet& sheet) { return sheet.Place(frame); })) sheets.emplace_back().Place(frame);
+    if (std::ranges::none_of(sheets, [&](Sheet& sheet) { return sheet.Place(frame); }))
+      sheets.emplace_back().Place(frame);
   }
   std::vector<std::string> names;
   for (const Sheet& sheet : sheets) {
-    WriteSheet(sheet, names.emplace_back("sprites/" + name_ + std::to_string(names.size()) + "#set"), package);
+    WriteSheet(sheet, names.emplace_back("sprites/" + name_ + std::to_string(names.size()) + "#set"),
+               package);
   }
   return names;
 }

@@ -35,7 +35,8 @@ void Canvas::Ring(Vector2 centre, float radius, float thickness, const Color& co
 }
 
 void Canvas::Stroke(const std::vector<Vector2>& points, float thickness, const Color& color) const {
-  for (size_t i = 1; i < points.size(); ++i) image.Line(At(points[i - 1]), At(points[i]), Length(thickness), color);
+  for (size_t i = 1; i < points.size(); ++i)
+    image.Line(At(points[i - 1]), At(points[i]), Length(thickness), color);
 }
 
 void Canvas::Shape(std::vector<Vector2> corners, const Color& color) const {
@@ -43,11 +44,13 @@ void Canvas::Shape(std::vector<Vector2> corners, const Color& color) const {
   image.Polygon(corners, color);
 }
 
-void Canvas::Star(Vector2 centre, int points, float outerRadius, float innerRadius, const Color& color) const {
+void Canvas::Star(Vector2 centre, int points, float outerRadius, float innerRadius,
+                  const Color& color) const {
   std::vector<Vector2> corners;
   for (int i = 0; i < 2 * points; ++i) {
     const float angle = Tresk::Pi * i / points;
-    corners.push_back(At(centre) + Vector2{Tresk::SinF(angle), -Tresk::CosF(angle)} * Length(i % 2 ? innerRadius : outerRadius));
+    corners.push_back(At(centre) + Vector2{Tresk::SinF(angle), -Tresk::CosF(angle)} *
+                                       Length(i % 2 ? innerRadius : outerRadius));
   }
   image.Polygon(corners, color);
 }

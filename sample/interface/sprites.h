@@ -30,13 +30,14 @@ struct Canvas {
   void Ring(Vector2 centre, float radius, float thickness, const Color& color = Color::White) const;
   void Stroke(const std::vector<Vector2>& points, float thickness, const Color& color = Color::White) const;
   void Shape(std::vector<Vector2> corners, const Color& color = Color::White) const;
-  void Star(Vector2 centre, int points, float outerRadius, float innerRadius, const Color& color = Color::White) const;
+  void Star(Vector2 centre, int points, float outerRadius, float innerRadius,
+            const Color& color = Color::White) const;
   /// Bold and centred.
   void Write(std::string_view text, Vector2 centre, float height, const Color& color = Color::White) const;
 
   Image& image;
-  float fineness = 1;   ///< Pixels of the image to one of the design screen.
-  std::string variant;  ///< What follows the colon in "sprite=name:variant".
+  float fineness = 1;      ///< Pixels of the image to one of the design screen.
+  std::string variant;     ///< What follows the colon in "sprite=name:variant".
   const SourceLine& line;  ///< The first that asks for it, for reporting a bad variant.
 };
 

@@ -28,7 +28,8 @@ void ReadTranslations(const SourceLine& line, size_t first, Translations& texts)
 std::string Timestamp(float seconds) {
   const long hundredths = std::lround(seconds * 100);
   char text[32];
-  Tresk::FormatString(text, "00:%02ld:%02ld:%02ld", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
+  Tresk::FormatString(text, "00:%02ld:%02ld:%02ld", hundredths / 6000, hundredths / 100 % 60,
+                      hundredths % 100);
   return text;
 }
 
@@ -40,7 +41,8 @@ std::u16string ToRowText(std::string text) {
 }  // namespace
 
 LanguageId ToLanguage(const SourceLine& line, std::string_view code) {
-  return kSupportedLanguages[line.ToChoice(code, {"en", "de", "fr", "es", "it", "pt", "ar", "sv", "no", "pl"})];
+  return kSupportedLanguages[line.ToChoice(code,
+                                           {"en", "de", "fr", "es", "it", "pt", "ar", "sv", "no", "pl"})];
 }
 
 void TextBanks::AddSource(const SourceLines& lines) {
@@ -96,7 +98,8 @@ void TextBanks::Write(const DataFolder& data) const {
         translated |= texts.contains(language);
         rows.push_back({key, {ToRowText(texts.at(texts.contains(language) ? language : LanguageId::ENG))}});
       }
-      if (translated) data.Write(TextBankPath(language, static_cast<TextBank>(bank)), Authoring::WriteTextBank(rows));
+      if (translated)
+        data.Write(TextBankPath(language, static_cast<TextBank>(bank)), Authoring::WriteTextBank(rows));
     }
   }
 }

@@ -38,11 +38,13 @@ void PaintLamp(const Canvas& c) {
 /// The variant "lamp" has the Lamp on its peak.
 void Sky(const Canvas& c) {
   c.image.Fill([](Vector2 uv) {
-    return uv.y < 0.4f ? Lerp(kZenith, kDusk, uv.y / 0.4f) : Lerp(kDusk, kAfterglow, Saturate((uv.y - 0.4f) / 0.32f));
+    return uv.y < 0.4f ? Lerp(kZenith, kDusk, uv.y / 0.4f)
+                       : Lerp(kDusk, kAfterglow, Saturate((uv.y - 0.4f) / 0.32f));
   });
   for (int star = 0; star < 110; ++star) {
     const float height = Noise(star, 1);
-    c.Disc({100 * Noise(star), 42 * height}, 0.1f + 0.14f * Noise(star, 2), WithAlpha(Ink::kCream, 0.9f * (1 - height)));
+    c.Disc({100 * Noise(star), 42 * height}, 0.1f + 0.14f * Noise(star, 2),
+           WithAlpha(Ink::kCream, 0.9f * (1 - height)));
   }
   if (c.variant == "lamp") PaintLamp(c);
 }
@@ -60,9 +62,24 @@ void Clouds(const Canvas& c) {
 /// The variant runs from 1, the nearest, to 4.
 void Ridge(const Canvas& c) {
   constexpr EndlessRidge kRidges[] = {
-      {.place = "forest", .color = Rgb(0x241A33), .peaks = 4, .swell = 0.25f, .sceneryCount = 9, .scenerySize = 0.42f},
-      {.place = "forest", .color = Rgb(0x3C2748), .peaks = 5, .swell = 0.3f, .sceneryCount = 30, .scenerySize = 0.2f},
-      {.place = "temple", .color = Rgb(0x66395C), .peaks = 6, .swell = 0.3f, .sceneryCount = 4, .scenerySize = 0.2f},
+      {.place = "forest",
+       .color = Rgb(0x241A33),
+       .peaks = 4,
+       .swell = 0.25f,
+       .sceneryCount = 9,
+       .scenerySize = 0.42f},
+      {.place = "forest",
+       .color = Rgb(0x3C2748),
+       .peaks = 5,
+       .swell = 0.3f,
+       .sceneryCount = 30,
+       .scenerySize = 0.2f},
+      {.place = "temple",
+       .color = Rgb(0x66395C),
+       .peaks = 6,
+       .swell = 0.3f,
+       .sceneryCount = 4,
+       .scenerySize = 0.2f},
       {.place = "", .color = Rgb(0xA85C6C), .peaks = 9, .swell = 0.5f},
   };
   const int index = c.line.ToChoice(c.variant, {"1", "2", "3", "4"});
@@ -87,7 +104,8 @@ void Logo(const Canvas& c) {
     for (int y = 0; y < letters.Height(); ++y) {
       const Color color = Lerp(top, bottom, Saturate((y / c.Size().y - 0.25f) * 2));
       for (int x = 0; x < letters.Width(); ++x) {
-        if (letters.At(x, y).a > 0) c.image.Blend(x + std::lround(offset.x), y + std::lround(offset.y), color, letters.At(x, y).a);
+        if (letters.At(x, y).a > 0)
+          c.image.Blend(x + std::lround(offset.x), y + std::lround(offset.y), color, letters.At(x, y).a);
       }
     }
   };
@@ -95,7 +113,8 @@ void Logo(const Canvas& c) {
   for (const float drop : {4.0f, 0.0f}) {
     for (int i = 0; i < kOutlineSteps; ++i) {
       const float angle = Tresk::TwoPi * i / kOutlineSteps;
-      stamp(Vector2{Tresk::SinF(angle), Tresk::CosF(angle)} * c.Length(3) + Vector2{0, c.Length(drop)}, Ink::kDark, Ink::kDark);
+      stamp(Vector2{Tresk::SinF(angle), Tresk::CosF(angle)} * c.Length(3) + Vector2{0, c.Length(drop)},
+            Ink::kDark, Ink::kDark);
     }
   }
   stamp({0, c.Length(2.5f)}, Rgb(0xA8481F), Rgb(0xA8481F));
@@ -103,7 +122,8 @@ void Logo(const Canvas& c) {
 }
 
 constexpr SpriteRecipe kSprites[] = {
-    {"sky", Sky}, {"clouds", Clouds}, {"ridge", Ridge}, {"lookout", Lookout}, {"glider", Glider}, {"logo", Logo},
+    {"sky", Sky},         {"clouds", Clouds}, {"ridge", Ridge},
+    {"lookout", Lookout}, {"glider", Glider}, {"logo", Logo},
 };
 
 }  // namespace

@@ -21,12 +21,14 @@ void AppendUtf8(std::string& text, char16_t unit) {
 bool IsPageShown(std::string_view page) { return Game::Gui().MainLayer().IsPageShown(page); }
 
 bool WaitForPage(TestGame& game, std::string_view page, double limitSeconds) {
-  return game.RunUntil([page] { return IsPageShown(page) && Game::Fade().Main().Level() == 0; }, limitSeconds);
+  return game.RunUntil([page] { return IsPageShown(page) && Game::Fade().Main().Level() == 0; },
+                       limitSeconds);
 }
 
 Menu::CItem& ItemOf(std::string_view page, std::string_view path) {
   const Menu::CPage* found = Game::Gui().MainLayer().FindPage(page);
-  if (!found || !found->IsBuilt()) Host::FatalError("The page \"%s\" is not listed.", std::string(page).c_str());
+  if (!found || !found->IsBuilt())
+    Host::FatalError("The page \"%s\" is not listed.", std::string(page).c_str());
   Menu::CItem* item = &found->Root();
   for (size_t start = 0; start < path.size();) {
     const size_t end = std::min(path.find('/', start), path.size());
