@@ -146,3 +146,13 @@ void CPadTargetIndicator::UpdateIndicator() {
   if (shown) alpha_ = Tresk::Saturate(alpha_ + kFadeRate * Game::FrameTime());
   indicator_->SetColor(Tresk::Color::White, alpha_);
 }
+
+PadTarget ReadPadTarget() {
+  if (!Game::World().IsLoaded()) return {};
+  const CPadTargetIndicator& indicator = Game::World().PadIndicator();
+  PadTarget target{.kind = indicator.GetTargetKind(), .currentHero = Players().CurrentHeroIndex()};
+  if (target.kind == PadTargetKind::Guard) target.id = indicator.NearestKeyGuard()->Id();
+  if (target.kind == PadTargetKind::Support) target.id = indicator.mechanismTarget->Id();
+  if (target.kind == PadTargetKind::Hero) target.id = indicator.heroTarget;
+  return target;
+}

@@ -70,5 +70,4 @@ class CPadTargetIndicator {
 };
 
 /// The indicator's target, for the input manager.
-// TODO: report it once the section is linked.
-inline PadTarget ReadPadTarget() { return {}; }
+PadTarget ReadPadTarget();
