@@ -38,6 +38,13 @@ std::vector<Vector3> FlatRectangle(const Vector3& center, float width, float dep
 
 Vector3 Above(const Vector3& point, float height) { return point + Vector3{0, height, 0}; }
 
+/// Where a point of a face lies when the face is seen along the axis nearest to its normal.
+Vector2 Unfolded(const Vector3& point, const Vector3& normal) {
+  const Vector3 share = Abs(normal);
+  if (share.y > share.x && share.y > share.z) return {point.x, point.z};
+  return {share.x > share.z ? point.z : point.x, -point.y};
+}
+
 }  // namespace
 
 Quaternion TurnX(float degrees) { return Quaternion::FromAxisAngle(Vector3::UnitX, degrees * DegToRad); }
@@ -59,6 +66,11 @@ MeshBuilder& MeshBuilder::Place(const Vector3& position, const Quaternion& rotat
   return *this;
 }
 
+MeshBuilder& MeshBuilder::Wrap(const Vector2& period) {
+  wrapPeriod_ = period;
+  return *this;
+}
+
 MeshBuilder& MeshBuilder::Face(const std::vector<Vector3>& corners) {
   std::vector<Vector3> placed;
   for (const Vector3& corner : corners) placed.push_back(TransformPoint(placement_, corner));
@@ -68,8 +80,14 @@ MeshBuilder& MeshBuilder::Face(const std::vector<Vector3>& corners) {
 
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   for (const Vector3& position : placed) {
+    Vector2 uv{0.5f, 0.5f};
+    if (wrapPeriod_ != Vector2{}) {
+      const Quaternion back = Conjugate(placement_.rotation);
+      const Vector2 flat = Unfolded(Rotate(back, position - placement_.position), Rotate(back, normal));
+      uv = {flat.x / wrapPeriod_.x, flat.y / wrapPeriod_.y};
+    }
     vertices_.push_back(
-        {.position = position, .normal = normal, .uv = {0.5f, 0.5f}, .color = color_, .bones = {bone_}});
+        {.position = position, .normal = normal, .uv = uv, .color = color_, .bones = {bone_}});
   }
   for (std::uint32_t i = 2; i < placed.size(); ++i)
     indices_.insert(indices_.end(), {first, first + i - 1, first + i});

@@ -26,6 +26,9 @@ class MeshBuilder {
   /// Without arguments, back to model space. Scales must be positive.
   MeshBuilder& Place(const Vector3& position = {}, const Quaternion& rotation = {},
                      const Vector3& scale = {1, 1, 1});
+  /// Lays the texture over each face from the side that it faces most, upright and repeating at that width
+  /// and height. Without an argument, faces show only the texture's centre again.
+  MeshBuilder& Wrap(const Vector2& period = {});
 
   /// A convex face, counter-clockwise seen from its front.
   MeshBuilder& Face(const std::vector<Vector3>& corners);
@@ -69,6 +72,7 @@ class MeshBuilder {
   Color color_ = Color::White;
   std::uint8_t bone_ = 0;
   Tresk::Transform placement_;
+  Vector2 wrapPeriod_;
   std::vector<Authoring::MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };
