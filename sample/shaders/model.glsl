@@ -65,10 +65,10 @@ mat4x3 BlendBones() {
   return blend;
 }
 
-// A light shines down the negative z axis of its node.
+// A light shines along the z axis of its node.
 vec3 LightFrom(int i, vec3 position, vec3 normal) {
   vec4 axis = tresk_g_ws_light_direction[i];
-  vec3 toLight = Unit(axis.xyz);
+  vec3 toLight = -Unit(axis.xyz);
   float strength = tresk_g_light_type[i] == kDirectionalLight ? g_fake_light_dir_light_factor : 1.0;
 
   if (tresk_g_light_type[i] != kDirectionalLight) {

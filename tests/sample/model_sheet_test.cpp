@@ -50,7 +50,7 @@ TEST_P(ModelSheet, ShowsEveryModel) {
   stage.Load();
   for (int cell = 0; cell < count; ++cell) SpawnInCell(stage, first + cell, cell);
   stage.view->ambientTop = stage.view->ambientBottom = Rgb(0x909090);
-  stage.AddLight(Tresk::LightType::Directional, Rgb(0x909090), {.rotation = TurnY(-40) * TurnX(-35)})
+  stage.AddLight(Tresk::LightType::Directional, Rgb(0x909090), {.rotation = TurnY(140) * TurnX(35)})
       .lightFlags |= Tresk::LightShadow;
 
   const Testing::Picture picture = stage.Capture();

@@ -46,14 +46,14 @@ TEST_F(MeshPixels, ALitMeshTakesTheViewsLightsOrItsOwn) {
   Load();
   GraphicGlobals::objectLightLists = true;
   view->SetAmbientTop({0.1f, 0.2f, 0.3f, 1});
-  AddLight(LightType::Directional, {0.8f, 0.8f, 0, 1}).lightFlags |= LightShadow;
+  AddLight(LightType::Directional, {0.8f, 0.8f, 0, 1}, TurnedAboutY({}, kPi)).lightFlags |= LightShadow;
   Spawn("square", At(-5, 0));
   Spawn("square", TurnedAboutY(At(-2, 0), kPi / 3));
 
   GameObject& own = Spawn("square", At(2, 0));
   own.unlit = false;
   own.ambientTop = {0.25f, 0, 0, 1};
-  own.lights.PushBack(&AddLight(LightType::Directional, kBlue, TurnedAboutY({}, kPi / 3)));
+  own.lights.PushBack(&AddLight(LightType::Directional, kBlue, TurnedAboutY({}, kPi + kPi / 3)));
 
   // Each corner is 1.5 from the lamp, half its radius, and sees it at a cosine of 1/3.
   LightObject& lamp = AddLight(LightType::Point, {0, 6, 0, 1}, At(5, 0, 0.5f));
