@@ -48,6 +48,9 @@ CCommonGameObject::~CCommonGameObject() {
 }
 
 void CCommonGameObject::SetVisibleBit(VisibleBit bit, bool on) {
+  // No view will come across the object again to tell it that it is not drawn.
+  if (bit == VisibleBit::InView && inView_ && !on && logicMode_ == LogicMode::WhileDrawn)
+    SetFlag(Tresk::ObjectLogicOff, true);
   (bit == VisibleBit::Shown ? shown_ : inView_) = on;
   SetFlag(Tresk::ObjectRendered, shown_ && inView_);
 }
