@@ -57,4 +57,11 @@ LevelElement EnemyLookAtElement(int id, const EnemyPlaceSource& place) {
           [=](TaggedStreamWriter& out) { out.Block(kLookAtTag, [&] { WritePlace(out, place); }); }};
 }
 
+MechanismData FlockData(float radius, std::uint8_t animalCount) {
+  return {MechanismKind::Flock, [=](TaggedStreamWriter& out) {
+            out.WriteF32(radius);
+            out.WriteU8(animalCount);
+          }};
+}
+
 }  // namespace Authoring

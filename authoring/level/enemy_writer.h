@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "authoring/level/level_writer.h"
+#include "authoring/level/mechanism_writer.h"
 #include "game/actors/enemies/enemy_format.h"
 #include "game/actors/enemies/enemy_kind.h"
 
@@ -41,5 +41,7 @@ LevelElement EnemySpawnElement(int id, const EnemySpawnSource& spawn,
                                int version = TaggedFormat::kCurrentVersion);
 LevelElement EnemyWaypointElement(int id, const EnemyWaypointSource& waypoint);
 LevelElement EnemyLookAtElement(int id, const EnemyPlaceSource& place);
+
+MechanismData FlockData(float radius, std::uint8_t animalCount);
 
 }  // namespace Authoring

@@ -1,9 +1,8 @@
-#include <algorithm>
 #include <cmath>
 
 #include "authoring/level/enemy_writer.h"
 #include "sample/art/emblems.h"
-#include "sample/levels/level_builder.h"
+#include "sample/levels/mechanism_line.h"
 
 namespace Sample {
 namespace {
@@ -116,8 +115,15 @@ void BuildGuard(const Thing& guard, LevelBuilder& level) {
                                          .key = KeyOf(guard)}));
 }
 
+void BuildFlock(const Thing& flock, LevelBuilder& level) {
+  const int count = flock.line.ToInteger(flock.line.Option("count").value_or("4"));
+  if (count < 0 || count > UINT8_MAX) flock.line.Fail("count= runs from 0 to 255");
+  MechanismLine(flock, level).Add("flock", FlockData(flock.line.NumberOption("radius", 2), static_cast<std::uint8_t>(count)));
+}
+
 constexpr ThingKind kKinds[] = {
     {"guard", BuildGuard, "route wait key partner turn"},
+    {"flock", BuildFlock, "count radius"},
 };
 
 }  // namespace
