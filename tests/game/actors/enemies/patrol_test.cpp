@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "game/actors/characters/facing.h"
+#include "game/actors/enemies/enemy_spawn.h"
+#include "game/framework/flow/profile_manager.h"
+#include "game/world/visuals/common_game_object.h"
+#include "tests/support/near.h"
+#include "tests/support/test_level.h"
+
+namespace {
+
+using Testing::IsNear;
+using Testing::TestLevel;
+using Tresk::Vector3;
+using enum EnemyState;
+
+/// The hero stands far from every route. Guard G's line of the legend is the test's to finish.
+std::string Yard(const std::string& legend) {
+  return R"(
+    .G..a........1.
+    ...............
+    .c..b..........
+    ...............
+    .d.....e.......
+  legend
+    G guard )" + legend;
+}
+
+bool RunUntilState(TestLevel& level, const CEnemySpawn& guard, EnemyState state) {
+  return level.RunUntil([&] { return guard.State() == state; }, 30);
+}
+
+/// The next `count` states that the guard enters.
+std::vector<EnemyState> NextStates(TestLevel& level, const CEnemySpawn& guard, size_t count) {
+  std::vector<EnemyState> states;
+  for (EnemyState last = guard.State(); states.size() < count; last = guard.State()) {
+    if (!level.RunUntil([&] { return guard.State() != last; }, 30)) break;
+    states.push_back(guard.State());
+  }
+  return states;
+}
+
+bool Occupies(GridCell cell) { return Game::World().Grid().TestRectBits(cell, cell); }
+
+TEST(Patrol, TurnsBackAtTheEndOfItsRouteAndOccupiesItsCellOnlyWhileItStands) {
+  for (const char* side : {"left", "right"}) {
+    TestLevel level(Yard(std::string("route=a turn=") + side));
+    const auto& guard = level.Get<CEnemySpawn>("G");
+    EXPECT_EQ(guard.State(), Walk);
+    EXPECT_FALSE(Occupies(WorldToCell(guard.Position())));
+
+    EXPECT_EQ(NextStates(level, guard, 2), (std::vector{RouteEnd, UTurn}));
+    EXPECT_TRUE(IsNear(guard.Position(), level.Spot("a")));
+    EXPECT_TRUE(Occupies(level.Cell("a")));
+    // He came east, so that north is on his left.
+    ASSERT_TRUE(level.RunUntil([&] { return Forward(guard.Rotation()).x < 0; }, 5));
+    EXPECT_EQ(guard.State(), UTurn);
+    EXPECT_NEAR(Forward(guard.Rotation()).z, side[0] == 'l' ? -1 : 1, 0.05f);
+
+    ASSERT_TRUE(RunUntilState(level, guard, RouteEnd));
+    EXPECT_TRUE(IsNear(guard.Position(), level.Spot("G")));
+    EXPECT_FALSE(Occupies(level.Cell("a")));
+  }
+}
+
+TEST(Patrol, MakesEachStopFacingItsLookAtWhateverTheFrameTime) {
+  for (const double step : {1.0 / 60, 0.25}) {
+    TestLevel level(Yard("route=a:3@north:1@b"));
+    level.SetStep(step);
+    const auto& guard = level.Get<CEnemySpawn>("G");
+    EXPECT_EQ(NextStates(level, guard, 3), (std::vector{WalkEnd, Turn, Wait}));
+    EXPECT_TRUE(IsNear(Forward(guard.Rotation()), {0, 0, -1}));
+    EXPECT_EQ(guard.System().currentAnimation, static_cast<int>(EnemyClip::LongWait));
+    level.RunFor(2.5);
+    EXPECT_EQ(guard.State(), Wait);
+    level.RunFor(0.75);
+    EXPECT_EQ(guard.State(), Turn);
+    EXPECT_EQ(guard.System().currentAnimation, static_cast<int>(EnemyClip::TurnRight135));
+
+    ASSERT_TRUE(RunUntilState(level, guard, Wait));
+    EXPECT_TRUE(IsNear(Forward(guard.Rotation()), {0, 0, 1}));
+    EXPECT_EQ(NextStates(level, guard, 2), (std::vector{Turn, Walk}));
+    EXPECT_TRUE(IsNear(Forward(guard.Rotation()), {-1, 0, 0}, 0.01f));
+  }
+}
+
+TEST(Patrol, TurnsSmoothlyThroughAnyAngle) {
+  TestLevel level(Yard("wait=0.5@20:0.5@-20:0.5@60:0.5@-90:0.5@90"));
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  float largestStep = 0, total = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    const Vector3 before = Forward(guard.Rotation());
+    level.Step();
+    const float step = AngleBetweenDirections(before, Forward(guard.Rotation())) * Tresk::RadToDeg;
+    largestStep = std::max(largestStep, step);
+    total += step;
+  }
+  EXPECT_LT(largestStep, 7);
+  EXPECT_GT(total, 520);
+}
+
+TEST(Patrol, CutsTheCornersOfALoopAndNeverStops) {
+  TestLevel level(Yard("loop route=a,b,c"));
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  float nearest = INFINITY;
+  for (int frame = 0; frame < 1200; ++frame) {
+    const Vector3 before = guard.Position();
+    level.Step();
+    ASSERT_EQ(guard.State(), Walk);
+    ASSERT_LT(Distance(before, guard.Position()), 0.03f);
+    nearest = std::min(nearest, Distance(guard.Position(), level.Spot("c")));
+  }
+  // The middle of the curve lies an eighth of a unit inside each leg.
+  EXPECT_NEAR(nearest, 0.125f * std::sqrt(2.0f), 0.002f);
+}
+
+TEST(Patrol, WaitsAtItsPostUntilItsPartnerIsBackAtHis) {
+  TestLevel level(Yard("route=a partner=H\n H guard at=d route=e"));
+  const auto& quick = level.Get<CEnemySpawn>("G");
+  const auto& slow = level.Get<CEnemySpawn>("H");
+  ASSERT_TRUE(RunUntilState(level, quick, Wait));
+  EXPECT_EQ(slow.State(), Walk);
+
+  ASSERT_TRUE(level.RunUntil([&] { return quick.State() != Wait; }, 30));
+  EXPECT_TRUE(IsNear(quick.Position(), level.Spot("G")));
+  EXPECT_TRUE(IsNear(slow.Position(), level.Spot("d")));
+  EXPECT_EQ(slow.State(), Wait);
+
+  ASSERT_TRUE(RunUntilState(level, slow, Walk));
+  EXPECT_EQ(quick.State(), Wait);
+  EXPECT_TRUE(IsNear(quick.Position(), level.Spot("G")));
+}
+
+TEST(RouteTrail, ShowsTheWayAheadWhileHelpIsOn) {
+  TestLevel level(Yard("wait=30 route=a"));
+  const auto markers = level.Get<CEnemySpawn>("G").Trail().Markers();
+  // Seven footprints, half a unit apart, centred on 3.6 units.
+  ASSERT_EQ(markers.size(), 7u);
+  EXPECT_TRUE(IsNear(markers[0].placement.position, level.Spot("G") + Vector3{0.3f, 0.02f, 0}));
+  EXPECT_NEAR(markers[6].routeDistance, 3.3f, 1e-4f);
+  EXPECT_NE(markers[0].footprint->creator, markers[1].footprint->creator);
+
+  const auto shown = [&] { return std::ranges::count_if(markers, [](auto& m) { return m.footprint->IsShown(); }); };
+  EXPECT_EQ(shown(), 7);
+  Game::Profile().options.help = false;
+  level.RunFor(1);
+  EXPECT_EQ(shown(), 0);
+}
+
+TEST(RouteTrail, FadesBehindTheGuardAndTurnsAboutWithHim) {
+  TestLevel level(Yard("route=a"));
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  CCommonGameObject& first = *guard.Trail().Markers()[0].footprint;
+  ASSERT_TRUE(RunUntilState(level, guard, RouteEnd));
+  EXPECT_FALSE(first.IsShown());
+  EXPECT_TRUE(IsNear(Forward(first.node->GetWorldTransform().rotation), {1, 0, 0}));
+  level.RunFor(1.5);
+  EXPECT_TRUE(first.IsShown());
+  EXPECT_TRUE(IsNear(Forward(first.node->GetWorldTransform().rotation), {-1, 0, 0}));
+}
+
+}  // namespace
