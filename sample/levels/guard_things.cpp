@@ -118,7 +118,8 @@ void BuildGuard(const Thing& guard, LevelBuilder& level) {
 void BuildFlock(const Thing& flock, LevelBuilder& level) {
   const int count = flock.line.ToInteger(flock.line.Option("count").value_or("4"));
   if (count < 0 || count > UINT8_MAX) flock.line.Fail("count= runs from 0 to 255");
-  MechanismLine(flock, level).Add("flock", FlockData(flock.line.NumberOption("radius", 2), static_cast<std::uint8_t>(count)));
+  MechanismLine(flock, level)
+      .Add("flock", FlockData(flock.line.NumberOption("radius", 2), static_cast<std::uint8_t>(count)));
 }
 
 constexpr ThingKind kKinds[] = {

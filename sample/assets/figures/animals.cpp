@@ -35,11 +35,18 @@ void AddChickenBones(Model& model) {
 void AddChickenShape(MeshBuilder& mesh) {
   mesh.Bone(Body).Paint(kFeathers).Egg({0, 0.21f, 0}, {0.11f, 0.105f, 0.15f});
   mesh.Paint(kWings).Beam({0, 0.23f, -0.09f}, {0, 0.37f, -0.21f}, 0.065f, 0.015f, 5);
-  mesh.Bone(Neck).Paint(kFeathers).Beam({0, 0.23f, 0.08f}, {0, 0.36f, 0.12f}, 0.06f, 0.04f).Ball({0, 0.38f, 0.125f}, 0.055f, 6);
-  mesh.Paint(kComb).Egg({0, 0.44f, 0.125f}, {0.018f, 0.04f, 0.05f}, 6).Egg({0, 0.33f, 0.17f}, {0.014f, 0.028f, 0.018f}, 4);
+  mesh.Bone(Neck)
+      .Paint(kFeathers)
+      .Beam({0, 0.23f, 0.08f}, {0, 0.36f, 0.12f}, 0.06f, 0.04f)
+      .Ball({0, 0.38f, 0.125f}, 0.055f, 6);
+  mesh.Paint(kComb)
+      .Egg({0, 0.44f, 0.125f}, {0.018f, 0.04f, 0.05f}, 6)
+      .Egg({0, 0.33f, 0.17f}, {0.014f, 0.028f, 0.018f}, 4);
   mesh.Paint(kHorn).Beam({0, 0.38f, 0.165f}, {0, 0.37f, 0.23f}, 0.022f, 0, 4);
   for (const float side : {1.0f, -1.0f}) {
-    mesh.Bone(side > 0 ? LeftWing : RightWing).Paint(kWings).Egg({side * 0.105f, 0.21f, -0.015f}, {0.025f, 0.08f, 0.105f}, 6);
+    mesh.Bone(side > 0 ? LeftWing : RightWing)
+        .Paint(kWings)
+        .Egg({side * 0.105f, 0.21f, -0.015f}, {0.025f, 0.08f, 0.105f}, 6);
     mesh.Bone(side > 0 ? LeftLeg : RightLeg).Paint(kHorn).Cylinder({side * 0.045f, 0, 0}, 0.012f, 0.14f, 4);
     mesh.Box({side * 0.045f, 0, 0.02f}, {0.045f, 0.012f, 0.07f});
   }
@@ -68,16 +75,23 @@ ChickenPose Pecking(float phase) {
   return {.lean = 40 * down, .nod = (55 + 20 * Wave(phase, 4)) * down};
 }
 
-ChickenPose Scratching(float phase) { return {.lean = 20 * Arc(phase), .stride = 40 * Wave(phase, 3) * Arc(phase)}; }
+ChickenPose Scratching(float phase) {
+  return {.lean = 20 * Arc(phase), .stride = 40 * Wave(phase, 3) * Arc(phase)};
+}
 
 ChickenPose Flapping(float phase) {
-  return {.hop = 0.06f * Arc(phase), .lean = -20 * Arc(phase), .wings = (65 + 40 * Wave(phase, 4)) * Arc(phase)};
+  return {
+      .hop = 0.06f * Arc(phase), .lean = -20 * Arc(phase), .wings = (65 + 40 * Wave(phase, 4)) * Arc(phase)};
 }
 
 ChickenPose Walking(float phase) { return {.nod = 10 + 14 * Wave(phase, 2), .stride = 30 * Wave(phase)}; }
 
 ChickenPose Running(float phase) {
-  return {.hop = 0.07f * Arc(phase), .lean = 15, .nod = 15, .wings = 75 + 40 * Wave(phase, 2), .stride = 55 * Wave(phase)};
+  return {.hop = 0.07f * Arc(phase),
+          .lean = 15,
+          .nod = 15,
+          .wings = 75 + 40 * Wave(phase, 2),
+          .stride = 55 * Wave(phase)};
 }
 
 /// With the clips in which it stays where it is. As a prop it loops any one of its clips.

@@ -16,7 +16,8 @@ struct Poses {
       if (big) pose.rightArm = kCarryingPole;
       return pose;
     };
-    const Pose braced{.shift = {0, -0.05f, 0}, .leftFoot = {{0.04f, 0, 0.13f}}, .rightFoot = {{-0.04f, 0, -0.1f}}};
+    const Pose braced{
+        .shift = {0, -0.05f, 0}, .leftFoot = {{0.04f, 0, 0.13f}}, .rightFoot = {{-0.04f, 0, -0.1f}}};
     rest = armed(kAtEase);
     slouched = armed(Pose{.hips = {0, 0, 4}, .chest = {-3, 0, -5}}.WithArms(kOnHip));
     yawning = armed(Pose{.chest = {-8}, .head = {-25}, .leftArm = {70, 0, 115, 35}, .rightArm = kOnHip});
@@ -62,8 +63,12 @@ Motion LookingAround(const Pose& pose) {
 void AddStandingClips(Figure& figure, const Poses& p) {
   figure.AddClip("wait", 2.4f, Standing(p.rest));
   figure.AddClip("long_wait", 6,
-                 Keyframes({{0, p.rest}, {0.12f, p.slouched}, {0.45f, p.slouched}, {0.58f, p.yawning},
-                            {0.7f, p.yawning}, {0.85f, p.rest}}));
+                 Keyframes({{0, p.rest},
+                            {0.12f, p.slouched},
+                            {0.45f, p.slouched},
+                            {0.58f, p.yawning},
+                            {0.7f, p.yawning},
+                            {0.85f, p.rest}}));
   figure.AddClip("suspicious", 1.2f, Standing(p.peering, 2));
   figure.AddClip("alerted", 2.8f, LookingAround(p.searching));
   figure.AddClip("catch", 0.8f, Keyframes({{0, p.searching}, {0.4f, p.brandishing}, {0.75f, p.threatening}}));
@@ -88,7 +93,8 @@ void AddWalkingClips(Figure& figure, const Poses& p, bool big) {
 }
 
 void AddReactions(Figure& figure, const Poses& p) {
-  figure.AddClip("give_up", 1.1f, Keyframes({{0, p.searching}, {0.35f, p.shrugging}, {0.6f, p.shrugging}, {1, p.rest}}));
+  figure.AddClip("give_up", 1.1f,
+                 Keyframes({{0, p.searching}, {0.35f, p.shrugging}, {0.6f, p.shrugging}, {1, p.rest}}));
   figure.AddClip("start", 0.5f, Keyframes({{0, p.searching}, {0.35f, p.startled}, {1, p.peering}}));
   figure.AddClip("salute", 2, Standing(p.saluting, 0.5f));
 }
@@ -110,7 +116,7 @@ std::vector<Scene> CaptureScenes(bool big) {
   const Motion staged = Staged(seizing, {big ? 0.85f : 0.65f, 0, 0}, -65);
   std::vector<Scene> scenes;
   for (const char* hero : {"avw", "oru", "vek"}) {
-    scenes.push_back({std::string("guards/rtc/defeat_") + (big ? "b_" : "s_") + hero + "_01", 2.5f, staged});
+    scenes.push_back({std::string("guards/rtc/defeat_") + (big ? "b_" : "s_") + hero + "_02", 2.5f, staged});
   }
   return scenes;
 }

@@ -56,7 +56,10 @@ Model Spear(const AssetRequest&) {
 
 Model Halberd(const AssetRequest&) {
   Model model;
-  AddPole(model).Place({0, 0.88f, 0}, TurnX(90)).Box({}, {0.02f, 0.22f, 0.12f}, 2.2f).Beam({}, {0, -0.16f, 0}, 0.03f, 0);
+  AddPole(model)
+      .Place({0, 0.88f, 0}, TurnX(90))
+      .Box({}, {0.02f, 0.22f, 0.12f}, 2.2f)
+      .Beam({}, {0, -0.16f, 0}, 0.03f, 0);
   return model;
 }
 
@@ -64,7 +67,9 @@ Model Hat(const AssetRequest& request) {
   Model model;
   MeshBuilder& mesh = model.AddPart().Place({}, {}, Vector3::One * (request.NameHas("_b_hat") ? 1.1f : 1));
   mesh.Paint(kDarkIron).Lathe({0, -0.08f, 0}, {{0.29f, 0}, {0.29f, 0.02f}, {0.16f, 0.04f}, {0.13f, 0.2f}});
-  mesh.Paint(kRed).Cylinder({0, -0.04f, 0}, 0.17f, 0.05f).Beam({0.13f, 0, 0}, {0.2f, 0.24f, -0.12f}, 0.02f, 0.045f, 4);
+  mesh.Paint(kRed)
+      .Cylinder({0, -0.04f, 0}, 0.17f, 0.05f)
+      .Beam({0.13f, 0, 0}, {0.2f, 0.24f, -0.12f}, 0.02f, 0.045f, 4);
   return model;
 }
 

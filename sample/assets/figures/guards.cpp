@@ -6,7 +6,8 @@ namespace Sample {
 namespace Guards {
 namespace {
 
-constexpr Proportions kSmall{.hipHeight = 0.57f, .torsoLength = 0.4f, .shoulderWidth = 0.44f, .girth = 0.155f, .limbRadius = 0.062f};
+constexpr Proportions kSmall{
+    .hipHeight = 0.57f, .torsoLength = 0.4f, .shoulderWidth = 0.44f, .girth = 0.155f, .limbRadius = 0.062f};
 constexpr Proportions kBig{.hipHeight = 0.62f,
                            .torsoLength = 0.56f,
                            .headRadius = 0.18f,
@@ -43,7 +44,9 @@ void AddSkirt(Figure& figure, const Color& color) {
 
 void AddCape(Figure& figure, const Color& color) {
   const float length = figure.size.torsoLength * 1.35f;
-  figure.On(Joint::Tail).Paint(color).Box({0, -length, -0.02f}, {figure.size.shoulderWidth, length, 0.04f}, 0.65f);
+  figure.On(Joint::Tail)
+      .Paint(color)
+      .Box({0, -length, -0.02f}, {figure.size.shoulderWidth, length, 0.04f}, 0.65f);
 }
 
 void DressRaider(Figure& figure) {
@@ -54,7 +57,9 @@ void DressRaider(Figure& figure) {
 
 void DressRedScarf(Figure& figure) {
   figure.Dress({kSkin, kDarkRed, kIron, kDarkIron, kDarkIron, kLeather});
-  AddSkullCap(figure, kIron, kDarkIron).Paint(kRed).Lathe({0, -1.1f, 0}, {{1.3f, 0}, {1.25f, 0.35f}, {1.05f, 0.85f}});
+  AddSkullCap(figure, kIron, kDarkIron)
+      .Paint(kRed)
+      .Lathe({0, -1.1f, 0}, {{1.3f, 0}, {1.25f, 0.35f}, {1.05f, 0.85f}});
   figure.On(Joint::Tail).Paint(kRed).Box({0, -0.36f, -0.03f}, {0.2f, 0.38f, 0.04f}, 0.6f);
   AddShoulderPlates(figure, kRed);
 }

@@ -22,7 +22,8 @@ constexpr char kFarm[] = R"(
 std::string Farm(const char* guard = "G spot") { return std::string(kFarm) + guard; }
 
 bool AnyFlees(const CMechanismFlock& flock) {
-  return std::ranges::any_of(flock.Animals(), [](const auto& animal) { return animal->mode == AnimalMode::Flee; });
+  return std::ranges::any_of(flock.Animals(),
+                             [](const auto& animal) { return animal->mode == AnimalMode::Flee; });
 }
 
 TEST(Flock, ScattersFromTheHeroWhoWalksThroughItAndSettlesAgain) {

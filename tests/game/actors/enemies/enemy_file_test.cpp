@@ -18,7 +18,9 @@ Sample::CompiledLevel LevelWith(const std::vector<LevelElement>& elements) {
   return level;
 }
 
-LevelElement Guard(int startId) { return EnemySpawnElement(kGuardId, {.place = {kOrigin}, .startWaypointId = startId}); }
+LevelElement Guard(int startId) {
+  return EnemySpawnElement(kGuardId, {.place = {kOrigin}, .startWaypointId = startId});
+}
 
 LevelElement Waypoint(int id, GridCell offset, int nextId, int previousId) {
   return EnemyWaypointElement(id, {{kOrigin + offset}, nextId, previousId});
@@ -48,7 +50,8 @@ void ExpectSavedAsLoaded(CSectionElement&& element, const LevelElement& source) 
 TEST(EnemyFile, SavesWhatItLoadsAndRefusesASizeOrKeyThatDoesNotExist) {
   TestLevel level(".1.");
   ExpectSavedAsLoaded(CEnemySpawn(1), EnemySpawnElement(1, {{{3, -4}, 5}, EnemySize::Big, 6, 7, 3}));
-  ExpectSavedAsLoaded(CEnemyWaypoint(1), EnemyWaypointElement(1, {{{3, 4}, 5}, 6, 7, false, {{8, 1.5f}, {-1, 2}}}));
+  ExpectSavedAsLoaded(CEnemyWaypoint(1),
+                      EnemyWaypointElement(1, {{{3, 4}, 5}, 6, 7, false, {{8, 1.5f}, {-1, 2}}}));
   ExpectSavedAsLoaded(CEnemyLookAt(1), EnemyLookAtElement(1, {{3, 4}, 5}));
 
   CEnemySpawn guard(1);
@@ -73,7 +76,8 @@ TEST(EnemyLinks, AGuardAtTheFarEndOfARouteWalksItBackward) {
 
 TEST(EnemyLinks, LinksThatCircleWithoutComingBackStillGiveATrail) {
   TestLevel level(LevelWith({Guard(501), Waypoint(501, {}, 502, 502), Waypoint(502, {11, 0}, 503, 503),
-                             Waypoint(503, {11, 11}, 502, 502)}), {});
+                             Waypoint(503, {11, 11}, 502, 502)}),
+                  {});
   // Four footprints each way between the two waypoints of the circle.
   EXPECT_EQ(TheGuard().Trail().Markers().size(), 8u);
 }

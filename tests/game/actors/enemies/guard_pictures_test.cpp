@@ -21,7 +21,8 @@ constexpr char kYard[] = R"(
 
 Tresk::Color ColorAt(const Picture& picture, const Vector3& point) {
   const Tresk::Vector2 screen = TestLevel::ScreenPoint(point);
-  return picture.At(static_cast<int>(screen.x * picture.Width()), static_cast<int>(screen.y * picture.Height()));
+  return picture.At(static_cast<int>(screen.x * picture.Width()),
+                    static_cast<int>(screen.y * picture.Height()));
 }
 
 bool IsRed(const Tresk::Color& color) { return color.r > 0.5f && color.r > 2 * color.g; }
@@ -31,7 +32,8 @@ TEST(GuardPictures, TheLineTurnsRedAndTheTrailLiesAhead) {
   level.SetStep(0.1);
   const auto& sentry = level.Get<CEnemySpawn>("G");
   const Vector3 midway = level.Spot("G") + Vector3{1.85f, 1.25f, 0};
-  const Vector3 footprint = level.Get<CEnemySpawn>("H").Trail().Markers()[8].placement.position + Vector3{0, 0, -0.1f};
+  const Vector3 footprint =
+      level.Get<CEnemySpawn>("H").Trail().Markers()[8].placement.position + Vector3{0, 0, -0.1f};
   EXPECT_FALSE(IsRed(ColorAt(level.Screenshot(), midway)));
 
   level.CurrentHero().PlaceAt(level.Spot("G") + Vector3{3.6f, 0, 0}, {});

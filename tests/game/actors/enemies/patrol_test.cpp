@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/scene/scene_node.h"
 #include "game/actors/characters/facing.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/framework/flow/profile_manager.h"
@@ -23,7 +24,8 @@ std::string Yard(const std::string& legend) {
     ...............
     .d.....e.......
   legend
-    G guard )" + legend;
+    G guard )" +
+         legend;
 }
 
 bool RunUntilState(TestLevel& level, const CEnemySpawn& guard, EnemyState state) {
@@ -140,7 +142,9 @@ TEST(RouteTrail, ShowsTheWayAheadWhileHelpIsOn) {
   EXPECT_NEAR(markers[6].routeDistance, 3.3f, 1e-4f);
   EXPECT_NE(markers[0].footprint->creator, markers[1].footprint->creator);
 
-  const auto shown = [&] { return std::ranges::count_if(markers, [](auto& m) { return m.footprint->IsShown(); }); };
+  const auto shown = [&] {
+    return std::ranges::count_if(markers, [](auto& m) { return m.footprint->IsShown(); });
+  };
   EXPECT_EQ(shown(), 7);
   Game::Profile().options.help = false;
   level.RunFor(1);

@@ -1,3 +1,4 @@
+#include "engine/scene/scene_node.h"
 #include "game/actors/characters/facing.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/player.h"
@@ -25,10 +26,15 @@ constexpr char kSentry[] = R"(
 
 /// Senses that do not depend on the sample's tuning.
 void TuneSenses(Testing::TestGame& game) {
-  const std::pair<const char*, float> senses[] = {
-      {"Distance_Min", 1},           {"Distance_Med", 2},           {"Distance_Max_Default", 5},
-      {"Distance_Max_Alert", 6},     {"Aperture_Default", 90},      {"Aperture_Alert", 120},
-      {"Duration_Inc_Gauge_Near", 1}, {"Duration_Inc_Gauge_Far", 3}, {"Duration_Dec_Gauge_Far", 4}};
+  const std::pair<const char*, float> senses[] = {{"Distance_Min", 1},
+                                                  {"Distance_Med", 2},
+                                                  {"Distance_Max_Default", 5},
+                                                  {"Distance_Max_Alert", 6},
+                                                  {"Aperture_Default", 90},
+                                                  {"Aperture_Alert", 120},
+                                                  {"Duration_Inc_Gauge_Near", 1},
+                                                  {"Duration_Inc_Gauge_Far", 3},
+                                                  {"Duration_Dec_Gauge_Far", 4}};
   for (const auto& [name, value] : senses) {
     for (const std::string kind : {"Pirate_Small_", "Soldier_Small_"}) game.SetTunable(kind + name, value);
   }
@@ -54,7 +60,8 @@ TEST(Perception, SeesWithinItsConeAndNotThroughWallsUnlessVeryNear) {
     .............
   legend
     G guard face=east shift=2,0
-    H guard face=east)", {.prepare = TuneSenses});
+    H guard face=east)",
+                  {.prepare = TuneSenses});
   const auto sees = [&](const char* name, const Vector3& offset) {
     return level.Get<CEnemySpawn>(name).CanSeeHero(level.Spot(name) + offset);
   };
@@ -101,7 +108,8 @@ TEST(Perception, IgnoresAHiddenHeroAndTheHeroesWhoAreNotPlayed) {
     ..............
   legend
     B hideout
-    G guard wait=6@east route=a:30@west)", {.prepare = TuneSenses});
+    G guard wait=6@east route=a:30@west)",
+                  {.prepare = TuneSenses});
   const auto& guard = level.Get<CEnemySpawn>("G");
   level.Click("B");
   ASSERT_TRUE(level.RunUntil([&] { return Distance(guard.Position(), level.Spot("a")) < 0.01f; }, 30));
@@ -124,7 +132,8 @@ TEST(Perception, AlertsTheWholeDangerZoneWhoseGuardsThenLookAround) {
   legend
     Z danger
     G guard face=east
-    H guard face=south)", {.prepare = TuneSenses});
+    H guard face=south)",
+                  {.prepare = TuneSenses});
   const auto& other = level.Get<CEnemySpawn>("H");
   const Vector3 toHisLeft = level.Spot("H") + Vector3{3, 0, 0};
   EXPECT_FALSE(other.CanSeeHero(toHisLeft));
@@ -197,11 +206,11 @@ TEST(Catch, OnlyShowsInTheTestMode) {
 
 TEST(DetectionLine, SpansTheGapWithDotsThatGrowTogether) {
   TestLevel level(kSentry, {.prepare = [](Testing::TestGame& game) {
-    game.SetTunable("Enemy_Line_Size_Segment", 0.25f);
-    game.SetTunable("Enemy_Line_Margin_Start", 0.3f);
-    game.SetTunable("Enemy_Line_Margin_End", 0.2f);
-    game.SetTunable("Enemy_Line_Dot_Completion_Start", 0.4f);
-  }});
+                    game.SetTunable("Enemy_Line_Size_Segment", 0.25f);
+                    game.SetTunable("Enemy_Line_Margin_Start", 0.3f);
+                    game.SetTunable("Enemy_Line_Margin_End", 0.2f);
+                    game.SetTunable("Enemy_Line_Dot_Completion_Start", 0.4f);
+                  }});
   DetectionLine line(8);
   const auto placement = [&](size_t dot) { return line.Dots()[dot]->node->GetWorldTransform(); };
   line.Show({}, {2.05f, 0, 0}, 0);
