@@ -176,18 +176,23 @@ void PaintParty(Image& image, int seed) {
 
 void PaintHeroes(Image& image, const std::array<Vector2, 3>& feet, float height) {
   constexpr Color kSkin = Rgb(0xF0C49A);
+  constexpr Color kHair = Rgb(0x40281A);
   const auto figure = [&](int place, float size, float girth, const Color& coat) {
     const Stamp stamp{image, feet[place], size * height};
     for (const float leg : {-0.08f, 0.08f})
       image.Line(stamp.At(leg, 0), stamp.At(leg, 0.3f), 0.09f * stamp.size, Shade(coat, 0.45f));
     stamp.Shape({{-girth, 0.25f}, {-0.11f, 0.74f}, {0.11f, 0.74f}, {girth, 0.25f}}, coat);
-    stamp.Disc(0, 0.86f, 0.125f, kSkin);
+    image.Line(stamp.At(0, 0.68f), stamp.At(0.1f, 0.45f), 0.085f * stamp.size, Shade(coat, 0.75f));
+    stamp.Disc(0.11f, 0.42f, 0.04f, kSkin);
+    stamp.Disc(-0.01f, 0.87f, 0.135f, kHair);
+    stamp.Disc(0.035f, 0.835f, 0.1f, kSkin);
+    stamp.Disc(0.08f, 0.85f, 0.014f, kHair);
     return stamp;
   };
   figure(0, 1, 0.21f, Rgb(0xF07F2A))
       .Shape({{0.12f, 0.76f}, {0.12f, 0.68f}, {-0.42f, 0.62f}, {-0.36f, 0.76f}}, Color::White);
   figure(1, 0.95f, 0.14f, Rgb(0x3FB060))
-      .Shape({{0.1f, 0.97f}, {-0.12f, 1}, {-0.26f, 0.5f}, {-0.08f, 0.88f}}, Rgb(0x40281A));
+      .Shape({{-0.12f, 0.93f}, {-0.21f, 0.75f}, {-0.3f, 0.48f}, {-0.07f, 0.8f}}, kHair);
   const Stamp vek = figure(2, 0.71f, 0.27f, Rgb(0x3F7FE0));
   vek.Shape({{-0.28f, 0.92f}, {-0.12f, 1.12f}, {0.12f, 1.12f}, {0.28f, 0.92f}}, Rgb(0x27509F));
   vek.Shape({{0.3f, 1.5f}, {0.5f, 1.3f}, {0.74f, 1.52f}, {0.5f, 1.42f}}, Rgb(0xFFD92E));

@@ -13,7 +13,7 @@ constexpr float kRimWidth = 3;
 
 /// The variant is the radius of the corners in design pixels, or "round".
 float CornerRadius(const Canvas& canvas) {
-  const float largest = canvas.Length(50);
+  const float largest = std::min(canvas.Size().x, canvas.Size().y) / 2;
   if (canvas.variant == "round") return largest;
   const float radius = canvas.variant.empty() ? kCornerRadius : canvas.line.ToNumber(canvas.variant);
   return std::min(radius * canvas.fineness, largest);
@@ -86,9 +86,12 @@ void Spot(const Canvas& canvas) { canvas.image = SoftSpot(canvas.image.Width());
 
 /// A line that thins out to both sides of a diamond.
 void Divider(const Canvas& canvas) {
-  canvas.Shape({{0, 50}, {46, 41}, {46, 59}});
-  canvas.Shape({{100, 50}, {54, 41}, {54, 59}});
-  canvas.Star({50, 50}, 4, 50, 26);
+  const auto [width, height] = canvas.Size();
+  Sketch pen(canvas.image, width, canvas.Size() / -2);
+  for (const float side : {-width, width}) {
+    pen.Shape({{side / 2, 0}, {side * 0.04f, -0.09f * height}, {side * 0.04f, 0.09f * height}});
+  }
+  pen.Star({}, height / 2, height / 4, 4);
 }
 
 constexpr SpriteRecipe kSprites[] = {

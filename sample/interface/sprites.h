@@ -3,9 +3,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "sample/art/image.h"
+#include "sample/art/sketch.h"
 #include "sample/generator/source_file.h"
 
 namespace Sample {
@@ -18,22 +17,11 @@ inline constexpr Color kGold = Rgb(0xF6C25B);
 inline constexpr Color kCream = Rgb(0xFFF3D9);
 }  // namespace Ink
 
-/// What a sprite is painted on. The drawing operations run from 0 to 100 across the picture, on either axis;
-/// radii and thicknesses are hundredths of its shorter side. White takes the colour that a layout gives it.
+/// What a sprite is painted on. White takes the colour that a layout gives the picture.
 struct Canvas {
   Vector2 Size() const { return {static_cast<float>(image.Width()), static_cast<float>(image.Height())}; }
-  Vector2 At(Vector2 point) const { return point * Size() / 100; }
-  float Length(float hundredths) const { return hundredths * std::min(Size().x, Size().y) / 100; }
-
-  void Box(Vector2 low, Vector2 high, float cornerRadius = 0, const Color& color = Color::White) const;
-  void Disc(Vector2 centre, float radius, const Color& color = Color::White) const;
-  void Ring(Vector2 centre, float radius, float thickness, const Color& color = Color::White) const;
-  void Stroke(const std::vector<Vector2>& points, float thickness, const Color& color = Color::White) const;
-  void Shape(std::vector<Vector2> corners, const Color& color = Color::White) const;
-  void Star(Vector2 centre, int points, float outerRadius, float innerRadius,
-            const Color& color = Color::White) const;
-  /// Bold and centred.
-  void Write(std::string_view text, Vector2 centre, float height, const Color& color = Color::White) const;
+  /// Draws in white, with `width` units across the picture.
+  Sketch Pen(float width = 100) const { return {image, width}; }
 
   Image& image;
   float fineness = 1;      ///< Pixels of the image to one of the design screen.

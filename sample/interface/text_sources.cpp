@@ -35,6 +35,8 @@ std::string Timestamp(float seconds) {
 
 std::u16string ToRowText(std::string text) {
   for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+  // A line without anything on it has no height.
+  for (size_t at = 0; (at = text.find("\n\n", at)) != std::string::npos;) text.insert(++at, " ");
   return Authoring::ToCodeUnits(text);
 }
 

@@ -1,4 +1,5 @@
 #include "sample/art/landscape.h"
+#include "sample/art/typeface.h"
 #include "sample/interface/sprites.h"
 
 namespace Sample {
@@ -11,28 +12,27 @@ constexpr Color kDusk = Rgb(0x7A4470);
 constexpr Color kAfterglow = Rgb(0xFFB36B);
 constexpr Color kLampLight = Rgb(0xFFE9A8);
 
-void Glow(const Canvas& c, Vector2 centre, float radius, const Color& color) {
-  const Vector2 middle = c.At(centre);
-  for (int y = 0; y < c.image.Height(); ++y) {
-    for (int x = 0; x < c.image.Width(); ++x) {
-      const float distance = Tresk::Length(Vector2{x + 0.5f, y + 0.5f} - middle) / c.Length(radius);
-      if (distance < 1) c.image.Blend(x, y, color, Tresk::Square(1 - distance));
+void Glow(Image& image, Vector2 centre, float radius, const Color& color) {
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const float distance = Tresk::Length(Vector2{x + 0.5f, y + 0.5f} - centre) / radius;
+      if (distance < 1) image.Blend(x, y, color, Tresk::Square(1 - distance));
     }
   }
 }
 
 void PaintLamp(const Canvas& c) {
-  constexpr Color kRock = Rgb(0x6B4168);
-  constexpr Color kTower = Rgb(0x43294F);
-  Glow(c, {83, 29}, 42, WithAlpha(kLampLight, 0.6f));
-  c.Shape({{64, 85}, {73, 63}, {77, 59}, {79.5f, 51}, {86.5f, 50}, {89, 57}, {94, 62}, {102, 85}}, kRock);
-  c.Shape({{83, 51}, {86.5f, 50}, {89, 57}, {94, 62}, {102, 85}, {88, 85}, {84, 66}}, Shade(kRock, 0.85f));
-  c.Shape({{80.8f, 52}, {81.8f, 33}, {84.2f, 33}, {85.2f, 52}}, kTower);
-  c.Box({81.7f, 26}, {84.3f, 32}, 0.5f, kLampLight);
-  c.Box({80.8f, 31.8f}, {85.2f, 33.4f}, 0.3f, kTower);
-  c.Shape({{80.8f, 26.4f}, {83, 20}, {85.2f, 26.4f}}, kTower);
-  for (const float y : {38.0f, 44.0f}) c.Box({82.7f, y}, {83.3f, y + 2.2f}, 0.5f, Ink::kGold);
-  c.Star({83, 29}, 4, 8, 0.9f, WithAlpha(Color::White, 0.9f));
+  constexpr Color kRock = Rgb(0xA05A72);
+  constexpr Vector2 kLight{85, 16.3f};
+  Glow(c.image, kLight * (c.Size().x / 100), 0.42f * c.Size().y, WithAlpha(kLampLight, 0.65f));
+  Sketch pen(c.image, 100, -kLight);
+  pen.Ink(kRock).Shape({{-19, 32}, {-10, 19}, {-6, 17}, {-3.5f, 12.3f}, {1, 12}, {1, 21}, {6, 32}});
+  pen.Ink(Shade(kRock, 0.88f)).Shape({{0, 12}, {3.5f, 12}, {6, 16}, {11, 18.5f}, {19, 32}, {5, 32}, {1, 21}});
+  pen.Ink(kLampLight).Box({-1.3f, -1.7f}, {1.3f, 1.7f}, 0.3f);
+  pen.Ink(Rgb(0x55315A)).Shape({{-2.2f, 12.8f}, {-1.2f, 2}, {1.2f, 2}, {2.2f, 12.8f}});
+  pen.Box({-2.2f, 1.6f}, {2.2f, 2.5f}, 0.2f).Shape({{-2.2f, -1.5f}, {0, -5}, {2.2f, -1.5f}});
+  pen.Ink(Ink::kGold).Stroke({{0, 5}, {0, 5.7f}}, 0.6f).Stroke({{0, 8.5f}, {0, 9.2f}}, 0.6f);
+  pen.Ink(WithAlpha(Color::White, 0.9f)).Star({}, 4.5f, 0.5f, 4);
 }
 
 /// The variant "lamp" has the Lamp on its peak.
@@ -43,19 +43,20 @@ void Sky(const Canvas& c) {
   });
   for (int star = 0; star < 110; ++star) {
     const float height = Noise(star, 1);
-    c.Disc({100 * Noise(star), 42 * height}, 0.1f + 0.14f * Noise(star, 2),
-           WithAlpha(Ink::kCream, 0.9f * (1 - height)));
+    c.Pen()
+        .Ink(WithAlpha(Ink::kCream, 0.9f * (1 - height)))
+        .Disc({100 * Noise(star), 24 * height}, 0.06f + 0.08f * Noise(star, 2));
   }
   if (c.variant == "lamp") PaintLamp(c);
 }
 
 void Clouds(const Canvas& c) {
   constexpr int kCount = 5;
+  Sketch pen = c.Pen();
+  pen.Ink(WithAlpha(Lerp(kDusk, Ink::kCream, 0.45f), 0.25f));
   for (int cloud = 0; cloud < kCount; ++cloud) {
-    const Vector2 at{(cloud + 0.5f) * 100 / kCount, 15 + 65 * Noise(cloud, 7)};
-    const Color color = WithAlpha(Lerp(kDusk, Ink::kCream, 0.45f), 0.3f);
-    c.Stroke({at - Vector2{8, 0}, at + Vector2{5, 0}}, 7, color);
-    c.Stroke({at + Vector2{-2, 8}, at + Vector2{8, 8}}, 5, color);
+    const Vector2 at{(cloud + 0.5f) * 100 / kCount, 3 + 13 * Noise(cloud, 7)};
+    pen.Oval(at - Vector2{1.5f, 0}, {7.5f, 0.7f}).Oval(at + Vector2{3, 1.5f}, {6, 0.5f});
   }
 }
 
@@ -89,9 +90,12 @@ void Ridge(const Canvas& c) {
 /// The heroes on a crag, which runs out at the left and the bottom.
 void Lookout(const Canvas& c) {
   constexpr Color kRock = Rgb(0x1A1226);
-  c.Shape({{0, 62}, {30, 60}, {62, 61}, {82, 63}, {86, 69}, {78, 78}, {84, 88}, {98, 100}, {0, 100}}, kRock);
-  c.Stroke({{-2, 62}, {30, 60}, {62, 61}, {81, 63}}, 1.2f, Lerp(kRock, kAfterglow, 0.45f));
-  PaintHeroes(c.image, {c.At({26, 59.5f}), c.At({45, 59.5f}), c.At({64, 60.5f})}, c.Length(38));
+  c.Pen().Ink(kRock).Shape(
+      {{0, 62}, {30, 60}, {62, 61}, {82, 63}, {86, 69}, {78, 78}, {84, 88}, {98, 100}, {0, 100}});
+  c.Pen().Ink(Lerp(kRock, kAfterglow, 0.45f)).Stroke({{-2, 62}, {30, 60}, {62, 61}, {81, 63}}, 1.2f);
+  const float unit = c.Size().x / 100;
+  PaintHeroes(c.image, {Vector2{26, 59.5f} * unit, Vector2{45, 59.5f} * unit, Vector2{64, 60.5f} * unit},
+              38 * unit);
 }
 
 void Glider(const Canvas& c) { PaintGlider(c.image, {0.5f, 0.4f}, 0.96f); }
@@ -99,7 +103,9 @@ void Glider(const Canvas& c) { PaintGlider(c.image, {0.5f, 0.4f}, 0.96f); }
 /// The game's name in gold, outlined.
 void Logo(const Canvas& c) {
   Image letters(c.image.Width(), c.image.Height());
-  Canvas{letters, c.fineness, {}, c.line}.Write("ORVANE", {50, 48}, 92);
+  const float unit = c.Size().y / 100;
+  Typeface(Typeface::Weight::Bold, static_cast<int>(92 * unit))
+      .Write(letters, "ORVANE", c.Size() / 2, Color::White);
   const auto stamp = [&](Vector2 offset, const Color& top, const Color& bottom) {
     for (int y = 0; y < letters.Height(); ++y) {
       const Color color = Lerp(top, bottom, Saturate((y / c.Size().y - 0.25f) * 2));
@@ -113,11 +119,11 @@ void Logo(const Canvas& c) {
   for (const float drop : {4.0f, 0.0f}) {
     for (int i = 0; i < kOutlineSteps; ++i) {
       const float angle = Tresk::TwoPi * i / kOutlineSteps;
-      stamp(Vector2{Tresk::SinF(angle), Tresk::CosF(angle)} * c.Length(3) + Vector2{0, c.Length(drop)},
+      stamp(Vector2{Tresk::SinF(angle), Tresk::CosF(angle)} * (3 * unit) + Vector2{0, drop * unit},
             Ink::kDark, Ink::kDark);
     }
   }
-  stamp({0, c.Length(2.5f)}, Rgb(0xA8481F), Rgb(0xA8481F));
+  stamp({0, 2.5f * unit}, Rgb(0xA8481F), Rgb(0xA8481F));
   stamp({}, Ink::kCream, Rgb(0xF5A230));
 }
 
