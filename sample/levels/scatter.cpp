@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kDefaultScenery[] = {
     "amas_[0-9]",          "amas_plantes", "rocher",      "arbre", "arbuste",
     "plantes_[0-9][0-9]x", "pilier",       "pyramide_12", "jarre", "vase"};
-constexpr const char* kDefaultDecorations[] = {"deco/herbes", "deco/plantes"};
+constexpr const char* kDefaultDecorations[] = {"deco/herbes"};
 /// Tries for each tile.
 constexpr float kDefaultSceneryDensity = 0.3f;
 constexpr float kDefaultDecorationDensity = 0.12f;
