@@ -82,6 +82,8 @@ class CGameManager : public CManagerBase {
   bool IsShowingMessage() const {
     return state_ == InLevelState::HintDialogue || state_ == InLevelState::EventMessage;
   }
+  /// The dialogue that was asked for last.
+  int MessageId() const { return messageId_; }
   /// Whether the dialogue sequencer runs an entry that waits for the player to do something.
   bool DialogueAwaitsAction() const;
   /// Does nothing for the present state, and once the level is won.
