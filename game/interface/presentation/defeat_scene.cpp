@@ -115,7 +115,8 @@ Tresk::ClipHandle FindClip(const Tresk::AnimationController& controller, std::st
                            std::string_view sizeWord) {
   for (const Tresk::ClipHandle clip : controller.system->clips) {
     if (!clip) continue;
-    const std::string_view name = clip->entryName.substr(clip->entryName.rfind('/') + 1);
+    const std::string_view path = clip->name.Text();
+    const std::string_view name = path.substr(path.rfind('/') + 1);
     if (Mentions(name, heroWord) && Mentions(name, sizeWord)) return clip;
   }
   return {};
