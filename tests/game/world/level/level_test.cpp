@@ -1,9 +1,9 @@
 #include "engine/core/memory/module_pools.h"
 #include "engine/scene/objects/light_object.h"
-#include "game/actors/heroes/player.h"
+#include "engine/scene/scene.h"
+#include "game/framework/data/tagged_stream.h"
 #include "game/framework/play/game_manager.h"
-#include "game/world/elements/light_source.h"
-#include "game/world/ground/ground.h"
+#include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_level.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kShowcase = R"(
      ##############
     /.......#...f..#
-   #..r..,,.#......#
+   #r....,,.#......#
    #..~~~.,,+::::..#
    #..~~~...#...:..#
    #.c...1..###^####
@@ -24,7 +24,7 @@ legend
   walls caves
   lighting cave
   scatter
-  r prop rocher_09x09
+  r prop rocher_05x05_h
   t prop brasero_01 light=#FFA050
   f fog)";
 
@@ -51,16 +51,91 @@ TEST(Level, IsBuiltFromItsFile) {
 
 TEST(Level, IsSeenFromTheGamesCamera) {
   TestLevel level(kShowcase, {.drawn = true});
-  level.RunFor(0.1);
   const Picture picture = level.Screenshot();
   picture.Keep("level");
+  const auto seenAt = [&](std::string_view name, const Tresk::Vector3& offset = {}) {
+    const Tresk::Vector2 point = TestLevel::ScreenPoint(level.Spot(name) + offset);
+    return picture.At(static_cast<int>(point.x * picture.Width()), static_cast<int>(point.y * picture.Height()));
+  };
+  const auto brightness = [](const Tresk::Color& c) { return (c.r + c.g + c.b) / 3; };
+  const Tresk::Color floor = seenAt("c"), path = seenAt("a", {-2.4f, 0, 0});
+  EXPECT_GT(brightness(floor), 0.25f);
+  EXPECT_GT(floor.b, floor.g) << "the lowest layer is blue stone";
+  EXPECT_GT(path.g, path.b) << "the highest is moss";
+  EXPECT_LT(brightness(seenAt("c", {3.6f, 0, -1.2f})), 0.15f) << "the chasm";
+  EXPECT_LT(brightness(seenAt("+", {3, 0, 0})), 0.15f) << "the fog";
 }
 
-TEST(Level, TheFirstOfTheSample) {
-  TestGame game({.backend = Host::Backend::Real});
-  game.StartLevel(0, 0);
-  game.WaitForFade();
-  game.Screenshot().Keep("level_1");
+TEST(Level, TheFirstOfTheSampleIsWonByWalkingOut) {
+  TestLevel level(Sample::CompileLevel(Sample::ReadSource(Sample::LevelSourceFiles()[0]), 1), {});
+  ASSERT_TRUE(level.WalkTo("a"));
+  level.Click("L");
+  ASSERT_TRUE(level.RunUntil([&] { return level.IsWalkable("D"); }, 20));
+  level.WaitForControl();
+  ASSERT_TRUE(level.WalkTo("b"));
+  level.Click("X");
+  EXPECT_TRUE(level.RunUntilState(FlowState::Victory, 30));
+}
+
+constexpr std::string_view kBusyLevel = R"(
+  ###########
+  #1L.#.f.G.#
+  #...D...a.#
+  #*S.#~.d..#
+  #P.C#..r.X#
+  ###########
+legend
+  L lever
+  D door when=L show
+  S stand fox
+  idol statue fox at=S
+  P plate
+  C chest red
+  G guard route=a key=blue wait=1@L
+  X exit when=P
+  r prop brasero_01 light=#FFA050
+  f fog
+  d danger
+  lighting night)";
+
+std::vector<size_t> UsedBytesOfPools() {
+  using Tresk::Pools;
+  std::vector<size_t> used;
+  for (const Tresk::ModulePool* pool : {&Pools::scene, &Pools::animation, &Pools::graphic, &Pools::visibility}) {
+    used.push_back(pool->Heap().UsedBytes());
+  }
+  for (const Tresk::HeapMemoryPool* pool : Tresk::PoolRegistry::All()) used.push_back(pool->UsedBytes());
+  return used;
+}
+
+TEST(Level, LoadingAndUnloadingLeavesThePoolsWhereTheyWere) {
+  TestLevel level(kBusyLevel);
+  CGameWorld& world = Game::World();
+  const auto playAndUnload = [&] {
+    world.LoadLevel();
+    level.RunFor(0.5);
+    world.UnloadLevel();
+    EXPECT_EQ(world.Level().Pool().Heap().UsedBytes(), 0u);
+    return std::pair(Game::Scene().nodes.Size(), UsedBytesOfPools());
+  };
+  playAndUnload();
+  const auto settled = playAndUnload();
+  for (int round = 0; round < 4; ++round) EXPECT_EQ(playAndUnload(), settled) << round;
+  world.LoadLevel();
+}
+
+TEST(Level, SurvivesDamage) {
+  TestLevel level(kBusyLevel);
+  const DamageTally tally = RunDamageTest(level.Compiled().bytes, [&](std::span<const uint8_t> bytes) {
+    CTaggedStream stream;
+    if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !CSection(LevelPool()).Read(stream)) return false;
+    level.Overlay().Write(level.Compiled().path, bytes);
+    Game::Manager().EndLevel();
+    Game::Manager().StartLevel();
+    for (int frame = 0; frame < 3; ++frame) level.Step();
+    return true;
+  });
+  EXPECT_GT(tally.loaded, 50);
 }
 
 TEST(Level, WithoutAFileTheDefaultOneRunsAndSaysWhy) {
