@@ -33,7 +33,7 @@ TEST(LevelCompiler, EveryLevelOfTheSampleLoadsWithItsHeroesOnFreeGround) {
 
 TEST(LevelCompiler, MakesAnyDrawingSoundAndKeepsThingsWithinReach) {
   TestLevel level(R"(
-     #####+#####
+     ##+########
     /.:.,:.#,:,.\
     #:,1,:.#.:.#.#
     #.:.:,.%a.b..#
@@ -49,7 +49,8 @@ TEST(LevelCompiler, AnAreaIsItsRoomOrTheRectangleOverItsSymbols) {
     ###########
     #1.g#.f...#
     #...+...a.#
-    #.g.####..#
+    #.g.#.....#
+    #...####..#
     #.c..b.#.e#
     ###########
   legend
@@ -76,7 +77,8 @@ TEST(LevelCompiler, NamesTheLineOfAMistake) {
       {"...", "1: .*no hero"},
   };
   for (const auto& [source, message] : cases) {
-    EXPECT_DEATH(Sample::CompileLevel(Sample::ParseSource("level.txt", source), 1), std::string("level.txt:") + message);
+    EXPECT_DEATH(Sample::CompileLevel(Sample::ParseSource("level.txt", source), 1),
+                 std::string("level.txt:") + message);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/math/game_random.h"
 #include "engine/scene/scene_node.h"
+#include "game/actors/enemies/enemy_system.h"
 #include "game/framework/app/startup_names.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
@@ -22,18 +23,8 @@ constexpr StartupName kDocks[] = {StartupName::DockGuard1, StartupName::DockGuar
                                   StartupName::DockGuard4, StartupName::DockGuard5};
 constexpr float kFirstIdleClipChance = 0.75f;
 
-struct Figure {
-  int body = 0;
-  int weapon = 0;
-};
-
-/// By the level's guard model: the small figure and the big one, which take turns on the docks.
-constexpr Figure kFigures[][2] = {
-    {{Asset::kPirateSmall, Asset::kKnife}, {Asset::kPirateBig, Asset::kLance2}},
-    {{Asset::kRedscarfSmall, Asset::kSword1}, {Asset::kRedscarfBig, Asset::kLance2}},
-    {{Asset::kSoldierSmall, Asset::kSword2}, {Asset::kSoldierBig, Asset::kLance2}},
-    {{Asset::kHenchmanSmall, Asset::kSword1}, {Asset::kHenchmanBig, Asset::kLance1}},
-};
+/// Small and big guards take turns on the docks.
+constexpr EnemySize kSizes[] = {EnemySize::Small, EnemySize::Big};
 constexpr StartupName kWeaponDocks[] = {StartupName::DockWeaponSheath, StartupName::DockWeaponHand};
 
 /// Null when there is no such bone, or the asset is not loaded.
@@ -60,7 +51,7 @@ void DressWithGuards(CCommonGameObject& model, Tresk::Array<CCommonGameObject*>&
   const int variant = Game::Levels().Level(Game::Manager().World, Game::Manager().Level).enemyModel;
   for (size_t i = 0; i < std::size(kDocks); ++i) {
     Tresk::SceneNode* dock = model.FindBone(StartupNames::Get(kDocks[i]));
-    const Figure& figure = kFigures[variant][i % 2];
+    const EnemyModel& figure = EnemyModelOf(static_cast<EnemyKind>(variant), kSizes[i % 2]);
     CCommonGameObject* body = SpawnOnBone(dock, figure.body, kCharacterLightPreset, spawned);
     if (!body) return;
     SpawnOnBone(dock, Asset::kShadow, 0, spawned);

@@ -55,7 +55,8 @@ TEST(Level, IsSeenFromTheGamesCamera) {
   picture.Keep("level");
   const auto seenAt = [&](std::string_view name, const Tresk::Vector3& offset = {}) {
     const Tresk::Vector2 point = TestLevel::ScreenPoint(level.Spot(name) + offset);
-    return picture.At(static_cast<int>(point.x * picture.Width()), static_cast<int>(point.y * picture.Height()));
+    return picture.At(static_cast<int>(point.x * picture.Width()),
+                      static_cast<int>(point.y * picture.Height()));
   };
   const auto brightness = [](const Tresk::Color& c) { return (c.r + c.g + c.b) / 3; };
   const Tresk::Color floor = seenAt("c"), path = seenAt("a", {-2.4f, 0, 0});
@@ -66,8 +67,17 @@ TEST(Level, IsSeenFromTheGamesCamera) {
   EXPECT_LT(brightness(seenAt("+", {3, 0, 0})), 0.15f) << "the fog";
 }
 
-TEST(Level, TheFirstOfTheSampleIsWonByWalkingOut) {
-  TestLevel level(Sample::CompileLevel(Sample::ReadSource(Sample::LevelSourceFiles()[0]), 1), {});
+TEST(Level, IsPlayedFromItsStartToItsExit) {
+  TestLevel level(R"(
+    ############
+    #...L.#....#
+    #1..a.D.b.X#
+    #.....#....#
+    ############
+  legend
+    L lever
+    D door when=L
+    X exit)");
   ASSERT_TRUE(level.WalkTo("a"));
   level.Click("L");
   ASSERT_TRUE(level.RunUntil([&] { return level.IsWalkable("D"); }, 20));
@@ -101,7 +111,8 @@ legend
 std::vector<size_t> UsedBytesOfPools() {
   using Tresk::Pools;
   std::vector<size_t> used;
-  for (const Tresk::ModulePool* pool : {&Pools::scene, &Pools::animation, &Pools::graphic, &Pools::visibility}) {
+  for (const Tresk::ModulePool* pool :
+       {&Pools::scene, &Pools::animation, &Pools::graphic, &Pools::visibility}) {
     used.push_back(pool->Heap().UsedBytes());
   }
   for (const Tresk::HeapMemoryPool* pool : Tresk::PoolRegistry::All()) used.push_back(pool->UsedBytes());
@@ -128,7 +139,8 @@ TEST(Level, SurvivesDamage) {
   TestLevel level(kBusyLevel);
   const DamageTally tally = RunDamageTest(level.Compiled().bytes, [&](std::span<const uint8_t> bytes) {
     CTaggedStream stream;
-    if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !CSection(LevelPool()).Read(stream)) return false;
+    if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !CSection(LevelPool()).Read(stream))
+      return false;
     level.Overlay().Write(level.Compiled().path, bytes);
     Game::Manager().EndLevel();
     Game::Manager().StartLevel();

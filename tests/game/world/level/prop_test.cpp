@@ -94,11 +94,13 @@ TEST(DressedProp, GetsAGuardOnEachDockAndTakesThemAlong) {
   TestLevel level("1...F\nlegend\nF prop fortin", {.number = 19});
   CProp& fort = level.Get<CProp>("F");
   const auto count = [](int asset) {
-    return std::ranges::count_if(Game::Scene().objects[Tresk::ObjectKind::GameObject], [&](const auto& object) {
-      return static_cast<const CCommonGameObject&>(*object).creator == ResolvedAsset(asset);
-    });
+    return std::ranges::count_if(
+        Game::Scene().objects[Tresk::ObjectKind::GameObject], [&](const auto& object) {
+          return static_cast<const CCommonGameObject&>(*object).creator == ResolvedAsset(asset);
+        });
   };
-  for (const int asset : {Asset::kSoldierSmall, Asset::kSword2, Asset::kSoldierBig, Asset::kLance2}) EXPECT_EQ(count(asset), 1) << asset;
+  for (const int asset : {Asset::kSoldierSmall, Asset::kSword2, Asset::kSoldierBig, Asset::kLance2})
+    EXPECT_EQ(count(asset), 1) << asset;
   EXPECT_EQ(fort.Visual.Model()->GetLogicMode(), LogicMode::WhileDrawn);
   fort.ReleaseVisuals();
   EXPECT_EQ(count(Asset::kSoldierSmall) + count(Asset::kLance2), 0);

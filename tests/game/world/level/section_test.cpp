@@ -19,7 +19,8 @@ TEST_F(Wiring, DropsLinksThatNameNoMechanismAndNumbersByKind) {
     logic.links = std::move(links);
     return MechanismElement(id, gate, logic, {MechanismKind::Door, {}});
   };
-  ASSERT_TRUE(Read({door(0, {{500, true}, {1, true}, {-3, true}, {2, false}}), Authoring::LightElement(1, {}), door(2, {})}));
+  ASSERT_TRUE(Read({door(0, {{500, true}, {1, true}, {-3, true}, {2, false}}), Authoring::LightElement(1, {}),
+                    door(2, {})}));
   section_.WireMechanisms();
   const CMechanism& first = Get<CMechanism>(0);
   ASSERT_EQ(first.links.Size(), 1u);
