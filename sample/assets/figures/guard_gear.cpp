@@ -66,7 +66,7 @@ Model Halberd(const AssetRequest&) {
 Model Hat(const AssetRequest& request) {
   Model model;
   MeshBuilder& mesh = model.AddPart().Place({}, {}, Vector3::One * (request.NameHas("_b_hat") ? 1.1f : 1));
-  mesh.Paint(kDarkIron).Lathe({0, -0.08f, 0}, {{0.29f, 0}, {0.29f, 0.02f}, {0.16f, 0.04f}, {0.13f, 0.2f}});
+  mesh.Paint(kDarkIron).Lathe({0, -0.08f, 0}, {{0.23f, 0}, {0.23f, 0.02f}, {0.16f, 0.04f}, {0.13f, 0.2f}});
   mesh.Paint(kRed)
       .Cylinder({0, -0.04f, 0}, 0.17f, 0.05f)
       .Beam({0.13f, 0, 0}, {0.2f, 0.24f, -0.12f}, 0.02f, 0.045f, 4);

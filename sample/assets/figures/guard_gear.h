@@ -4,7 +4,7 @@
 
 namespace Sample::Guards {
 
-inline constexpr Color kRed = Rgb(0xA5232B);
+inline constexpr Color kRed = Rgb(0xB4262E);
 inline constexpr Color kDarkRed = Rgb(0x6C1820);
 inline constexpr Color kIron = Rgb(0x7B828E);
 inline constexpr Color kDarkIron = Rgb(0x3B3F49);

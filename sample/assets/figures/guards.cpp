@@ -27,7 +27,7 @@ MeshBuilder& OnHead(Figure& figure) {
 MeshBuilder& AddSkullCap(Figure& figure, const Color& cap, const Color& peak) {
   MeshBuilder& head = OnHead(figure);
   head.Paint(cap).Lathe({0, 0.25f, 0}, {{1.1f, 0}, {1, 0.4f}, {0.62f, 0.76f}, {0, 0.9f}});
-  return head.Paint(peak).Prism({{-0.8f, 0.6f}, {0.8f, 0.6f}, {0.3f, 1.5f}, {-0.3f, 1.5f}}, 0.25f, 0.38f);
+  return head.Paint(peak).Prism({{-0.8f, 0.6f}, {0.8f, 0.6f}, {0.2f, 1.75f}, {-0.2f, 1.75f}}, 0.25f, 0.38f);
 }
 
 void AddShoulderPlates(Figure& figure, const Color& color) {
@@ -51,13 +51,16 @@ void AddCape(Figure& figure, const Color& color) {
 
 void DressRaider(Figure& figure) {
   figure.Dress({kSkin, kRed, kDarkRed, kLeather, kIron, kLeather});
-  AddSkullCap(figure, kDarkRed, kDarkIron).Paint(kDarkIron).Egg({0, -0.6f, 0.5f}, {0.7f, 0.45f, 0.55f}, 6);
+  AddSkullCap(figure, kDarkRed, kSteel)
+      .Cone({0, 1.05f, 0}, 0.25f, 0.65f, 5)
+      .Paint(kDarkIron)
+      .Egg({0, -0.6f, 0.5f}, {0.7f, 0.45f, 0.55f}, 6);
   AddShoulderPlates(figure, kIron);
 }
 
 void DressRedScarf(Figure& figure) {
   figure.Dress({kSkin, kDarkRed, kIron, kDarkIron, kDarkIron, kLeather});
-  AddSkullCap(figure, kIron, kDarkIron)
+  AddSkullCap(figure, kIron, kSteel)
       .Paint(kRed)
       .Lathe({0, -1.1f, 0}, {{1.3f, 0}, {1.25f, 0.35f}, {1.05f, 0.85f}});
   figure.On(Joint::Tail).Paint(kRed).Box({0, -0.36f, -0.03f}, {0.2f, 0.38f, 0.04f}, 0.6f);
@@ -73,8 +76,8 @@ void DressSoldier(Figure& figure) {
 }
 
 void DressHenchman(Figure& figure) {
-  figure.Dress({kSkin, kDarkIron, kDarkRed, kBrass, kDarkRed, kDarkIron});
-  AddSkullCap(figure, kRed, kDarkIron);
+  figure.Dress({kSkin, kDarkIron, kRed, kBrass, kDarkRed, kDarkIron});
+  AddSkullCap(figure, kRed, kSteel);
   AddShoulderPlates(figure, kIron);
   AddSkirt(figure, kDarkIron);
   AddCape(figure, kRed);
