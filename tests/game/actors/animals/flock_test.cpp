@@ -59,6 +59,16 @@ TEST(Flock, WandersInsideItsCircleAndIgnoresAHeroWhoIsNotPlayed) {
   EXPECT_GT(walked, 100);
 }
 
+TEST(Flock, ShowsAMarkerInPlaceOfItsAnimalsInTheEditor) {
+  const auto source = Sample::CompileLevel(Sample::ParseSource("farm", Farm()), 3);
+  Testing::TestGame game;
+  game.Overlay().Write(source.path, source.bytes);
+  game.StartLevel(0, 2, PlayMode::Editor);
+  const auto* flock = Game::World().Section().Mechanisms()[0]->As<CMechanismFlock>();
+  EXPECT_TRUE(flock->Animals().empty());
+  EXPECT_TRUE(flock->Visual.Slot(0) && flock->Visual.Slot(1));
+}
+
 TEST(Actors, DoTheSameOnEveryRun) {
   const auto run = [] {
     TestLevel level(Farm("G guard route=a:1@north"));

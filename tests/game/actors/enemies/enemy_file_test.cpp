@@ -61,6 +61,14 @@ TEST(EnemyFile, SavesWhatItLoadsAndRefusesASizeOrKeyThatDoesNotExist) {
   EXPECT_EQ(guard.GetCarriedKey(), -1);
 }
 
+TEST(EnemyLooks, HenchmenWearHatsOnlyOnEvenCells) {
+  TestLevel level(".G.H........1.\nlegend\nG guard\nH guard big shift=1,0",
+                  {.prepare = [](Testing::TestGame& game) { game.SetTunable("Enemy_Model_W01_L03", 4); }});
+  EXPECT_TRUE(level.Get<CEnemySpawn>("G").System().HasHat());
+  EXPECT_FALSE(level.Get<CEnemySpawn>("H").System().HasHat());
+  EXPECT_EQ(level.Get<CEnemySpawn>("H").System().bodyAsset, Asset::kHenchmanBig);
+}
+
 TEST(EnemyLinks, AGuardWhoseStartIsNoWaypointStaysHidden) {
   TestLevel level(LevelWith({Guard(501), EnemyLookAtElement(501, {kOrigin})}), {});
   EXPECT_EQ(TheGuard().State(), EnemyState::Inactive);

@@ -12,11 +12,12 @@ constexpr char kYard[] = R"(
     ...........
     .H......a..
     ...........
+    ...........
     .G...1..F..
     ...........
   legend
     G guard face=east
-    H guard big route=a
+    H guard big wait=30 face=east route=a
     F flock count=5 radius=1.5)";
 
 Tresk::Color ColorAt(const Picture& picture, const Vector3& point) {
@@ -33,7 +34,7 @@ TEST(GuardPictures, TheLineTurnsRedAndTheTrailLiesAhead) {
   const auto& sentry = level.Get<CEnemySpawn>("G");
   const Vector3 midway = level.Spot("G") + Vector3{1.85f, 1.25f, 0};
   const Vector3 footprint =
-      level.Get<CEnemySpawn>("H").Trail().Markers()[8].placement.position + Vector3{0, 0, -0.1f};
+      level.Get<CEnemySpawn>("H").Trail().Markers()[4].placement.position + Vector3{0, 0, -0.1f};
   EXPECT_FALSE(IsRed(ColorAt(level.Screenshot(), midway)));
 
   level.CurrentHero().PlaceAt(level.Spot("G") + Vector3{3.6f, 0, 0}, {});

@@ -101,6 +101,20 @@ TEST(Perception, FillsTheGaugeAtTheTunedRateAndDrainsIt) {
   }
 }
 
+TEST(Perception, GivesUpEvenWhenTheGameIsPausedAsHisClipEnds) {
+  TestLevel level(kSentry, {.prepare = TuneSenses});
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  PutHero(level, kAhead);
+  level.Step(5);
+  PutHero(level, kBehind);
+  ASSERT_TRUE(
+      level.RunUntil([&] { return guard.State() == AlertWait && guard.System().HasAnimationWrapped(); }, 3));
+  Game::Manager().Pause(PauseReason::Message);
+  level.Step(3);
+  Game::Manager().Resume(PauseReason::Message);
+  EXPECT_TRUE(level.RunUntil([&] { return guard.State() == Wait; }, 1));
+}
+
 TEST(Perception, IgnoresAHiddenHeroAndTheHeroesWhoAreNotPlayed) {
   TestLevel level(R"(
     ..3...........
@@ -123,7 +137,7 @@ TEST(Perception, IgnoresAHiddenHeroAndTheHeroesWhoAreNotPlayed) {
 
 TEST(Perception, AlertsTheWholeDangerZoneWhoseGuardsThenLookAround) {
   TestLevel level(R"(
-    .Z..........
+    ....Z.......
     .1...G......
     ............
     ............
@@ -187,10 +201,13 @@ TEST(Catch, ReturnsToTheCheckpointWithTheGuardAtHisPostAndHisKeyBack) {
 TEST(Catch, RestartsTheLevelWithoutACheckpoint) {
   TestLevel level(kSentry, {.mode = PlayMode::NoCheckpoints, .prepare = TuneSenses});
   PutHero(level, kAhead);
-  ASSERT_TRUE(level.RunUntilState(FlowState::Restart, 20));
+  level.Get<CEnemySpawn>("G").keyTaken = true;
+  level.RunFor(3);
+  const uint32_t framesPlayed = Game::World().FrameCounter();
+  ASSERT_TRUE(level.RunUntil([&] { return Game::World().FrameCounter() < framesPlayed; }, 20));
   ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 20));
   EXPECT_TRUE(level.HeroIsAt("1"));
-  EXPECT_EQ(level.Get<CEnemySpawn>("G").State(), Wait);
+  EXPECT_EQ(level.Get<CEnemySpawn>("G").GetCarriedKey(), 2);
 }
 
 TEST(Catch, OnlyShowsInTheTestMode) {
@@ -239,6 +256,17 @@ TEST(KeyCarrier, LosesHisKeyToTheBirdButOnlyWhenVekSendsIt) {
     EXPECT_EQ(fetched, hero == Hero::kVek);
     EXPECT_EQ(guard.GetCarriedKey(), fetched ? -1 : 2);
   }
+}
+
+TEST(KeyCarrier, LosesHisKeyAtAPressOfThePad) {
+  TestLevel level(
+      kSentry, {.firstHero = Hero::kVek, .prepare = [](Testing::TestGame& game) {
+                  game.WriteProfile(
+                      {.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true}, .progress = {}});
+                }});
+  level.RunFor(2);
+  level.PressPadButton(Tresk::PadKey::X);
+  EXPECT_TRUE(level.RunUntil([] { return Game::Manager().HasKey(2); }, 10));
 }
 
 }  // namespace
