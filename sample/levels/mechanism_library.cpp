@@ -40,12 +40,14 @@ void Gate(const AssetRequest& request, Object& object) {
 void Platform(const AssetRequest& request, Object& object) {
   constexpr int kSide = 12, kArm = 4;
   constexpr GridCell kArmCorners[] = {{2 * kArm, kArm}, {kArm, 0}, {0, kArm}, {kArm, 2 * kArm}};
+  // Heroes stand as high on it as on a plate, which lets it pass over the stones of the shore.
+  constexpr VoxelCellFlags kDeck = WallPassable | PlateSurface;
   Footprint deck(kSide, kSide);
-  deck.Fill(kArm, kArm, kArm, kArm, WallPassable);
+  deck.Fill(kArm, kArm, kArm, kArm, kDeck);
   for (const Mechanisms::PlatformShape& shape : Mechanisms::kPlatformShapes) {
     for (int arm = 0; arm < Mechanisms::kPlatformArmCount; ++arm) {
       if (request.NameHas(shape.model) && shape.arms[arm])
-        deck.Fill(kArmCorners[arm].x, kArmCorners[arm].z, kArm, kArm, WallPassable);
+        deck.Fill(kArmCorners[arm].x, kArmCorners[arm].z, kArm, kArm, kDeck);
     }
   }
   object.flags = LibraryObjectFlags::QuarterTurnsOnly;

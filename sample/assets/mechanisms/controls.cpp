@@ -214,7 +214,7 @@ Model SunTrigger(const AssetRequest& request) {
   model.AddPart(kGlowing).Bone(sun).Paint(kSunlight).Ball(heart, 0.2f, 10);
   AddLampRing(model, 0.6f);
 
-  const Pose ready = Bloom(-14, 0.5f, Lamp::Ready);
+  const Pose ready = Bloom(4, 0.7f, Lamp::Ready);
   const Pose down = Bloom(-20, 0, Lamp::Disabled, 0.36f);
   const Pose awake = Bloom(55, 0.8f, Lamp::Ready);
   const Pose full = Bloom(70, 1.7f, Lamp::Ready);
@@ -243,7 +243,7 @@ Model Clue(const AssetRequest& request) {
   for (const auto& [name, side] : {std::pair{"left", -1.0f}, {"right", 1.0f}}) {
     mesh.Bone(AddJoint(model, name, desk.position + Vector3{side * (kSide / 2 + 0.08f), 0, 0}));
     mesh.Paint(Rgb(0x3F6FC4))
-        .Box({side * (kSide / 4 + 0.045f), -kSide / 2, 0.03f}, {kSide / 2 + 0.07f, kSide, 0.04f});
+        .Box({side * (kSide / 4 + 0.035f), -kSide / 2, 0.03f}, {kSide / 2 + 0.07f, kSide, 0.04f});
     open[name].scale = {0.2f, 1, 1};
   }
   AddFace(model.AddPart(SymbolSurface(PaintScript)), desk, kSide);

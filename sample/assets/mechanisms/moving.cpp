@@ -84,13 +84,15 @@ Model DoorHalo(const AssetRequest& request) {
 }
 
 Model Platform(const AssetRequest& request) {
-  constexpr float kArmWidth = 0.84f, kArmLength = 1.3f, kDeckTop = 0.015f, kDeckThickness = 0.2f;
+  constexpr float kArmWidth = 0.84f, kArmLength = 1.3f, kDeckTop = kPlateHeight + 0.02f,
+                  kDeckThickness = 0.2f;
   Model model{.reach = kArmLength};
   const int deck = AddJoint(model, "bone03");
   MeshBuilder& mesh = model.AddPart();
   mesh.Paint(Shade(request.palette.stone, 0.6f)).Lathe({0, -2, 0}, {{0.4f, 0}, {0.3f, 1.5f}, {0.55f, 1.8f}});
-  mesh.Bone(deck).Paint(kBrass).Cylinder({0, -kDeckThickness, 0}, 0.58f, kDeckThickness + 0.025f, 12);
-  mesh.Paint(kIron).Ring({0, 0.03f, 0}, 0.2f, 0.32f, 12);
+  mesh.Bone(deck).Paint(kBrass).Cylinder({0, -kDeckThickness, 0}, 0.58f, kDeckThickness + kDeckTop + 0.01f,
+                                         12);
+  mesh.Paint(kIron).Ring({0, kDeckTop + 0.015f, 0}, 0.2f, 0.32f, 12);
 
   for (const PlatformShape& shape : kPlatformShapes) {
     if (!request.NameHas(shape.model)) continue;
@@ -100,7 +102,8 @@ Model Platform(const AssetRequest& request) {
       mesh.Paint(Shade(request.palette.wood, 1.3f))
           .Box({kArmLength / 2, 0, 0}, {kArmLength, kDeckThickness + kDeckTop, kArmWidth});
       for (const float side : {-0.5f, 0.5f})
-        mesh.Paint(kBrass).Box({0.87f, 0, side * kArmWidth}, {0.88f, kDeckThickness + 0.06f, 0.08f});
+        mesh.Paint(kBrass).Box({0.87f, 0, side * kArmWidth},
+                               {0.88f, kDeckThickness + kDeckTop + 0.05f, 0.08f});
     }
   }
   for (const float degrees : {90, -90, 180}) {

@@ -109,10 +109,10 @@ Model Collectible(const AssetRequest& request) {
   Model model;
   MeshBuilder& mesh = model.AddPart({.blending = Blending::Alpha, .layer = 2, .lit = false});
   for (int face = 0; face < 4; ++face) {
-    const Vector3 left{0, 0.55f, 0.2f}, right{0.2f, 0.55f, 0};
+    const Vector3 left{0, 0.58f, 0.23f}, right{0.23f, 0.58f, 0};
     mesh.Place({}, TurnY(90.0f * face));
-    mesh.Paint(face % 2 == 0 ? Lerp(color, Color::White, 0.55f) : color).Face({left, right, {0, 0.85f, 0}});
-    mesh.Paint(Shade(color, face % 2 == 0 ? 0.85f : 0.65f)).Face({right, left, {0, 0.2f, 0}});
+    mesh.Paint(face % 2 == 0 ? Lerp(color, Color::White, 0.55f) : color).Face({left, right, {0, 1, 0}});
+    mesh.Paint(Shade(color, face % 2 == 0 ? 0.85f : 0.65f)).Face({right, left, {0, 0.1f, 0}});
   }
   return model;
 }

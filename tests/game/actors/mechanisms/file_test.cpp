@@ -1,0 +1,96 @@
+#include "authoring/level/mechanism_writer.h"
+#include "game/actors/mechanisms/controls/mechanism_plate.h"
+#include "game/framework/data/tagged_stream.h"
+#include "tests/game/actors/mechanisms/puzzle.h"
+
+namespace Testing {
+namespace {
+
+using namespace Authoring;
+
+constexpr char kEmptyRoom[] = "#####\n#...#\n#.1.#\n#...#\n#####";
+
+Bytes BodyOf(const MechanismData& data, int version = TaggedFormat::kCurrentVersion) {
+  const MechanismLogic logic{{false, true, true}, MechanismInputMode::Nand, -3, {{7, true}, {900, false}}};
+  TaggedStreamWriter writer(version);
+  MechanismElement(1, {0, {12, 34}, 1, 2}, logic, data).writeBody(writer);
+  return writer.Finish();
+}
+
+/// Null when the bytes are refused.
+Tresk::PoolPtr<CMechanism> Load(MechanismKind kind, std::span<const uint8_t> bytes) {
+  CTaggedStream stream;
+  Tresk::PoolPtr<CMechanism> mechanism = CMechanism::Create(kind, 1);
+  if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !mechanism->Load(stream) ||
+      !stream.ReadFooter())
+    return nullptr;
+  return mechanism;
+}
+
+TEST(MechanismFile, EveryKindSavesWhatItLoadedAndRefusesACutBody) {
+  Puzzle level(kEmptyRoom);
+  using enum MechanismKind;
+  const MechanismData kinds[] = {ChestData(3),
+                                 ClueData(4, true, 77),
+                                 EventData({EventType::Tuto, 8, 9, true}),
+                                 KeyholeData(200),
+                                 LeverData(ForceMode::Toggle),
+                                 PlatformData(PlatformRotation::Half),
+                                 PlateData(true, 6, false),
+                                 StandData(true),
+                                 SwitchData(true, 2.5f),
+                                 TriggerData({{{1, 1}, {9, 1}, {9, 9}}, 2, false, 5}),
+                                 WaypointCameraData({true, 29, 1, 2, 3}),
+                                 {Door},
+                                 {Hideout},
+                                 {Statue},
+                                 {SunTrigger},
+                                 {Animated},
+                                 {Treasure},
+                                 {Collectible},
+                                 {SpecialVek}};
+  for (const MechanismData& data : kinds) {
+    SCOPED_TRACE(static_cast<int>(data.kind));
+    const Bytes bytes = BodyOf(data);
+    const auto mechanism = Load(data.kind, bytes);
+    ASSERT_TRUE(mechanism);
+    EXPECT_EQ(mechanism->GetKind(), data.kind);
+
+    CTaggedStream saved;
+    mechanism->Save(saved);
+    TaggedStreamWriter again;
+    for (const uint8_t byte : saved.Bytes()) again.WriteU8(byte);
+    EXPECT_EQ(again.Finish(), bytes);
+    for (size_t size = 0; size < bytes.size(); ++size)
+      EXPECT_FALSE(Load(data.kind, std::span(bytes).first(size))) << size;
+  }
+}
+
+TEST(MechanismFile, RefusesValuesThatWouldIndexPastATable) {
+  Puzzle level(kEmptyRoom);
+  EXPECT_FALSE(CMechanism::Create(static_cast<MechanismKind>(kMechanismKindCount), 1));
+  for (const MechanismData& data :
+       {ChestData(4), EventData({static_cast<EventType>(6)}), WaypointCameraData({false, 30})})
+    EXPECT_FALSE(Load(data.kind, BodyOf(data))) << static_cast<int>(data.kind);
+}
+
+TEST(MechanismFile, PlatesOfOldFilesTakePartInCombinations) {
+  Puzzle level(kEmptyRoom);
+  const MechanismData old{MechanismKind::Plate, [](TaggedStreamWriter& out) { out.WriteU16(0x0301); }};
+  const auto plate = Load(old.kind, BodyOf(old, 5));
+  ASSERT_TRUE(plate);
+  EXPECT_TRUE(plate->As<CMechanismPlate>()->IsSymbolPlate());
+}
+
+TEST(MechanismFile, APlatformWithAnUnknownTurnDoesNotTurnForEver) {
+  Puzzle level(kEmptyRoom);
+  const auto platform = Load(MechanismKind::Platform, BodyOf(PlatformData(static_cast<PlatformRotation>(9))));
+  platform->ApplyState();
+  platform->state.On = true;
+  platform->Update();
+  platform->Update();
+  EXPECT_TRUE(platform->IsIdle());
+}
+
+}  // namespace
+}  // namespace Testing

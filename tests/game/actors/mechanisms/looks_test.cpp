@@ -1,0 +1,89 @@
+#include "game/actors/mechanisms/objects/mechanism_statue.h"
+#include "sample/art/emblems.h"
+#include "tests/game/actors/mechanisms/puzzle.h"
+
+namespace Testing {
+namespace {
+
+constexpr char kGallery[] = R"(
+    ###D###E######
+    #............#
+    #.L.W.K.C.U.$#
+    #............#
+    G.P.Q.1..S.I.#
+    #......~.....#
+    #.B.R..T.H.J.#
+    #.*.O..~.F.N.#
+    #......~.....#
+    ##############
+  legend
+    M lever at=1,1
+    L lever when=M
+    W switch when=M
+    K keyhole green when=M
+    C chest red
+    U sun when=M
+    P plate when=M
+    Q plate moon when=M
+    weight stone at=Q
+    S stand frog when=M
+    idol statue frog at=S
+    I statue owl
+    F statue fox
+    N statue hare
+    B clue bolt when=M
+    R clue text=1 when=M
+    H hideout barrel
+    J hideout crate
+    O collectible oru
+    T platform corner when=M
+    D door when=M
+    E door wide when=M
+    G door when=M)";
+
+/// Of those within 50 pixels of a point of the screen.
+int PixelsChanged(const Picture& before, const Picture& after, const Tresk::Vector2& point) {
+  constexpr int kReach = 50;
+  const int middleX = static_cast<int>(point.x * before.Width()),
+            middleY = static_cast<int>(point.y * before.Height());
+  int changed = 0;
+  for (int y = middleY - kReach; y < middleY + kReach; ++y) {
+    for (int x = middleX - kReach; x < middleX + kReach; ++x)
+      changed += !after.Shows(x, y, before.At(x, y), 0.1f);
+  }
+  return changed;
+}
+
+TEST(MechanismLooks, EachShowsWhetherItIsOn) {
+  Puzzle level(kGallery, {.drawn = true});
+  level.SetStep(0.2);
+  level.Step();
+  const Picture off = level.Screenshot();
+  off.Keep("mechanisms_off");
+  level.Work("M");
+  level.RunFor(1.6);
+  const Picture on = level.Screenshot();
+  on.Keep("mechanisms_on");
+  for (const char* name : {"L", "W", "K", "U", "P", "S", "B", "T", "D", "E", "G"})
+    EXPECT_GT(PixelsChanged(off, on, level.ScreenPoint(name)), 200) << name;
+  EXPECT_EQ(PixelsChanged(off, on, level.ScreenPoint("$")), 0);
+
+  // The lock's face is the frame of its key.
+  const Tresk::Vector2 lock = level.ScreenPoint(level.Position("K") + Tresk::Vector3{0.22f, 0.8f, 0});
+  EXPECT_TRUE(on.Shows(lock.x * on.Width(), lock.y * on.Height(), Sample::kEmblems[1].color));
+}
+
+TEST(MechanismLooks, InvisibleOnesShowMarkersOnlyOutsidePlay) {
+  for (const PlayMode mode : {PlayMode::Play, PlayMode::Test, PlayMode::Editor}) {
+    Puzzle level(kGallery + std::string("\nview camera when=M\nzone trigger at=P\nend exit when=W"),
+                 {.mode = mode});
+    level.Step(2);
+    for (const char* name : {"view", "zone", "end"})
+      EXPECT_EQ(level[name].Visual.Model() != nullptr, mode != PlayMode::Play);
+    EXPECT_EQ(level.Get<CMechanismStatue>("idol").Support(),
+              mode == PlayMode::Editor ? StatueSupport::None : StatueSupport::Stand);
+  }
+}
+
+}  // namespace
+}  // namespace Testing
