@@ -103,7 +103,7 @@ void DrawOru(Sketch& s, Expression expression) {
       .Segment({43, 30}, {24, 16}, -30, 150)
       .Segment({66, 30}, {9, 18}, -20, 140)
       .Oval({51, 30}, {21, 9});
-  s.Ink(Rgb(0x9BE08A)).Arc({51, 44}, {25, 16}, 195, 340, 4);
+  s.Ink(kTunic).Segment({50, 38}, {27, 23}, 175, 355).Ink(Rgb(0x9BE08A)).Stroke({{24, 40}, {77, 36}}, 4);
   Features(s, kHair, expression);
   s.Ink(Rgb(0x9BE08A)).Stroke({{39, 88}, {52, 105}, {63, 88}}, 3);
   for (int link = 0; link < 7; ++link) {

@@ -1,7 +1,6 @@
 #include "sample/interface/dialogues.h"
 
-#include <algorithm>
-
+#include "authoring/text_bank_writer.h"
 #include "game/framework/flow/campaign_sequence.h"
 #include "game/interface/presentation/dialogue_code.h"
 
@@ -18,7 +17,7 @@ DialogueSpeaker ToSpeaker(const SourceLine& line, std::string_view word) {
   return kSpeakers[line.ToChoice(word, {"Averan", "Oru", "Vek", "Quolo", "Hask", "Hero", "Tip"})];
 }
 
-std::u16string SpokenText(const SourceLine& line, std::size_t colon) {
+std::string SpokenText(const SourceLine& line, std::size_t colon) {
   std::string text = line.Text().substr(colon + 1);
   text = text.substr(0, text.find(" //"));
   text.erase(0, text.find_first_not_of(' '));
@@ -28,12 +27,12 @@ std::u16string SpokenText(const SourceLine& line, std::size_t colon) {
   if (units.empty()) line.Fail("nothing is said");
   if (units.size() > kLongestLine)
     line.Fail("the box holds " + std::to_string(kLongestLine) + " characters: split the line");
-  return units;
+  return text;
 }
 
 class DialogueCompiler {
  public:
-  explicit DialogueCompiler(DialogueBanks& banks) : banks_(banks) {}
+  explicit DialogueCompiler(TextBanks& banks) : banks_(banks) {}
 
   void Read(const SourceLine& line) {
     if (line.Word(0) == "level") return BeginLevel(line);
@@ -47,10 +46,10 @@ class DialogueCompiler {
 
     if (head.Word(0) == "pad" || head.Word(0) == "mouse") {
       if (code_.entry == 0) line.Fail("there is no line to reword");
-      AddRow(head.Word(0) == "pad" ? banks_.pad : banks_.mouse, SpokenText(line, colon));
+      AddRow(head.Word(0) == "pad" ? TextBank::DialogPad : TextBank::DialogMouse, SpokenText(line, colon));
     } else {
       NextEntry(line, head.Words());
-      AddRow(banks_.dialog, SpokenText(line, colon));
+      AddRow(TextBank::Dialog, SpokenText(line, colon));
     }
   }
 
@@ -65,9 +64,7 @@ class DialogueCompiler {
     if (code_.level == kNoLevel) line.Fail("say first which level it belongs to");
     code_ = {.level = code_.level, .dialogue = line.Integer(1)};
     if (code_.dialogue < 1) line.Fail("dialogues are numbered from 1");
-
-    const std::string start = "#" + DialogueStartCode(code_.level, code_.dialogue);
-    if (std::ranges::any_of(banks_.dialog, [&](const auto& row) { return row.key.starts_with(start); })) {
+    if (banks_.ContainsPrefix(TextBank::Dialog, "#" + DialogueStartCode(code_.level, code_.dialogue))) {
       line.Fail("the level already has a dialogue of that number");
     }
   }
@@ -84,28 +81,20 @@ class DialogueCompiler {
     ++code_.entry;
   }
 
-  void AddRow(std::vector<Authoring::TextRow>& bank, const std::u16string& text) const {
-    bank.push_back({"#" + FormatDialogueCode(code_), {text}});
+  void AddRow(TextBank bank, const std::string& text) const {
+    banks_.Add(bank, "#" + FormatDialogueCode(code_), {{LanguageId::ENG, text}});
   }
 
-  DialogueBanks& banks_;
+  TextBanks& banks_;
   /// Of the last line that was read.
   DialogueCode code_{.level = kNoLevel};
 };
 
 }  // namespace
 
-void CompileDialogues(const SourceLines& source, DialogueBanks& banks) {
+void CompileDialogues(const SourceLines& source, TextBanks& banks) {
   DialogueCompiler compiler(banks);
   for (const SourceLine& line : source) compiler.Read(line);
-}
-
-DialogueBanks CompileAllDialogues() {
-  DialogueBanks banks;
-  for (const std::string& file : ListSources("sources/dialogues")) {
-    if (file.ends_with(".txt")) CompileDialogues(ReadSource(file), banks);
-  }
-  return banks;
 }
 
 }  // namespace Sample

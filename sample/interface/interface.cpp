@@ -4,6 +4,7 @@
 #include "authoring/package/package_writer.h"
 #include "game/framework/resources/package_table.h"
 #include "sample/generator/stages.h"
+#include "sample/interface/dialogues.h"
 #include "sample/interface/layout_compiler.h"
 #include "sample/interface/sprite_atlas.h"
 #include "sample/interface/text_sources.h"
@@ -23,6 +24,7 @@ std::string FamilyOf(const std::string& name) { return name.substr(0, name.find(
 TextBanks ReadTexts() {
   TextBanks texts;
   for (const std::string& file : ListSources("sources/texts")) texts.AddSource(ReadSource(file));
+  for (const std::string& file : ListSources("sources/dialogues")) CompileDialogues(ReadSource(file), texts);
   return texts;
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr SpriteRecipes (*kFamilies[])() = {
     FrameSprites,  // Panels and the faces of buttons.
+    HudSprites,    // Portraits, and what the heroes carry.
     IconSprites,   // Symbols in one colour.
     TitleSprites,  // The logo and the landscape behind the menus.
 };

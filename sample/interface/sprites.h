@@ -42,6 +42,7 @@ using SpriteRecipes = std::span<const SpriteRecipe>;
 const SpriteRecipe* FindSprite(std::string_view name);
 
 SpriteRecipes FrameSprites();
+SpriteRecipes HudSprites();
 SpriteRecipes IconSprites();
 SpriteRecipes TitleSprites();
 

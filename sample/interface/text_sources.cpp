@@ -91,6 +91,11 @@ bool TextBanks::Contains(TextBank bank, std::string_view key) const {
                              [key](const Row& row) { return Tresk::EqualsIgnoringCase(row.key, key); });
 }
 
+bool TextBanks::ContainsPrefix(TextBank bank, std::string_view prefix) const {
+  return std::ranges::any_of(banks_[static_cast<size_t>(bank)],
+                             [prefix](const Row& row) { return row.key.starts_with(prefix); });
+}
+
 void TextBanks::Write(const DataFolder& data) const {
   for (const LanguageId language : kSupportedLanguages) {
     for (size_t bank = 0; bank < kTextBankCount; ++bank) {

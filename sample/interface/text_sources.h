@@ -25,6 +25,7 @@ class TextBanks {
   /// The result is valid until the next row is added.
   Translations& Add(TextBank bank, std::string key, Translations texts);
   bool Contains(TextBank bank, std::string_view key) const;
+  bool ContainsPrefix(TextBank bank, std::string_view prefix) const;
 
   /// A language gets the banks of which it translates a row, with English for the other rows.
   void Write(const DataFolder& data) const;
