@@ -34,7 +34,7 @@ struct Course {
 constexpr Course kFortress[] = {{Coat::Shaded, 0.12f, 0.27f, 0.24f},
                                 {Coat::Body, 0, 0.22f, 0.22f},
                                 {Coat::Frieze, 0.16f, 0.23f, 0.23f},
-                                {Coat::Shaded, 0.07f, 0.25f, 0.25f}};
+                                {Coat::Plain, 0.07f, 0.25f, 0.25f}};
 constexpr Course kCloister[] = {{Coat::Shaded, 0.14f, 0.23f, 0.21f},
                                 {Coat::Body, 0, 0.18f, 0.18f},
                                 {Coat::Tiles, 0.17f, 0.28f, 0.04f},
@@ -108,7 +108,7 @@ class CourseMason final : public Mason {
                                             {(course.topWidth + wider) * toCorner, top + rise}};
       Coated(course.coat, 1).Lathe({at, 0, 0}, profile, sides);
     });
-    if (role == PierRole::Door) Part({}).Paint(palette_.trim).Ball({at, height + 0.08f, 0}, 0.11f, 6);
+    if (role == PierRole::Door) Part({}).Paint(palette_.wood).Ball({at, height + 0.08f, 0}, 0.11f, 6);
     if (role == PierRole::Portal) AddFinial({at, height, 0});
   }
 

@@ -21,13 +21,11 @@ constexpr Stratum kStrata[] = {
     {-1.0f, 0.12f, 0.37f}, {-1.5f, 0.09f, 0.24f}, {-2.2f, 0.16f, 0.13f},
     {-3.2f, 0.13f, 0.05f}, {-4.5f, 0.2f, 0},      {CGroundSurface::kChasmDepth, 0.2f, 0}};
 
-Color Depths(const Palette& palette) { return Shade(palette.sky, 0.2f); }
-
 /// `pointAt(column, level)` gives the corners of the facets, with columns from left to right.
 template <class PointAt>
-void AddCliff(MeshBuilder& mesh, const Palette& palette, int columns, PointAt pointAt) {
+void AddCliff(MeshBuilder& mesh, int columns, PointAt pointAt) {
   for (int level = 0; level + 1 < std::ssize(kStrata); ++level) {
-    mesh.Paint(Lerp(Depths(palette), palette.stone, kStrata[level].brightness));
+    mesh.Paint(Shade(Color::White, kStrata[level].brightness));
     for (int i = 0; i < columns; ++i) {
       mesh.Face({pointAt(i, level), pointAt(i, level + 1), pointAt(i + 1, level + 1)});
       mesh.Face({pointAt(i, level), pointAt(i + 1, level + 1), pointAt(i + 1, level)});
@@ -36,62 +34,57 @@ void AddCliff(MeshBuilder& mesh, const Palette& palette, int columns, PointAt po
 }
 
 /// The near rim shows no cliff to the camera, so stones mark the edge.
-void AddRimStone(MeshBuilder& mesh, const Palette& palette, float x, int seed) {
-  mesh.Paint(Shade(palette.stone, 0.85f + 0.25f * Noise(seed)))
+void AddRimStone(MeshBuilder& mesh, float x, int seed) {
+  mesh.Paint(Shade(Color::White, 0.8f + 0.2f * Noise(seed)))
       .Rock({x, -0.06f, -kHalfCell}, {0.42f, 0.12f + 0.07f * Noise(seed, 1), 0.24f + 0.08f * Noise(seed, 2)},
             seed);
 }
 
-void AddStraightRim(MeshBuilder& mesh, const Palette& palette, int cells, int seed) {
+void AddStraightRim(MeshBuilder& mesh, int cells, int seed) {
   const int columns = 2 * cells;
   const float left = -cells * kHalfCell;
-  AddCliff(mesh, palette, columns, [&](int column, int level) {
+  AddCliff(mesh, columns, [&](int column, int level) {
     // The ends and the top are even, to meet the next piece and the ground.
     const bool rough = level > 0 && column > 0 && column < columns;
     const auto jitter = [&](int axis) { return rough ? Noise(column, level, seed + axis) - 0.5f : 0; };
     return Vector3{left + column * kHalfCell, kStrata[level].y + 0.22f * jitter(0),
                    -kHalfCell + kStrata[level].bulge + 0.12f * jitter(1)};
   });
-  for (int i = 0; i < columns; ++i) AddRimStone(mesh, palette, left + (i + 0.5f) * kHalfCell, seed * 16 + i);
+  for (int i = 0; i < columns; ++i) AddRimStone(mesh, left + (i + 0.5f) * kHalfCell, seed * 16 + i);
 }
 
-void AddConvexCorner(MeshBuilder& mesh, const Palette& palette, int seed) {
-  AddCliff(mesh, palette, 1, [](int column, int level) {
+void AddConvexCorner(MeshBuilder& mesh, int seed) {
+  AddCliff(mesh, 1, [](int column, int level) {
     const auto [y, bulge, brightness] = kStrata[level];
     return Vector3{-kHalfCell + column * bulge, y, -kHalfCell + (1 - column) * bulge};
   });
-  AddRimStone(mesh, palette, -kHalfCell, seed);
+  AddRimStone(mesh, -kHalfCell, seed);
 }
 
 }  // namespace
 
 Model ChasmPiece(const AssetRequest& request) {
-  const Palette& palette = request.palette;
-  Model model;
-  MeshBuilder& mesh = model.AddPart();
+  Model model{.patchable = true};
+  MeshBuilder& mesh = model.AddPart({.texture = Image(1, 1, request.palette.stone), .skin = "down"});
   if (request.NameHas("_interior_")) {
     // A wisp of mist, far down.
-    mesh.Paint(Lerp(Depths(palette), palette.horizon, 0.06f))
-        .Ring({0, CGroundSurface::kChasmDepth + 1, 0}, 0, kHalfCell);
+    mesh.Paint(Shade(Color::White, 0.05f)).Ring({0, CGroundSurface::kChasmDepth + 1, 0}, 0, kHalfCell);
   } else if (request.NameHas("_convex_")) {
-    AddConvexCorner(mesh, palette, request.asset);
+    AddConvexCorner(mesh, request.asset);
   } else {
     const int cells = request.NameHas("_x8_")   ? 8
                       : request.NameHas("_x4_") ? 4
                       : request.NameHas("_x2_") ? 2
                                                 : 1;
-    AddStraightRim(mesh, palette, cells, request.asset);
-    if (request.NameHas("_concave_"))
-      AddStraightRim(mesh.Place({}, TurnY(90)), palette, 1, request.asset + 1);
+    AddStraightRim(mesh, cells, request.asset);
+    if (request.NameHas("_concave_")) AddStraightRim(mesh.Place({}, TurnY(90)), 1, request.asset + 1);
   }
   return model;
 }
 
 Image ChasmFloor(const AssetRequest& request) {
   Image image(64, 64);
-  image.Fill([&](Vector2 uv) {
-    return Lerp(Depths(request.palette), request.palette.horizon, 0.08f * Swells(uv, 3, 3, 0));
-  });
+  image.Fill([&](Vector2 uv) { return Shade(request.palette.horizon, 0.1f * Swells(uv, 3, 3, 0)); });
   return image;
 }
 

@@ -32,17 +32,17 @@ struct GroundLook {
 };
 
 constexpr GroundLook kGroundLooks[Asset::kGroundLayerCount] = {
-    {Pattern::Pebbles, 0x58505C, 0x4F4754, 5},          // ash
+    {Pattern::Pebbles, 0x48434E, 0x423D48, 5},          // ash
     {Pattern::Pebbles, 0x9A8F7E, 0x918574, 11},         // gravel
-    {Pattern::Ripples, 0x8E7960, 0x846F57, 5},          // folded earth
+    {Pattern::Ripples, 0x8E7960, 0x88735B, 5},          // folded earth
     {Pattern::Pebbles, 0xBFA273, 0xB6986A, 5},          // path
     {Pattern::Tufts, 0x93A85C, 0x9FAB62, 6},            // thin grass
     {Pattern::Tufts, 0x6FA055, 0x68984F, 9},            // grass
     {Pattern::Cobbles, 0xA29E94, 0x87837A, 11},         // cobbles
     {Pattern::Cobbles, 0x9A9182, 0x85745E, 11, 0.55f},  // cobbles in earth
     {Pattern::Slabs, 0xBDB5A3, 0x9F9786, 6},            // slabs
-    {Pattern::Slabs, 0xAEA28A, 0x988465, 6, 0.7f},      // slabs in earth
-    {Pattern::Cobbles, 0x94A084, 0x769A5A, 11, 0.45f},  // cobbles in grass
+    {Pattern::Slabs, 0xAEA28A, 0xA09073, 6, 0.7f},      // slabs in earth
+    {Pattern::Cobbles, 0x889F74, 0x769A5A, 11, 0.45f},  // cobbles in grass
     {Pattern::Cobbles, 0xB5A483, 0xC7B283, 11, 0.55f},  // cobbles in sand
     {Pattern::Ripples, 0xD2BD8B, 0xCAB37F, 8},          // sand
     {Pattern::Chequers, 0xCFC8B8, 0xC0B8A6, 8},         // light marble
@@ -52,11 +52,11 @@ constexpr GroundLook kGroundLooks[Asset::kGroundLayerCount] = {
     {Pattern::Plates, 0x5F9490, 0x4F807E, 4},           // verdigris
     {Pattern::Plates, 0x4F6680, 0x5E86A0, 8},           // blued steel
     {Pattern::Tufts, 0xABA868, 0xB3AA6E, 7},            // steppe
-    {Pattern::Cobbles, 0x69788F, 0x5C6A80, 5},          // blue stone
+    {Pattern::Cobbles, 0x7F8794, 0x717987, 5},          // blue stone
     {Pattern::Cobbles, 0xB39C88, 0x9A8573, 16},         // small cobbles
-    {Pattern::Cobbles, 0x68666C, 0x56545A, 11},         // dark cobbles
-    {Pattern::Soil, 0x5C8560, 0x668D62},                // moss
-    {Pattern::Cobbles, 0x766C7C, 0x635A6A, 8, 0.4f},    // rubble
+    {Pattern::Cobbles, 0x53555E, 0x474950, 11},         // dark cobbles
+    {Pattern::Soil, 0x587A5A, 0x5F805C},                // moss
+    {Pattern::Cobbles, 0x585160, 0x4D4654, 8, 0.4f},    // rubble
     {Pattern::Slabs, 0x7C8890, 0x68747C, 4},            // workshop floor
 };
 

@@ -17,6 +17,13 @@ MeshBuilder& Mason::Part(const Surface& surface) {
   return part->Place({}, heading_).Wrap();
 }
 
+void Mason::Threshold(float at, float width) {
+  constexpr float kThickness = 0.01f;
+  MeshBuilder& mesh = Part({}).Paint(Rgb(0xC4BCA8));
+  for (const float z : {-0.48f, 0.0f, 0.48f})
+    mesh.Box({at, 0, z}, {width * (z == 0 ? 1 : 0.85f), kThickness, 0.43f});
+}
+
 void Mason::AddCourse(MeshBuilder& mesh, float from, float to, Vector2 bottom, Vector2 top, bool covered) {
   const auto section = [&](float x) {
     return std::vector<Vector3>{

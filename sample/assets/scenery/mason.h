@@ -37,6 +37,8 @@ class Mason {
   virtual void Pier(float at, float wallHeight, PierRole role) = 0;
   /// Low debris in a breach.
   virtual void Rubble(float at) = 0;
+  /// Flagstones through a doorway, which show the way where the wall itself hides the gap.
+  void Threshold(float at, float width);
 
   Model model;
 

@@ -23,7 +23,7 @@ class RockMason final : public Mason {
     const float length = std::min(0.85f, 1.5f * (to - from));
     for (const float x : Spread(from, to, 0.45f)) {
       const Vector3 size{length, height * Between(0.78f, 1.05f), Between(0.58f, 0.72f)};
-      Rocks(Between(0.86f, 1.05f)).Rock({x, 0, Between(-0.04f, 0.04f)}, size, NextSeed());
+      Rocks(Between(0.84f, 1)).Rock({x, 0, Between(-0.04f, 0.04f)}, size, NextSeed());
       if (Between(0, 1) < 0.45f)
         AddBoulder({x + Between(-0.1f, 0.1f), 0, Between(0, 1) < 0.5f ? 0.27f : -0.27f}, 0.3f * height);
     }
@@ -33,8 +33,8 @@ class RockMason final : public Mason {
     const bool gate = role == PierRole::Door || role == PierRole::Portal;
     const float height = wallHeight + (gate ? 0.2f : 0.1f);
     if (gate) {
-      Rocks(1.12f).Box({at, 0, 0}, {2 * kPierReach, height, 0.66f}, 0.8f);
-      Part({}).Paint(palette_.trim).Box({at, height, 0}, {0.56f, 0.1f, 0.64f}, 0.85f);
+      Rocks(0.9f).Box({at, 0, 0}, {2 * kPierReach, height, 0.66f}, 0.8f);
+      Rocks(1).Wrap().Box({at, height, 0}, {0.56f, 0.1f, 0.64f}, 0.85f);
     } else {
       Rocks(1).Rock({at, 0, 0}, {0.85f, height, 0.85f}, NextSeed());
     }
@@ -49,9 +49,7 @@ class RockMason final : public Mason {
   }
 
  private:
-  MeshBuilder& Rocks(float shade) {
-    return Part(rock_).Wrap(kSkinPeriod).Paint(Shade(Color::White, std::min(shade, 1.0f)));
-  }
+  MeshBuilder& Rocks(float shade) { return Part(rock_).Wrap(kSkinPeriod).Paint(Shade(Color::White, shade)); }
   void AddBoulder(const Vector3& base, float height) {
     Rocks(Between(0.75f, 0.9f)).Rock(base, {0.36f, height * Between(0.7f, 1.2f), 0.3f}, NextSeed());
   }

@@ -30,7 +30,7 @@ Image RockSkin(const Palette& palette) {
 Image MasonrySkin(const Palette& palette) {
   return Skin([&](Vector2 uv) {
     const Piece block = Bricks(uv, kCellsAcross, 5, 1.9f, 0.5f);
-    return Shade(palette.stone, Lerp(0.72f, 0.94f + 0.12f * block.chance, Step(block.inset, 0.05f, 0.04f)));
+    return Shade(palette.stone, Lerp(0.82f, 1.06f + 0.1f * block.chance, Step(block.inset, 0.05f, 0.04f)));
   });
 }
 

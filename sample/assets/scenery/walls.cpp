@@ -61,6 +61,7 @@ void BuildFrame(Mason& mason, float width, PierRole role) {
   const float toPier = width / 2 + kPierReach;
   mason.Run(-cell / 2, middle - toPier, kWallHeight);
   mason.Run(middle + toPier, 2 * middle + cell / 2, kWallHeight);
+  mason.Threshold(middle, width);
   for (const float at : {middle - toPier, middle + toPier}) mason.Pier(at, kWallHeight, role);
 }
 
