@@ -1,7 +1,5 @@
 // Runs the program itself, off screen, on a copy of the data folder that is made of links.
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "game/framework/resources/package_table.h"
 #include "host/system/files.h"
 #include "tests/game/framework/stand_in_package.h"
+#include "tests/support/game_process.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
 
@@ -43,27 +42,11 @@ class Program : public testing::Test {
     Authoring::SaveFile(path, contents);
   }
 
-  pid_t Launch(const std::string& folder) {
-    const std::string command = "cd '" + folder + "' && HOME='" + home.Path() +
-                                "' XDG_CONFIG_HOME= SDL_VIDEODRIVER=offscreen exec '" +
-                                Testing::BuildPath("orvane") + "' 2>'" + home.Path("log") + "'";
-    const pid_t process = fork();
-    if (process == 0) _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
-    return process;
-  }
-
-  static int ExitStatus(pid_t process) {
-    int status = 0;
-    waitpid(process, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string Log() const { return Authoring::LoadTextFile(home.Path("log")); }
-
   /// Runs it to its end, which must be a failure, and returns what it said.
   std::string Complaint(const std::string& folder) {
-    EXPECT_EQ(ExitStatus(Launch(folder)), EXIT_FAILURE);
-    return Log();
+    Testing::GameProcess process(folder, home);
+    EXPECT_EQ(process.Wait(), EXIT_FAILURE);
+    return process.Log();
   }
 
   Testing::TempFolder data;
@@ -71,12 +54,12 @@ class Program : public testing::Test {
 };
 
 TEST_F(Program, EndsWithSuccessWhenAskedToQuit) {
-  const pid_t process = Launch(data.Path());
+  Testing::GameProcess process(data.Path(), home);
   // The save folder is made no later than the profile is read, and the window then exists or soon will.
   for (int i = 0; i < 600 && !fs::exists(home.Path("Documents/Quenhall/KVT - Orvane")); ++i) usleep(100'000);
   sleep(2);
-  kill(process, SIGTERM);
-  EXPECT_EQ(ExitStatus(process), EXIT_SUCCESS) << Log();
+  process.AskToQuit();
+  EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << process.Log();
 }
 
 TEST_F(Program, NamesTheFileAndTheFolderWhenThereIsNoData) {

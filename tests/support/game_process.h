@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace Testing {
+
+/// The shipped program in a process of its own. It opens its window on the VirtualDisplay if one is running,
+/// and otherwise off screen. A test that uses it must depend on the target `orvane`.
+class GameProcess {
+ public:
+  /// Starts it in `workingFolder`, with `home` as the user's folder.
+  GameProcess(const std::string& workingFolder, const TempFolder& home);
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+  /// Kills it if it still runs.
+  ~GameProcess();
+
+  void AskToQuit() const;
+  /// Its exit status; -1 when it crashed or is still running after that long.
+  int Wait(int limitSeconds = 120);
+  /// What it has written to stderr.
+  std::string Log() const;
+
+ private:
+  std::string logPath_;
+  int process_ = -1;
+};
+
+}  // namespace Testing
