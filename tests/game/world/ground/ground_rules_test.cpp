@@ -43,10 +43,12 @@ TEST_F(GroundRules, AHigherLayerSpillsIntoItsNeighbours) {
 
 TEST_F(GroundRules, TheNeighbourhoodChoosesTheTile) {
   const std::pair<std::vector<std::string>, int> cases[] = {
-      {{"111", "000", "111"}, 1},  {{"011", "101", "110"}, 1},  {{"001", "001", "111"}, 10}, {{"000", "100", "010"}, 11},
-      {{"010", "001", "000"}, 12}, {{"110", "100", "000"}, 13}, {{"100", "000", "001"}, 14}, {{"001", "000", "100"}, 15},
-      {{"000", "102", "000"}, 16}, {{"010", "000", "010"}, 16}, {{"000", "020", "111"}, 0}};
-  for (const auto& [rows, tile] : cases) EXPECT_EQ(Tiled(rows).At(1, 1).tile, tile) << rows[0] << rows[1] << rows[2];
+      {{"111", "000", "111"}, 1},  {{"011", "101", "110"}, 1},  {{"001", "001", "111"}, 10},
+      {{"000", "100", "010"}, 11}, {{"010", "001", "000"}, 12}, {{"110", "100", "000"}, 13},
+      {{"100", "000", "001"}, 14}, {{"001", "000", "100"}, 15}, {{"000", "102", "000"}, 16},
+      {{"010", "000", "010"}, 16}, {{"000", "020", "111"}, 0}};
+  for (const auto& [rows, tile] : cases)
+    EXPECT_EQ(Tiled(rows).At(1, 1).tile, tile) << rows[0] << rows[1] << rows[2];
   EXPECT_EQ(Tiled({"213"}).At(1, 0), (GroundCell{.tile = kInvalidTile}));
 }
 
@@ -73,7 +75,8 @@ TEST_F(GroundRules, BlocksDifferFromTheirNeighboursHoweverManyVariantsThereAre) 
   }
   for (int i = 0; i < 24 * 24; ++i) {
     const int column = i % 24, row = i / 24;
-    for (const BlockVariants& other : {blocks.At(column, row), blocks.At(column + 1, row), blocks.At(column, row + 1)}) {
+    for (const BlockVariants& other :
+         {blocks.At(column, row), blocks.At(column + 1, row), blocks.At(column, row + 1)}) {
       EXPECT_NE(blocks.At(column + 1, row + 1)[1], other[1]);
     }
   }

@@ -16,7 +16,8 @@ GridCell GroundCellOf(GridCell cell) { return {cell.x / kCellsPerGroundCell, cel
 
 Color PixelAt(const Testing::Picture& picture, const Tresk::Vector3& point) {
   const Tresk::Vector2 screen = TestLevel::ScreenPoint(point);
-  return picture.At(static_cast<int>(screen.x * picture.Width()), static_cast<int>(screen.y * picture.Height()));
+  return picture.At(static_cast<int>(screen.x * picture.Width()),
+                    static_cast<int>(screen.y * picture.Height()));
 }
 float Brightness(const Color& color) { return (color.r + color.g + color.b) / 3; }
 
@@ -68,7 +69,8 @@ TEST(Ground, SinksUnderChasmsAndIsShadedBesideWalls) {
   const GridCell wall = GroundCellOf(level.Cell("w"));
   EXPECT_EQ(Surface().TiledCells().At(chasm.x, chasm.z).kind, GroundKind::Chasm);
   EXPECT_EQ(Surface().TiledCells().At(open.x, open.z).kind, GroundKind::Ground);
-  const float shade = Surface().VertexColours().At(wall.x + 1, wall.z).r / float(Surface().VertexColours().At(open.x, open.z).r);
+  const float shade = Surface().VertexColours().At(wall.x + 1, wall.z).r /
+                      float(Surface().VertexColours().At(open.x, open.z).r);
   // Three cells of wall and the two blocked ones beside it: 80 % solid.
   EXPECT_NEAR(shade, 0.58f, 0.03f);
 
@@ -93,7 +95,8 @@ TEST(Ground, FollowsChangesOfTheLighting) {
 TEST(Ground, DrawsOnlyTheCellsInViewEvenBeyondSixteenBitIndices) {
   // The hero stands where the rows of one vertex buffer end and those of the next begin.
   std::string map;
-  for (int row = 0; row < 60; ++row) map += std::string(40, '.') + (row == 36 ? "1.a" : "...") + std::string(37, '.') + "\n";
+  for (int row = 0; row < 60; ++row)
+    map += std::string(40, '.') + (row == 36 ? "1.a" : "...") + std::string(37, '.') + "\n";
   TestLevel level(map + "legend\npatches 0", {.drawn = true});
   const GroundRect view = Surface().VisibleRect();
   const int rowsPerBuffer = 16384 / Surface().Width();

@@ -16,7 +16,8 @@ struct StyleCase {
 void AddSlantedLinks(CWall& wall, GridCell cell) {
   const WallStyleId style = wall.Links().front()->style;
   uint32_t last = wall.AddPoint(cell).index;
-  for (const auto& [type, step] : {std::pair{WallLinkType::Break, GridCell{12, 12}}, {WallLinkType::Portal, {18, -18}}}) {
+  for (const auto& [type, step] :
+       {std::pair{WallLinkType::Break, GridCell{12, 12}}, {WallLinkType::Portal, {18, -18}}}) {
     cell = cell + step;
     const uint32_t first = std::exchange(last, wall.AddPoint(cell).index);
     wall.AddLink(first, last, type)->style = style;
@@ -56,8 +57,10 @@ TEST_P(WallGallery, HasAModelForEveryPiece) {
   for (const auto& point : wall.Points()) EXPECT_EQ(point->PostObjects().empty(), !point->Post());
 }
 
-constexpr StyleCase kStyles[] = {{"forest", 1},      {"caves", 3}, {"passage", 8},   {"shaolin", 10}, {"renaissance", 13},
-                                 {"souterrain", 15}, {"cite", 17}, {"muraille", 19}, {"ysmer", 23},   {"maudit", 25}};
-INSTANTIATE_TEST_SUITE_P(Sample, WallGallery, testing::ValuesIn(kStyles), [](const auto& test) { return test.param.name; });
+constexpr StyleCase kStyles[] = {{"forest", 1},       {"caves", 3},       {"passage", 8}, {"shaolin", 10},
+                                 {"renaissance", 13}, {"souterrain", 15}, {"cite", 17},   {"muraille", 19},
+                                 {"ysmer", 23},       {"maudit", 25}};
+INSTANTIATE_TEST_SUITE_P(Sample, WallGallery, testing::ValuesIn(kStyles),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

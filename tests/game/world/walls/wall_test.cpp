@@ -43,7 +43,8 @@ class Walls : public testing::Test {
   using Layout = std::vector<std::pair<Kind, int>>;
   static Layout LayoutOf(const WallLink& link) {
     Layout layout;
-    for (const auto& piece : link.Pieces()) layout.emplace_back(piece->kind, WorldToCell(piece->transform.position).x - kHub.x);
+    for (const auto& piece : link.Pieces())
+      layout.emplace_back(piece->kind, WorldToCell(piece->transform.position).x - kHub.x);
     return layout;
   }
 
@@ -55,7 +56,8 @@ class Walls : public testing::Test {
     std::string rows;
     for (int z = first.z; z <= last.z; ++z) {
       if (z > first.z) rows += ' ';
-      for (int x = first.x; x <= last.x; ++x) rows += grid.GetCellFlags(kHub + GridCell{x, z}) & flag ? '#' : '.';
+      for (int x = first.x; x <= last.x; ++x)
+        rows += grid.GetCellFlags(kHub + GridCell{x, z}) & flag ? '#' : '.';
     }
     return rows;
   }
@@ -73,10 +75,11 @@ TEST_F(Walls, OnlyAlignedLinksOfTheRightLengthAreBuilt) {
     Type type;
     int direction;
     bool buildable;
-  } cases[] = {{{9, 0}, Type::Wall, 0, true},     {{8, 0}, Type::Wall, 0, false},   {{6, 3}, Type::Wall, -1, false},
-               {{0, 0}, Type::Wall, -1, false},   {{-6, 6}, Type::Wall, 5, true},   {{0, -18}, Type::Door, 2, true},
-               {{0, 15}, Type::Door, 6, false},   {{12, -12}, Type::Break, 1, true}, {{-12, 0}, Type::Portal, 4, false},
-               {{9, 0}, static_cast<Type>(9), 0, false}};
+  } cases[] = {{{9, 0}, Type::Wall, 0, true},      {{8, 0}, Type::Wall, 0, false},
+               {{6, 3}, Type::Wall, -1, false},    {{0, 0}, Type::Wall, -1, false},
+               {{-6, 6}, Type::Wall, 5, true},     {{0, -18}, Type::Door, 2, true},
+               {{0, 15}, Type::Door, 6, false},    {{12, -12}, Type::Break, 1, true},
+               {{-12, 0}, Type::Portal, 4, false}, {{9, 0}, static_cast<Type>(9), 0, false}};
   for (const auto& [offset, type, direction, buildable] : cases) {
     SCOPED_TRACE(testing::Message() << offset.x << "," << offset.z);
     Reset();
@@ -91,9 +94,11 @@ TEST_F(Walls, OnlyAlignedLinksOfTheRightLengthAreBuilt) {
 
 TEST_F(Walls, AreLaidWithTheLongestPiecesFirst) {
   EXPECT_EQ(LayoutOf(Link({12, 0})), (Layout{{Kind::LineX2, 3}, {Kind::Line, 9}}));
-  EXPECT_EQ(LayoutOf(Link({-42, 42})), (Layout{{Kind::DiagoX8, -3}, {Kind::DiagoX4, -27}, {Kind::Diago, -39}}));
+  EXPECT_EQ(LayoutOf(Link({-42, 42})),
+            (Layout{{Kind::DiagoX8, -3}, {Kind::DiagoX4, -27}, {Kind::Diago, -39}}));
   EXPECT_EQ(LayoutOf(Link({-18, 0}, Type::Door)), (Layout{{Kind::LineDoor, -3}}));
-  EXPECT_EQ(LayoutOf(Link({0, 12}, Type::OpenWall, Style::Forest)), (Layout{{Kind::LineX2, 0}, {Kind::Line, 0}}));
+  EXPECT_EQ(LayoutOf(Link({0, 12}, Type::OpenWall, Style::Forest)),
+            (Layout{{Kind::LineX2, 0}, {Kind::Line, 0}}));
   EXPECT_TRUE(Link({0, -12}, Type::Wall, static_cast<Style>(77)).Pieces().empty());
 }
 
@@ -124,14 +129,22 @@ TEST_F(Walls, OpenWallsRiseToSharedPostsOrTaperOff) {
 
 TEST_F(Walls, PostsFitTheLinksThatMeet) {
   const std::pair<std::vector<int>, std::optional<WallPost>> cases[] = {
-      {{2}, WallPost{Kind::LineEnd, 6}},         {{7}, WallPost{Kind::DiagoEnd, 4}},
-      {{0, 6}, WallPost{Kind::PostL, 4}},        {{2, 4}, WallPost{Kind::PostL, 0}},
-      {{2, 6}, WallPost{Kind::Line, 2}},         {{5, 3}, WallPost{Kind::PostV, 2}},
-      {{1, 5}, WallPost{Kind::Diago, 2}},        {{0, 3}, WallPost{Kind::PostJ45Right, 4}},
-      {{5, 0}, WallPost{Kind::PostJ45Left, 4}},  {{0, 1}, WallPost{Kind::Pilar, 0}},
-      {{0, 4, 6}, WallPost{Kind::PostT, 4}},     {{1, 3, 7}, WallPost{Kind::PostY, 0}},
-      {{0, 2, 5}, WallPost{Kind::Pilar, 0}},     {{0, 2, 4, 6}, WallPost{Kind::PostPlus, 0}},
-      {{1, 3, 5, 7}, WallPost{Kind::PostX, 0}},  {{0, 1, 2, 4, 6}, WallPost{Kind::Pilar, 0}},
+      {{2}, WallPost{Kind::LineEnd, 6}},
+      {{7}, WallPost{Kind::DiagoEnd, 4}},
+      {{0, 6}, WallPost{Kind::PostL, 4}},
+      {{2, 4}, WallPost{Kind::PostL, 0}},
+      {{2, 6}, WallPost{Kind::Line, 2}},
+      {{5, 3}, WallPost{Kind::PostV, 2}},
+      {{1, 5}, WallPost{Kind::Diago, 2}},
+      {{0, 3}, WallPost{Kind::PostJ45Right, 4}},
+      {{5, 0}, WallPost{Kind::PostJ45Left, 4}},
+      {{0, 1}, WallPost{Kind::Pilar, 0}},
+      {{0, 4, 6}, WallPost{Kind::PostT, 4}},
+      {{1, 3, 7}, WallPost{Kind::PostY, 0}},
+      {{0, 2, 5}, WallPost{Kind::Pilar, 0}},
+      {{0, 2, 4, 6}, WallPost{Kind::PostPlus, 0}},
+      {{1, 3, 5, 7}, WallPost{Kind::PostX, 0}},
+      {{0, 1, 2, 4, 6}, WallPost{Kind::Pilar, 0}},
       {{4, 4}, std::nullopt}};
   for (const auto& [directions, post] : cases) {
     Reset();
@@ -225,7 +238,9 @@ TEST_F(Walls, TheSeedPicksTheModelAndShiftsItsTexture) {
   const auto look = [&](Kind kind, uint32_t seed) {
     CCommonGameObject* object = cave.CreatePiece(kind, seed);
     Tresk::RenderMaterial& material = *object->MeshInstance()->lods[0][0].materials.First();
-    const std::pair result(object->creator, *static_cast<float*>(material.GetPropertyAddress(Tresk::InternedString("g_delta_u"))));
+    const std::pair result(
+        object->creator,
+        *static_cast<float*>(material.GetPropertyAddress(Tresk::InternedString("g_delta_u"))));
     DespawnSceneObject(object);
     return result;
   };
@@ -248,8 +263,9 @@ TEST_F(Walls, TheSeedPicksTheModelAndShiftsItsTexture) {
 }
 
 TEST(WallStyles, ListTheModelsThatAreNamedAfterEachKind) {
-  const std::string shapes[] = {"",       "_x2",   "_x4",      "_x8",      "_end",      "_door",      "_portal",
-                                "_break", "_open", "_open_x2", "_open_x4", "_open_end", "_open_trans"};
+  const std::string shapes[] = {"",         "_x2",       "_x4",        "_x8",   "_end",
+                                "_door",    "_portal",   "_break",     "_open", "_open_x2",
+                                "_open_x4", "_open_end", "_open_trans"};
   std::vector<std::string> names;
   for (const char* line : {"line", "diago"}) {
     for (const std::string& shape : shapes) names.push_back(line + shape);
@@ -262,7 +278,8 @@ TEST(WallStyles, ListTheModelsThatAreNamedAfterEachKind) {
       const WallPieceList& list = style.pieceLists[kind];
       for (int i = 0; i < list.count; ++i) {
         const std::string& name = AssetTable()[list.firstAsset + i].name;
-        EXPECT_TRUE(name.ends_with("/go_" + names[kind] + "_0" + std::to_string(i + 1))) << style.name << ": " << name;
+        EXPECT_TRUE(name.ends_with("/go_" + names[kind] + "_0" + std::to_string(i + 1)))
+            << style.name << ": " << name;
         used.insert(list.firstAsset + i);
       }
     }
