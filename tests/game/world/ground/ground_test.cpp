@@ -106,7 +106,7 @@ TEST(Ground, DrawsOnlyTheCellsInViewEvenBeyondSixteenBitIndices) {
   EXPECT_EQ(Surface().Mesh().DrawnCellCount(GroundPart::Layer0), view.columns * view.rows);
 
   const Testing::Picture picture = level.Screenshot();
-  for (int y = 0; y < picture.Height(); y += 4) ASSERT_GT(Brightness(picture.At(200, y)), 0.3f) << y;
+  for (int y = 0; y < picture.Height(); y += 4) ASSERT_GT(Brightness(picture.At(400, y)), 0.3f) << y;
 }
 
 TEST(Ground, KeepsItsCellsWhenResizedAndMovesByWholeCells) {
