@@ -1,3 +1,4 @@
+#include "authoring/text_bank_writer.h"
 #include "engine/graphics/device/texture.h"
 #include "engine/graphics/graphic_globals.h"
 #include "game/framework/flow/campaign_state.h"
@@ -8,7 +9,6 @@
 #include "game/interface/hud/hud_confirm.h"
 #include "game/interface/menu/menu_pointer_binding.h"
 #include "game/interface/pages/menu_background.h"
-#include "game/interface/text/text_manager.h"
 #include "tests/game/interface/page_fixture.h"
 
 namespace {
@@ -96,12 +96,14 @@ TEST(ControlsPage, SharesTheBackgroundWithTheTitleAndStoresTheChoice) {
 
 TEST(LoadingPage, NamesTheLevelOverItsPictureAndCountsDots) {
   TestGame game;
+  const Authoring::TextRow rows[] = {{"LEVEL_20_NAME", {u"Twenty"}}};
+  game.Overlay().Write("Text/EE/COMMON.bin", Authoring::WriteTextBank(rows));
   game.RunToMenus();
   Game::Campaign().SelectLevel(1, 9);
   Game::Flow().RequestState(FlowState::LevelLoading);
   ASSERT_TRUE(game.RunUntil([] { return IsPageShown(kLoading); }));
-  EXPECT_EQ(ItemOf(kLoading, "TEXT_LEVEL").As<Menu::CItemText>()->Text().entry,
-            Game::Text().Common("LEVEL_20_NAME"));
+  EXPECT_EQ(TextOf(kLoading, "TEXT_LEVEL"), "Twenty");
+  EXPECT_EQ(TextOf(kLoading, "TEXT_REGION"), "");
   EXPECT_EQ(Game::Renderer().ScreenTexture(), TextureAsset(Asset::kFirstLoadingScreen + 15).Get());
   game.RunFor(0.8);
   EXPECT_EQ(TextOf(kLoading, "TEXT_POINTS"), ".");

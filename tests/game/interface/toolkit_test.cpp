@@ -115,13 +115,16 @@ class Scroller : public testing::Test {
     }
   }
 
-  /// Presses, moves in one frame, and lets go.
-  void Flick(Vector2 from, Vector2 by) {
+  /// Presses, and moves in one frame.
+  void Drag(Vector2 from, Vector2 by) {
     MovePointer(from);
     SetKey(Tresk::Key::MouseLeft, true);
     Run(1);
     MovePointer(from + by);
     Run(1);
+  }
+  void Flick(Vector2 from, Vector2 by) {
+    Drag(from, by);
     SetKey(Tresk::Key::MouseLeft, false);
   }
 
@@ -145,8 +148,7 @@ TEST_F(Scroller, FollowsThePointerAndGlidesOnWithinItsRange) {
 }
 
 TEST_F(Scroller, KeepsItsVelocityThroughAFrameWithoutTime) {
-  Flick({0.5f, 0.5f}, {0.1f, 0});
-  SetKey(Tresk::Key::MouseLeft, true);
+  Drag({0.5f, 0.5f}, {0.1f, 0});
   Game::Timer().SetSpeed(TimerClock::Interface, 0);
   Run(1);
   EXPECT_NEAR(scroller.velocity.x, 0.8f, 0.01f);
