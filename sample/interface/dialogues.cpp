@@ -8,7 +8,7 @@ namespace Sample {
 namespace {
 
 /// As many characters as the box is sure to hold, on a screen of 4:3 too.
-constexpr std::size_t kLongestLine = 150;
+constexpr std::size_t kLongestLine = 130;
 constexpr int kNoLevel = -1;
 
 DialogueSpeaker ToSpeaker(const SourceLine& line, std::string_view word) {

@@ -33,7 +33,8 @@ TestLevel::TestLevel(std::string_view source, const TestLevelOptions& options)
                 options) {}
 
 TestLevel::TestLevel(Sample::CompiledLevel level, const TestLevelOptions& options)
-    : TestGame({.backend = options.drawn ? Host::Backend::Real : Host::Backend::Headless}),
+    : TestGame({.backend = options.drawn ? Host::Backend::Real : Host::Backend::Headless,
+                .windowSize = options.windowSize}),
       level_(std::move(level)),
       mode_(options.mode) {
   Overlay().Write(level_.path, level_.bytes);

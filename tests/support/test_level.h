@@ -22,6 +22,7 @@ struct TestLevelOptions {
   PlayMode mode = PlayMode::Play;
   /// Real draws, so that Screenshot works.
   bool drawn = false;
+  Host::Size windowSize{1280, 720};
   /// Runs before the game starts: for tunables and files.
   std::function<void(TestGame&)> prepare = {};
 };

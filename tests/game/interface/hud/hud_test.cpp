@@ -1,0 +1,250 @@
+#include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
+#include "game/framework/play/game_manager.h"
+#include "game/interface/hud/hud_input.h"
+#include "game/interface/hud/hud_main.h"
+#include "tests/support/test_level.h"
+#include "tests/support/test_pages.h"
+
+namespace {
+
+using namespace Testing;
+using PageName::kHud;
+using Tresk::Vector2;
+
+constexpr std::string_view kRoom = R"(
+  #############
+  #...........#
+  #..F..O..H..#
+  #...........#
+  #.2..1..3.P.#
+  #..*.....*..#
+  #...........#
+  #############
+legend
+  F statue fox
+  O statue owl
+  H hideout barrel
+  P plate)";
+
+int CurrentHero() { return Game::World().Players().CurrentHeroIndex(); }
+
+void PickUp(TestLevel& level, std::string_view statue) {
+  level.Click(statue);
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant >= 0; }, 15));
+  level.RunFor(2);
+}
+
+void UseGamepad(TestGame& game) {
+  Profile profile;
+  profile.options.inputMode = InputMode::Gamepad;
+  game.WriteProfile(profile);
+}
+
+TEST(Hud, AChosenHeroHandsTheirIconToTheOnePlayedBefore) {
+  TestLevel level(kRoom);
+  level.RunFor(1.5);
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_1/ICON_ORU"));
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_VEK"));
+  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).position;
+
+  ClickItem(level, kHud, "ICON_PERSO_2/BUTTON_01");
+  level.RunFor(1.5);
+  EXPECT_EQ(CurrentHero(), Hero::kVek);
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_1/ICON_ORU"));
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_AVERAN"));
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_VEK"));
+  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).position, start) << "the click went through to the level";
+
+  const Vector2 head =
+      TestLevel::ScreenPoint(TestLevel::CurrentHero().position + Tresk::Vector3{0, 1.75f, 0});
+  EXPECT_NEAR(CentreOf(kHud, "POINTEUR_1").x, head.x, 0.002f);
+  EXPECT_NEAR(CentreOf(kHud, "POINTEUR_1").y, head.y - 15.0f / 720, 0.002f);
+}
+
+TEST(Hud, AHeroWhoCannotBePlayedComesLastAndTakesNoClick) {
+  constexpr float kAveranAndVek = 0x0301;
+  TestLevel level(
+      kRoom, {.prepare = [](TestGame& game) { game.SetTunable("Player_Ready_W01_L03", kAveranAndVek); }});
+  level.RunFor(1.5);
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_1/ICON_VEK"));
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_ORU"));
+  level.Click(CentreOf(kHud, "ICON_PERSO_2/BUTTON_01"));
+  level.RunFor(1);
+  EXPECT_EQ(CurrentHero(), Hero::kAveran);
+}
+
+TEST(Hud, LockedPartsStayHiddenAndTheLevelStillTakesClicks) {
+  TestLevel level(kRoom, {.prepare = [](TestGame& game) {
+                    game.SetTunable("HUD_Unlocking_Keyring", 4);
+                    game.SetTunable("HUD_Unlocking_Inventory", 4);
+                    game.SetTunable("HUD_Unlocking_Camera", 4);
+                    game.SetTunable("HUD_Unlocking_Collectibles", 3);
+                  }});
+  level.RunFor(1.5);
+  EXPECT_FALSE(IsOnScreen(kHud, "GROUP_KEYS/CONTAINER"));
+  EXPECT_FALSE(IsOnScreen(kHud, "GROUP_INVENTORY/CONTAINER"));
+  EXPECT_FALSE(IsOnScreen(kHud, "BUTTON_CAMERA"));
+  EXPECT_TRUE(IsOnScreen(kHud, "GROUP_COLLECTIBLE"));
+
+  EXPECT_TRUE(TextOf(kHud, "GROUP_COLLECTIBLE/TEXT").starts_with("0/"));
+  level.ClickGround(level.Spot("*"));
+  EXPECT_TRUE(level.RunUntil([] { return TextOf(kHud, "GROUP_COLLECTIBLE/TEXT").starts_with("1/"); }, 10));
+}
+
+TEST(Hud, AnObjectIsDraggedOntoAnotherHeroWhoSwapsTheirs) {
+  TestLevel level(kRoom, {.firstHero = Hero::kVek, .drawn = true});
+  level.SetStep(0.1);
+  PickUp(level, "O");
+  ClickItem(level, kHud, "ICON_PERSO_1/BUTTON_01");
+  level.RunFor(1.5);
+  PickUp(level, "F");
+  const Vector2 home = CentreOf(kHud, "ICON_INVENTORY_CONTENT");
+  level.Screenshot().Keep("hud_play");
+
+  MovePointer(home);
+  level.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  level.RunFor(0.3);
+  const Vector2 vek =
+      TestLevel::ScreenPoint(TestLevel::Hero(Hero::kVek).position + Tresk::Vector3{0, 0.5f, 0});
+  MovePointer(vek);
+  level.RunFor(1);
+  EXPECT_TRUE(IsOnScreen(kHud, "GROUP_BUBBLE_1"));
+  EXPECT_FALSE(IsOnScreen(kHud, "GROUP_BUBBLE_2"));
+  EXPECT_EQ(ItemOf(kHud, "ICON_INVENTORY_CONTENT").Alpha(), 1) << "the hero is a target";
+  EXPECT_FLOAT_EQ(ItemOf(kHud, "GROUP_COLLECTIBLE").Alpha(), 0.333f);
+  level.Screenshot().Keep("hud_drag");
+
+  SetKey(Tresk::Key::MouseLeft, false);
+  ASSERT_TRUE(level.RunUntil([] { return HudDropPoint().has_value(); }, 0.2));
+  EXPECT_LT(Length(*HudDropPoint() - vek), 0.003f);
+  level.Step();
+  EXPECT_FALSE(HudDropPoint());
+  EXPECT_LT(Length(CentreOf(kHud, "ICON_INVENTORY_CONTENT") - home), 1e-4f);
+
+  constexpr int kFox = 0, kOwl = 2;
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::Hero(Hero::kVek).carriedVariant == kFox; }, 15));
+  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).carriedVariant, kOwl);
+  level.RunFor(0.5);
+  EXPECT_TRUE(IsOnScreen(kHud, "GROUP_BUBBLE_1"));
+  level.RunFor(0.7);
+  EXPECT_FALSE(IsOnScreen(kHud, "GROUP_BUBBLE_1"));
+}
+
+TEST(Hud, AClickOnTheObjectIsNoDragButADragPutsItOnAPlate) {
+  TestLevel level(kRoom);
+  PickUp(level, "O");
+  MovePointer(CentreOf(kHud, "ICON_INVENTORY_CONTENT"));
+  level.Step();
+  TapKey(Tresk::Key::MouseLeft);
+  EXPECT_FALSE(level.RunUntil([] { return HudDropPoint().has_value(); }, 0.5));
+
+  MovePointer(CentreOf(kHud, "ICON_INVENTORY_CONTENT"));
+  SetKey(Tresk::Key::MouseLeft, true);
+  level.RunFor(0.2);
+  MovePointer(level.ScreenPoint("P"));
+  level.RunFor(0.1);
+  SetKey(Tresk::Key::MouseLeft, false);
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant < 0; }, 15));
+  level.Step(2);
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_INVENTORY_CONTENT"));
+}
+
+TEST(Hud, FreeLookPinsTheHerosIndicatorWhoseButtonEndsIt) {
+  TestLevel level(R"(
+    ##################################
+    #................................#
+    #................................#
+    #.......1........................#
+    #.2.3............................#
+    #................................#
+    ##################################)",
+                  {.drawn = true});
+  level.SetStep(0.1);
+  level.RunFor(1.2);
+  ClickItem(level, kHud, "BUTTON_CAMERA");
+  level.RunFor(0.8);
+  ASSERT_EQ(Game::Manager().State(), InLevelState::FreeLook);
+  level.Drag({0.9f, 0.5f}, {0.2f, 0.4f});
+  EXPECT_NEAR(CentreOf(kHud, "ICON_PLAYER1").x, 0.12f * 720 / 1280, 0.001f);
+  EXPECT_LT(CentreOf(kHud, "INDIC_POINTEUR_1").x, CentreOf(kHud, "ICON_PLAYER1").x);
+  EXPECT_FALSE(IsOnScreen(kHud, "GROUP_COLLECTIBLE"));
+  level.Screenshot().Keep("hud_free_look");
+
+  ClickItem(level, kHud, "BUTTON_PLAYER_1");
+  level.Step(3);
+  EXPECT_EQ(Game::Manager().State(), InLevelState::Play);
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_PLAYER1"));
+}
+
+TEST(Hud, AClickOnAGuardsBubbleSendsTheBirdForHisKey) {
+  TestLevel level(R"(
+    #############
+    #...........#
+    #...H...G...#
+    #...3.......#
+    #.1.2.......#
+    #############
+  legend
+    H hideout barrel
+    G guard face=east key=blue)",
+                  {.firstHero = Hero::kVek, .drawn = true});
+  level.SetStep(0.1);
+  level.Click("H");
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().state == PlayerState::Hidden; }, 10));
+  level.RunFor(1.2);
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PLAYER1"));
+  EXPECT_FALSE(IsOnScreen(kHud, "POINTEUR_1"));
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_KEY_3"));
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_KEYS_3"));
+  level.Screenshot().Keep("hud_key_bubble");
+
+  ClickItem(level, kHud, "BUBBLE_ENEMY_KEY");
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().HasKey(2); }, 20));
+  level.RunFor(1.2);
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_KEYS_3"));
+  EXPECT_FALSE(IsOnScreen(kHud, "BUBBLE_ENEMY_KEY"));
+}
+
+TEST(Hud, TheGamepadGetsHintsAndBumpers) {
+  TestLevel level(R"(
+    #########
+    #.......#
+    #...F...#
+    #...1...#
+    #.......#
+    #2.....3#
+    #########
+  legend
+    1 hero face=north
+    F statue frog shift=0,2)",
+                  {.drawn = true, .prepare = UseGamepad});
+  level.SetStep(0.1);
+  level.RunFor(1.2);
+  EXPECT_EQ(TextOf(kHud, "CONTAINER_DOWN/TEXT"), "Take");
+  EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_2_WIIU/BUTTON_PC_RB"));
+  EXPECT_FALSE(IsOnScreen(kHud, "ICON_PERSO_2"));
+  EXPECT_FALSE(IsOnScreen(kHud, "BUTTON_CAMERA"));
+  level.Screenshot().Keep("hud_gamepad");
+
+  level.PressPadButton(Tresk::PadKey::Y);
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant == 1; }, 10));
+  level.RunFor(2);
+  level.PressPadButton(Tresk::PadKey::RightShoulder);
+  EXPECT_EQ(CurrentHero(), Hero::kVek);
+
+  level.SetStick(1, {1, 0});
+  level.RunFor(0.5);
+  EXPECT_EQ(TextOf(kHud, "CONTAINER_DOWN/TEXT"), "Back");
+  EXPECT_EQ(ItemOf(kHud, "CONTAINER_DOWN/TEXT").Alpha(), 1);
+}
+
+TEST(Hud, APointOutsideTheBoundsIsPinnedOnTheLineToTheirCentre) {
+  const HudRect bounds{{0.25f, 0.125f}, {0.75f, 0.875f}};
+  EXPECT_EQ(PinInside(bounds, {0.25f, 0.3f}), (Vector2{0.25f, 0.3f}));
+  EXPECT_EQ(PinInside(bounds, {1.5f, 1.0f}), (Vector2{0.75f, 0.625f}));
+  EXPECT_EQ(PinInside(bounds, {0.25f, -0.25f}), (Vector2{0.375f, 0.125f}));
+}
+
+}  // namespace
