@@ -6,6 +6,7 @@
 #include "sample/art/typeface.h"
 #include "sample/generator/source_file.h"
 #include "sample/generator/stages.h"
+#include "sample/interface/text_sources.h"
 
 namespace Sample {
 namespace {
@@ -17,6 +18,8 @@ constexpr int kFramesPerSecond = 10;
 constexpr float kLogoSeconds = 1;
 constexpr int kGliderTop = 24;
 constexpr int kGliderWidth = 96;
+constexpr int kCaptionTop = 196;
+constexpr int kCaptionLineHeight = 28;
 
 /// A slow tune on a five-note scale, each note struck like a bell.
 float Chime(double seconds, int seed) {
@@ -40,6 +43,22 @@ Image PaintCard(std::string_view place, const std::string& title, bool isLogo, i
   return card;
 }
 
+/// The game shows no subtitles in the languages that the videos speak, so the picture stands in for the
+/// voice.
+Image PaintCaption(std::string text) {
+  const size_t middle = text.find(' ', text.size() / 2 - 2);
+  std::ranges::replace(text, '_', ' ');
+  Image caption(kWidth, 3 * kCaptionLineHeight - kCaptionLineHeight / 3);
+  const Vector2 center{kWidth / 2.0f, caption.Height() / 2.0f};
+  caption.Rectangle({kWidth * 0.15f, 0}, {kWidth * 0.85f, center.y * 2}, Rgb(0x2A1A22, 0.75f), 14);
+  const Typeface letters(Typeface::Weight::Regular, kCaptionLineHeight);
+  const Vector2 halfLine{0, kCaptionLineHeight / 2.0f};
+  letters.Write(caption, text.substr(0, middle), center - halfLine, Rgb(0xFFF6E0));
+  if (middle != std::string::npos)
+    letters.Write(caption, text.substr(middle + 1), center + halfLine, Rgb(0xFFF6E0));
+  return caption;
+}
+
 void Overlay(std::span<std::uint8_t> frame, const Image& sprite, int left, int top) {
   for (int y = 0; y < sprite.Height(); ++y) {
     for (int x = std::max(0, -left); x < std::min(sprite.Width(), kWidth - left); ++x) {
@@ -53,17 +72,24 @@ void Overlay(std::span<std::uint8_t> frame, const Image& sprite, int left, int t
   }
 }
 
-Authoring::Bytes Film(const SourceLine& line, const std::string& title, int seed) {
+Authoring::Bytes Film(const SourceLine& line, const std::string& title, const std::vector<SpokenLine>& speech,
+                      int seed) {
   const float seconds = line.Number(1);
   const bool isLogo = seconds < kLogoSeconds;
   const Authoring::Bytes card = PaintCard(line.Word(2), title, isLogo, seed).ToRgba();
   Image glider(kGliderWidth, kGliderWidth / 2);
   PaintGlider(glider, {0.5f, 0.38f}, 0.95f);
+  std::vector<Image> captions;
+  for (const SpokenLine& spoken : speech) captions.push_back(PaintCaption(spoken.text));
 
   const int frameCount = static_cast<int>(std::lround(seconds * kFramesPerSecond));
   const auto drawFrame = [&](int frame, std::span<std::uint8_t> rgba) {
     std::ranges::copy(card, rgba.begin());
     if (!isLogo) Overlay(rgba, glider, kWidth / 8 + frame * kWidth / 2 / frameCount, kGliderTop);
+    const float time = static_cast<float>(frame) / kFramesPerSecond;
+    for (size_t i = 0; i < speech.size(); ++i) {
+      if (time >= speech[i].start && time <= speech[i].end) Overlay(rgba, captions[i], 0, kCaptionTop);
+    }
   };
   return Authoring::EncodeVideo({.width = kWidth,
                                  .height = kHeight,
@@ -74,20 +100,29 @@ Authoring::Bytes Film(const SourceLine& line, const std::string& title, int seed
                                  .sound = [seed](double time) { return Chime(time, seed); }});
 }
 
-void WriteVideos(const DataFolder& data, const SourceLine& line, int seed) {
+void WriteVideos(const DataFolder& data, const SourceLine& line, const TextBanks& texts, int seed) {
+  const auto cutscene =
+      static_cast<int>(std::ranges::find(kCutsceneFiles, line.Word(0)) - kCutsceneFiles.begin());
+  const auto film = [&](const std::string& title, LanguageId language) {
+    return Film(line, title,
+                cutscene < kCutsceneCount ? texts.LinesOf(cutscene, language) : std::vector<SpokenLine>(),
+                seed);
+  };
   const bool perLanguage = line.WordCount() > 4;
-  data.Write((perLanguage ? "Video/VA/" : "Video/") + line.Word(0), Film(line, line.Word(3), seed));
-  if (perLanguage) data.Write("Video/VF/" + line.Word(0), Film(line, line.Word(4), seed));
+  data.Write((perLanguage ? "Video/VA/" : "Video/") + line.Word(0), film(line.Word(3), LanguageId::ENG));
+  if (perLanguage) data.Write("Video/VF/" + line.Word(0), film(line.Word(4), LanguageId::FR));
 }
 
 }  // namespace
 
 void GenerateVideos(const DataFolder& data) {
   const SourceLines lines = ReadSource("sources/videos.txt");
+  TextBanks texts;
+  texts.AddSource(ReadSource("sources/texts/subtitles.txt"));
   std::vector<std::future<void>> running;
   for (const SourceLine& line : lines) {
-    running.push_back(
-        std::async(std::launch::async, WriteVideos, data, line, static_cast<int>(running.size())));
+    running.push_back(std::async(std::launch::async, WriteVideos, data, line, std::cref(texts),
+                                 static_cast<int>(running.size())));
   }
 }
 

@@ -73,9 +73,13 @@ Translations& TextBanks::AddRow(TextBank bank, const SourceLine& line) {
 
 Translations& TextBanks::AddSubtitle(const SourceLine& line) {
   const std::string& prefix = line.Word(0);
-  if (std::ranges::count(kCinematicPrefixes, prefix) == 0) line.Fail("no cut-scene is called " + prefix);
-  char number[16];
-  Tresk::FormatString(number, "_TEXT_%02d#", ++subtitleCounts_[prefix]);
+  const auto cutscene = std::ranges::find(kCinematicPrefixes, prefix);
+  if (cutscene == kCinematicPrefixes.end()) line.Fail("no cut-scene is called " + prefix);
+  std::vector<TimedRow>& timed = subtitles_[cutscene - kCinematicPrefixes.begin()];
+  timed.push_back({line.Number(1), line.Number(2), banks_[static_cast<size_t>(TextBank::Subtitles)].size()});
+
+  char number[32];
+  Tresk::FormatString(number, "_TEXT_%02zu#", timed.size());
   const std::string key = prefix + number + Timestamp(line.Number(1)) + "--" + Timestamp(line.Number(2));
   Translations& texts = Add(TextBank::Subtitles, key, {{LanguageId::ENG, line.Word(3)}});
   ReadTranslations(line, 4, texts);
@@ -96,14 +100,22 @@ bool TextBanks::ContainsPrefix(TextBank bank, std::string_view prefix) const {
                              [prefix](const Row& row) { return row.key.starts_with(prefix); });
 }
 
+std::vector<SpokenLine> TextBanks::LinesOf(int cutscene, LanguageId language) const {
+  std::vector<SpokenLine> lines;
+  for (const auto& [start, end, index] : subtitles_[cutscene]) {
+    lines.push_back({start, end, banks_[static_cast<size_t>(TextBank::Subtitles)][index].In(language)});
+  }
+  return lines;
+}
+
 void TextBanks::Write(const DataFolder& data) const {
   for (const LanguageId language : kSupportedLanguages) {
     for (size_t bank = 0; bank < kTextBankCount; ++bank) {
       bool translated = false;
       std::vector<Authoring::TextRow> rows;
-      for (const auto& [key, texts] : banks_[bank]) {
-        translated |= texts.contains(language);
-        rows.push_back({key, {ToRowText(texts.at(texts.contains(language) ? language : LanguageId::ENG))}});
+      for (const Row& row : banks_[bank]) {
+        translated |= row.texts.contains(language);
+        rows.push_back({row.key, {ToRowText(row.In(language))}});
       }
       if (translated)
         data.Write(TextBankPath(language, static_cast<TextBank>(bank)), Authoring::WriteTextBank(rows));

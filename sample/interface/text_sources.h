@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/flow/campaign_sequence.h"
 #include "game/interface/text/text_banks.h"
 #include "sample/generator/data_folder.h"
 #include "sample/generator/source_file.h"
@@ -17,6 +18,12 @@ using Translations = std::map<LanguageId, std::string>;
 /// The language of a code such as "fr".
 LanguageId ToLanguage(const SourceLine& line, std::string_view code);
 
+struct SpokenLine {
+  float start = 0;  ///< Seconds into the cut-scene.
+  float end = 0;
+  std::string text;
+};
+
 /// The rows of every bank, in the order in which they are added.
 class TextBanks {
  public:
@@ -25,6 +32,8 @@ class TextBanks {
   /// The result is valid until the next row is added.
   Translations& Add(TextBank bank, std::string key, Translations texts);
   bool Contains(TextBank bank, std::string_view key) const;
+  /// The subtitles of a cut-scene, in that language or else in English.
+  std::vector<SpokenLine> LinesOf(int cutscene, LanguageId language) const;
   bool ContainsPrefix(TextBank bank, std::string_view prefix) const;
 
   /// A language gets the banks of which it translates a row, with English for the other rows.
@@ -34,13 +43,22 @@ class TextBanks {
   struct Row {
     std::string key;
     Translations texts;
+
+    const std::string& In(LanguageId language) const {
+      return texts.at(texts.contains(language) ? language : LanguageId::ENG);
+    }
+  };
+  struct TimedRow {
+    float start = 0;
+    float end = 0;
+    size_t index = 0;
   };
 
   Translations& AddRow(TextBank bank, const SourceLine& line);
   Translations& AddSubtitle(const SourceLine& line);
 
   std::array<std::vector<Row>, kTextBankCount> banks_;
-  std::map<std::string, int> subtitleCounts_;
+  std::array<std::vector<TimedRow>, kCutsceneCount> subtitles_;
 };
 
 }  // namespace Sample
