@@ -18,7 +18,8 @@ MeshBuilder& Mason::Part(const Surface& surface) {
 }
 
 void Mason::Threshold(float at, float width) {
-  constexpr float kThickness = 0.01f;
+  // Thin enough to stay under the shadows of those who cross.
+  constexpr float kThickness = 0.005f;
   MeshBuilder& mesh = Part({}).Paint(Rgb(0xC4BCA8));
   for (const float z : {-0.48f, 0.0f, 0.48f})
     mesh.Box({at, 0, z}, {width * (z == 0 ? 1 : 0.85f), kThickness, 0.43f});
