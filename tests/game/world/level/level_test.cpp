@@ -23,6 +23,7 @@ constexpr std::string_view kShowcase = R"(
 legend
   walls caves
   lighting cave
+  patches 0
   scatter
   r prop rocher_05x05_h
   t prop brasero_01 light=#FFA050
@@ -50,7 +51,12 @@ TEST(Level, IsBuiltFromItsFile) {
 }
 
 TEST(Level, IsSeenFromTheGamesCamera) {
-  TestLevel level(kShowcase, {.drawn = true});
+  const auto chooseGround = [](TestGame& game) {
+    constexpr float kBlueStone = 21, kMoss = 24;
+    game.SetTunable("Ground_Layer_W01_L03_A", kBlueStone);
+    game.SetTunable("Ground_Layer_W01_L03_C", kMoss);
+  };
+  TestLevel level(kShowcase, {.drawn = true, .prepare = chooseGround});
   const Picture picture = level.Screenshot();
   picture.Keep("level");
   const auto seenAt = [&](std::string_view name, const Tresk::Vector3& offset = {}) {
