@@ -82,7 +82,13 @@ void CPlayer::SetOff() {
 }
 
 bool CPlayer::ContinueRoute() {
-  if (orderFlags.stayInPlace || cell != waypointCell_ || FollowRoute()) return true;
+  if (orderFlags.stayInPlace) return true;
+  if (cell != waypointCell_) {
+    // A hero who has been pushed off the route stops, and would wait for the waypoint for ever.
+    if (IsSettled()) orderFlags.routed = false;
+    return true;
+  }
+  if (FollowRoute()) return true;
   orderFlags.following = false;
 
   if (!order_.mechanism && order_.kind != Kind::GoToHero) {
@@ -167,6 +173,9 @@ void CPlayer::ComeToRest() {
     if (orderFlags.following) return;
   } else if (routeState != RouteState::SteppingAside || cell != waypointCell_ || FollowRoute()) {
     return;
+  } else if (!flags.selected) {
+    // The hero's mark is still where the step aside began.
+    Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
   }
   routeState = RouteState::Idle;
   ChangeState(PlayerState::Arrive);

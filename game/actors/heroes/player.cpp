@@ -165,9 +165,10 @@ void CPlayer::OnFootstep(uint32_t gait, const Tresk::Transform& foot) {
 
 void CPlayer::StampOccupancy(CVoxel& grid) const {
   if (!created || flags.selected) return;
-  const int halfSize = IsPlatformCell(grid.GetCellFlags(cell)) ? 1 : 2;
-  grid.StampSquare(cell, halfSize, CellFlag::HeroPresent, GridLayer::Dynamic);
+  grid.StampSquare(cell, OccupiedHalfSize(), CellFlag::HeroPresent, GridLayer::Dynamic);
 }
+
+int CPlayer::OccupiedHalfSize() const { return IsPlatformCell(FlagsAt(cell)) ? 1 : 2; }
 
 bool CPlayer::CanAct() const {
   const bool onFoot = state >= PlayerState::Idle && state <= PlayerState::Stop;

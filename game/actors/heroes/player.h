@@ -201,6 +201,9 @@ class CPlayer {
   bool RequestRoute();
   bool FollowRoute();
   bool StepAside();
+  bool IsInTheWay() const;
+  /// In cells.
+  int OccupiedHalfSize() const;
 
   void UseMechanism(CMechanism& mechanism);
   void ReadClue(CMechanismClue& clue);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/view/projection.h"
 #include "game/world/level/game_world.h"
@@ -70,11 +71,21 @@ bool CPlayer::FollowRoute() {
   return true;
 }
 
+bool CPlayer::IsInTheWay() const {
+  const VoxelCellFlags here = Game::World().Grid().GetCellFlags(cell);
+  if (flags.selected || (here & CellFlag::NoHeroAction)) return !IsFreeOfHeroes(here);
+  // A hero who has just been left behind stands on a mark of their own, which is no reason to move.
+  return std::ranges::any_of(Game::World().Players().Heroes(), [this](const auto& other) {
+    const GridCell offset = other->cell - cell;
+    return other.get() != this &&
+           std::max(std::abs(offset.x), std::abs(offset.z)) <= other->OccupiedHalfSize();
+  });
+}
+
 bool CPlayer::StepAside() {
-  const CVoxel& grid = Game::World().Grid();
-  if (IsFreeOfHeroes(grid.GetCellFlags(cell))) return false;
+  if (!IsInTheWay()) return false;
   routeCell_ = cell;
-  grid.NearestFreeCell(routeCell_, cell);
+  Game::World().Grid().NearestFreeCell(routeCell_, cell);
   routePoint_ = CellCentre(routeCell_);
   return RequestRoute();
 }

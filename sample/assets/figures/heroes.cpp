@@ -74,7 +74,9 @@ MeshBuilder& AddHair(Figure& figure, const Color& color) {
 
 void AddCoatSkirt(Figure& figure, const Color& color, float length) {
   const float girth = figure.size.girth;
-  figure.On(Joint::Hips).Paint(color).Lathe({}, {{girth * 1.55f, -length}, {girth * 1.1f, 0.02f}});
+  figure.On(Joint::Hips)
+      .Paint(color)
+      .Lathe({}, {{girth * 1.7f, -length}, {girth * 1.45f, -0.04f}, {girth * 1.1f, 0.02f}});
 }
 
 /// The medal hangs on a bone of its own, which rises into Averan's hands in her ability's clip.
