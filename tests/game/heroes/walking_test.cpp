@@ -1,0 +1,228 @@
+#include <set>
+
+#include "engine/core/math/game_random.h"
+#include "game/actors/characters/facing.h"
+#include "game/world/visuals/particle_pool.h"
+#include "tests/game/heroes/party_level.h"
+
+namespace {
+
+using namespace Testing;
+using Tresk::Vector3;
+
+constexpr char kField[] = R"(
+    ...........
+    .b...1n...f
+    ...........
+    .2.......3.)";
+
+constexpr char kWalledYard[] = R"(
+    ...........
+    ....#......
+    ..1.#..a...
+    ....#......
+    ....#......
+    ...........
+    .2.......3.)";
+
+/// Over half a second, once the hero is under way.
+float MeasureSpeed(TestLevel& level) {
+  level.RunFor(0.2);
+  const Vector3 from = level.CurrentHero().position;
+  level.Step(30);
+  return Distance(from, level.CurrentHero().position) * 2;
+}
+
+TEST(Walking, AHeroWalksToWhatIsNearAndRunsToWhatIsFar) {
+  PartyLevel level(kField);
+  const CParticlePool& particles = Game::World().Particles();
+  level.Click("n");
+  EXPECT_NEAR(MeasureSpeed(level), 1.3f, 0.02f);
+  EXPECT_EQ(particles.InUse(EffectCategory::FootstepDust), 0);
+  ASSERT_TRUE(level.RunUntilAtRest());
+  EXPECT_TRUE(level.HeroIsAt("n", 0.2f));
+
+  level.Click("f");
+  EXPECT_NEAR(MeasureSpeed(level), 3, 0.02f);
+  EXPECT_GT(particles.InUse(EffectCategory::FootstepDust), 0);
+  EXPECT_EQ(level.CurrentHero().Order().markerAlpha, 1);
+  ASSERT_TRUE(level.RunUntilAtRest());
+  EXPECT_TRUE(level.HeroIsAt("f", 0.2f));
+  EXPECT_TRUE(IsNear(Forward(level.CurrentHero().orientation), Vector3::UnitX, 0.05f));
+  EXPECT_FALSE(level.CurrentHero().Order().markerShown);
+}
+
+TEST(Walking, AClickLeadsRoundAWallAtAnyFrameRate) {
+  PartyLevel level(kWalledYard);
+  for (const double step : {1.0 / 240, 1.0 / 60, 1.0 / 15, 0.25}) {
+    level.SetStep(1.0 / 60);
+    level.Restart();
+    level.Click("a");
+    level.SetStep(step);
+    EXPECT_TRUE(level.RunUntil(
+        [&] {
+          EXPECT_FALSE(Game::World().Grid().GetCellFlags(level.CurrentHero().cell) & CellFlag::SightBlocked);
+          return level.CurrentHero().IsSettled();
+        },
+        10));
+    EXPECT_TRUE(level.HeroIsAt("a", 0.2f)) << step;
+  }
+}
+
+TEST(Walking, IsSeenWithItsMarker) {
+  PartyLevel level(kWalledYard, InputMode::MouseAndKeyboard, {.drawn = true});
+  level.Click("a");
+  level.RunFor(0.7);
+  const Picture picture = level.Screenshot();
+  picture.Keep("heroes_walk");
+  const Tresk::Vector2 coat = level.ScreenPoint(level.CurrentHero().position + Vector3{0, 0.7f, 0});
+  const Tresk::Color seen = picture.At(static_cast<int>(coat.x * 1280), static_cast<int>(coat.y * 720));
+  EXPECT_GT(seen.r, seen.g * 1.3f);
+}
+
+TEST(Walking, AHeldPointerIsFollowedAndItsLastPointIsReached) {
+  PartyLevel level(kField);
+  const CPlayer& hero = level.CurrentHero();
+  MovePointer({0.7f, 0.5f});
+  SetKey(Tresk::Key::MouseLeft, true);
+  level.RunFor(1);
+  EXPECT_EQ(hero.Order().kind, PlayerOrderKind::Follow);
+  EXPECT_GT(hero.position.x, level.Spot("1").x + 1.5f);
+
+  MovePointer({0.3f, 0.5f});
+  level.RunFor(1.5);
+  EXPECT_LT(hero.position.x, level.Spot("1").x);
+  SetKey(Tresk::Key::MouseLeft, false);
+  level.Step(3);
+  const Vector3 last = hero.Order().destination;
+  EXPECT_GT(Distance(hero.position, last), 1);
+  ASSERT_TRUE(level.RunUntilAtRest());
+  EXPECT_LT(Distance(hero.position, last), 0.25f);
+}
+
+TEST(Walking, TheStickWalksRunsAndStops) {
+  PartyLevel level(kField, InputMode::Gamepad);
+  level.PushStickTowards(level.Spot("f"), 0.6f);
+  EXPECT_NEAR(MeasureSpeed(level), 1.3f, 0.05f);
+  level.PushStickTowards(level.Spot("f"));
+  EXPECT_NEAR(MeasureSpeed(level), 3, 0.05f);
+  EXPECT_FALSE(level.CurrentHero().Order().markerShown);
+  level.SetStick(0, {});
+  EXPECT_EQ(MeasureSpeed(level), 0);
+  EXPECT_EQ(level.CurrentHero().state, PlayerState::Idle);
+}
+
+TEST(Walking, TheStickCannotPushAHeroThroughAWall) {
+  PartyLevel level(kWalledYard, InputMode::Gamepad);
+  level.PushStickTowards(level.Spot("a"));
+  level.RunFor(4);
+  EXPECT_LT(level.CurrentHero().position.x, level.Spot("1").x + 2.3f);
+  EXPECT_GT(level.CurrentHero().position.x, level.Spot("1").x + 1.5f);
+  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell));
+}
+
+TEST(Walking, AHeroSneaksInADangerZoneUnlessSpottedOrInCostume) {
+  const std::string source = R"(
+    ..............
+    .1.Z........f.
+    ............Z.
+    .2.3..........
+  legend
+    Z danger)";
+  constexpr int kCostumeLevel = 17;
+  for (const int number : {3, kCostumeLevel}) {
+    PartyLevel level(source, InputMode::MouseAndKeyboard, {.number = number});
+    CPlayer& hero = level.CurrentHero();
+    EXPECT_EQ(hero.flags.costume, number == kCostumeLevel);
+    level.ClickGround(level.Spot("1") + Vector3{7, 0, 0});
+    ASSERT_TRUE(level.RunUntil([&] { return hero.flags.inDanger; }, 5));
+    EXPECT_NEAR(MeasureSpeed(level), hero.flags.costume ? 3 : 0.85f, 0.02f);
+    EXPECT_EQ(level.Players().CurrentHeroAcceptsOrders(), hero.flags.costume);
+    (hero.flags.costume ? hero.cautionTimer : hero.runTimer) = 1;
+    EXPECT_NEAR(MeasureSpeed(level), hero.flags.costume ? 0.85f : 3, 0.02f);
+  }
+}
+
+TEST(Walking, AHeroWhoIsLeftInsideAnotherStepsAside) {
+  PartyLevel level(R"(
+    .........
+    .1..2..a.
+    .3.......)");
+  const CPlayer& averan = level.Hero(Hero::kAveran);
+  level.Click("a");
+  ASSERT_TRUE(level.RunUntil([&] { return Distance(averan.position, level.Spot("2")) < 0.1f; }, 5));
+  averan.Order().Clear();
+  ASSERT_TRUE(level.RunUntilAtRest());
+  EXPECT_NEAR(Distance(averan.position, level.Spot("2")), 0.6f, 0.15f);
+}
+
+TEST(Walking, AnIdleHeroTakesBothKindsOfBreak) {
+  PartyLevel level(kField);
+  std::set<PlayerState> seen;
+  EXPECT_TRUE(level.RunUntil([&] { return seen.insert(level.CurrentHero().state), seen.size() == 5; }, 40));
+  EXPECT_EQ(*seen.rbegin(), PlayerState::IdleVariant);
+  EXPECT_TRUE(level.HeroIsAt("1", 0));
+}
+
+constexpr char kMaze[] = R"(
+    #############
+    #.....#.....#
+    #.1.r.#..~..#
+    #.....+..~..#
+    #.2.L.#.....#
+    #.....#.H.r.#
+    ##+####.....#
+    #.....%...3.#
+    #..r..#.....#
+    #############
+  legend
+    r prop rocher
+    L lever
+    H hideout)";
+
+/// Clicks all over the screen, often before the last order is done. Returns where each rest was taken.
+std::vector<Vector3> Roam(PartyLevel& level, int clicks) {
+  Tresk::GameRandom random{.seed = 7};
+  const auto between = [&](float low, float high) { return RandomBetween(random, low, high); };
+  std::vector<Vector3> rests;
+  for (int click = 0; click < clicks; ++click) {
+    if (click % 25 == 0) level.Select(click / 25 % Hero::kCount);
+    level.Click(Tresk::Vector2{between(0.2f, 0.8f), between(0.2f, 0.8f)});
+    level.RunFor(between(0, 1));
+    if (click % 3 != 0) continue;
+    EXPECT_TRUE(level.RunUntilAtRest()) << "stuck after click " << click;
+    if (!Game::Manager().IsPlaying()) level.NextHint();
+    const CPlayer& hero = level.CurrentHero();
+    EXPECT_TRUE(hero.IsInHideout() || Game::World().Grid().IsWalkable(hero.cell)) << "after click " << click;
+    rests.push_back(hero.position);
+  }
+  return rests;
+}
+
+TEST(Walking, RandomClicksNeverStrandAHeroAndGiveTheSameRunTwice) {
+  std::vector<Vector3> runs[2];
+  for (auto& rests : runs) {
+    PartyLevel level(kMaze);
+    rests = Roam(level, 150);
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST(Walking, AWanderingStickNeverLeadsOutOfTheWalls) {
+  PartyLevel level(kMaze, InputMode::Gamepad);
+  Tresk::GameRandom random{.seed = 11};
+  for (int push = 0; push < 240; ++push) {
+    if (push % 40 == 0) level.Select(push / 40 % Hero::kCount);
+    const float angle = RandomBetween(random, 0, Tresk::TwoPi);
+    level.SetStick(0, {Tresk::SinF(angle), Tresk::CosF(angle)});
+    level.RunFor(RandomBetween(random, 0.1f, 1.5f));
+    if (push % 4 != 0) continue;
+    level.SetStick(0, {});
+    ASSERT_TRUE(level.RunUntilAtRest()) << "stuck after push " << push;
+    const Vector3 tile = (level.CurrentHero().position - level.Spot("1")) / 1.2f + Vector3{2, 0, 2};
+    ASSERT_TRUE(tile.x > 0 && tile.x < 12 && tile.z > 0 && tile.z < 9) << "after push " << push;
+    EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell)) << "after push " << push;
+  }
+}
+
+}  // namespace
