@@ -2,6 +2,7 @@
 
 #include "game/framework/resources/asset_table.h"
 #include "sample/art/landscape.h"
+#include "sample/art/level_views.h"
 #include "sample/assets/package_builder.h"
 #include "sample/assets/recipe.h"
 
@@ -11,50 +12,12 @@ namespace {
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
 
-/// Each level unlocks a picture of the party where that level lies.
-constexpr std::array<const char*, Asset::kGalleryPictureCount> kGalleryPlaces = {"forest",
-                                                                                 "forest",
-                                                                                 "caves_guilin",
-                                                                                 "caves_guilin",
-                                                                                 "caves_guilin",
-                                                                                 "forest_nuit",
-                                                                                 "forest",
-                                                                                 "caves",
-                                                                                 "donjon",
-                                                                                 "temple",
-                                                                                 "temple_nuit",
-                                                                                 "forest",
-                                                                                 "temple_renaissance",
-                                                                                 "temple_renaissance",
-                                                                                 "souterrain",
-                                                                                 "souterrain",
-                                                                                 "cite",
-                                                                                 "cite",
-                                                                                 "muraille",
-                                                                                 "muraille_nuit",
-                                                                                 "caves_bouddha",
-                                                                                 "caves_bouddha",
-                                                                                 "labyrinthe",
-                                                                                 "labyrinthe",
-                                                                                 "donjon_maudit",
-                                                                                 "donjon_maudit",
-                                                                                 "caves_tibet",
-                                                                                 "caves_tibet",
-                                                                                 "ysmer",
-                                                                                 "ysmer"};
-
 Image LoadingScreen(const AssetRequest& request) {
   return PaintLandscape(kWidth, kHeight, request.name, request.asset);
 }
 
 Image GalleryPicture(const AssetRequest& request) {
-  const int number = request.asset - Asset::kFirstGalleryPicture;
-  const std::string_view place = kGalleryPlaces[number];
-  Image image = PaintLandscape(kWidth, kHeight, place, number);
-  PaintParty(image, number);
-  if (number % 3 == 0 && !place.starts_with("caves"))
-    PaintGlider(image, {0.25f + 0.5f * Noise(number, 2), 0.16f}, 0.13f);
-  return image;
+  return PaintArtwork(kWidth, kHeight, request.asset - Asset::kFirstGalleryPicture);
 }
 
 void AddEnvironmentMap(const AssetRequest& request, PackageBuilder& package) {

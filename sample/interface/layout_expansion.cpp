@@ -99,8 +99,12 @@ class Expander {
     const std::vector<std::string> names = Split(loop.line.Word(1), ',');
     Block pass{loop.body, outer.values, outer.content};
     int index = 0;
+    std::string list;
     for (const std::string& word : std::span(loop.line.Words()).subspan(2)) {
-      for (const std::string& value : RangeOf(loop.line, Substitute(loop.line, word, outer.values))) {
+      list += (list.empty() ? "" : " ") + Substitute(loop.line, word, outer.values);
+    }
+    for (const std::string& word : Split(list, ' ')) {
+      for (const std::string& value : RangeOf(loop.line, word)) {
         const std::vector<std::string> parts = Split(value + "," + std::to_string(index++), ',');
         if (parts.size() < names.size()) loop.line.Fail("\"" + value + "\" has too few parts");
         for (size_t i = 0; i < names.size(); ++i) pass.values[names[i]] = parts[i];

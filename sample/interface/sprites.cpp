@@ -4,10 +4,11 @@ namespace Sample {
 namespace {
 
 constexpr SpriteRecipes (*kFamilies[])() = {
-    FrameSprites,  // Panels and the faces of buttons.
-    HudSprites,    // Portraits, and what the heroes carry.
-    IconSprites,   // Symbols in one colour.
-    TitleSprites,  // The logo and the landscape behind the menus.
+    FrameSprites,     // Panels and the faces of buttons.
+    HudSprites,       // Portraits, and what the heroes carry.
+    IconSprites,      // Symbols in one colour.
+    TitleSprites,     // The logo and the landscape behind the menus.
+    CampaignSprites,  // The map, views of the levels, and the pictures of results and options.
 };
 
 }  // namespace

@@ -45,5 +45,6 @@ SpriteRecipes FrameSprites();
 SpriteRecipes HudSprites();
 SpriteRecipes IconSprites();
 SpriteRecipes TitleSprites();
+SpriteRecipes CampaignSprites();
 
 }  // namespace Sample

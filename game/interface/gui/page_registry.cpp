@@ -7,10 +7,16 @@
 #include "game/interface/hud/hud_main.h"
 #include "game/interface/hud/hud_sub_titles.h"
 #include "game/interface/hud/hud_tuto.h"
+#include "game/interface/pages/campaign/menu_level.h"
+#include "game/interface/pages/campaign/menu_score.h"
+#include "game/interface/pages/campaign/menu_select_level.h"
 #include "game/interface/pages/menu_background.h"
 #include "game/interface/pages/menu_controls.h"
 #include "game/interface/pages/menu_loading.h"
 #include "game/interface/pages/menu_title.h"
+#include "game/interface/pages/options/menu_credits.h"
+#include "game/interface/pages/options/menu_gallery.h"
+#include "game/interface/pages/options/menu_main.h"
 
 void RegisterGamePages(CGuiManager& gui) {
   gui.RegisterPage(PageName::kMainFade, MakePage<CFadePageMS>);
@@ -24,5 +30,10 @@ void RegisterGamePages(CGuiManager& gui) {
   gui.RegisterPage(PageName::kBackground, MakePage<CMenuBackground>);
   gui.RegisterPage(PageName::kControls, MakePage<CMenuControls>);
   gui.RegisterPage(PageName::kTitle, MakePage<CMenuTitle>);
-  // TODO: CMenuScore, CMenuCredits, CMenuGallery, CMenuLevel, CMenuMain and CMenuSelectLevel.
+  gui.RegisterPage(PageName::kVictory, MakePage<CMenuScore>);
+  gui.RegisterPage(PageName::kMap, MakePage<CMenuLevel>);
+  gui.RegisterPage(PageName::kSelectLevel, MakePage<CMenuSelectLevel>);
+  gui.RegisterPage(PageName::kOptions, MakePage<CMenuMain>);
+  gui.RegisterPage(PageName::kCredits, MakePage<CMenuCredits>);
+  gui.RegisterPage(PageName::kGallery, MakePage<CMenuGallery>);
 }

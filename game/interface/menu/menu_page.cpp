@@ -37,6 +37,10 @@ void CMenuPage::SetButtonSounds(std::string_view sound, std::initializer_list<st
   for (const std::string_view button : buttons) Game::Gui().SetButtonSound(button, sound, Name());
 }
 
+void CMenuPage::RefreshTransforms() {
+  for (const auto& item : Items()) item->RefreshTransform();
+}
+
 void CMenuPage::Close() { Layer().HidePage(*this, kPageFadeTime); }
 
 void CMenuPage::GoTo(std::string_view pageName) {

@@ -27,6 +27,9 @@ class CMenuPage : public Menu::CPage {
   /// Gives buttons of this page one of the sounds of ButtonSound.
   void SetButtonSounds(std::string_view sound, std::initializer_list<std::string_view> buttons);
 
+  /// Lays every item out now, for a page that measures items which it has just moved.
+  void RefreshTransforms();
+
   /// Fades this page out.
   void Close();
   /// Fades over to another page of the layer. If there is no such page, this one stays.

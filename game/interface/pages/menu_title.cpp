@@ -1,16 +1,12 @@
 #include "game/interface/pages/menu_title.h"
 
-#include <algorithm>
-
 #include "engine/graphics/graphic_globals.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
+#include "game/interface/pages/page_parts.h"
 
 namespace {
-
-constexpr int kMarksPerLevel = 3;
-constexpr int kLargestCount = 99;
 
 /// In the order of kSupportedLanguages.
 constexpr std::array<const char*, kSupportedLanguages.size()> kLanguageSuffixes = {
@@ -24,12 +20,6 @@ void ShowTitleIn(LanguageId language, Menu::CItem& container) {
   }
 }
 
-void ShowCount(Menu::CItem& counter, int count, int total) {
-  char text[8];
-  Tresk::FormatString(text, "%2d/%2d", std::min(count, kLargestCount), total);
-  counter.Require<Menu::CItemText>("TEXT").SetString(text);
-}
-
 }  // namespace
 
 void CMenuTitle::OnShow() {
@@ -37,7 +27,7 @@ void CMenuTitle::OnShow() {
   Menu::CItem& left = Root().RequireChild("CONTAINER_LEFT_PROPORTIONAL");
   BindItems(left, Root().RequireChild("CONTAINER_RIGHT_PROPORTIONAL"));
   SetButtonSounds(ButtonSound::kChange, {"BUTTON_PREFS", "BUTTON_PLAY", "BUTTON_VOL_VIREON"});
-  ShowCounters();
+  ShowProgressCounters(*parts_[kBook].item, *parts_[kCompass].item);
   left.Require<Menu::CItemText>("TEXT").SetTextEntry(nullptr);
   ShowTitleIn(Game::Profile().options.language, left);
   HoldBackground();
@@ -59,11 +49,6 @@ void CMenuTitle::BindItems(Menu::CItem& left, Menu::CItem& right) {
   if (Menu::CItem* back = left.Find("BUTTON_BACK")) back->SetVisible(false);
   right.Require("BUTTON_VOL_VIREON").SetVisible(false);
   right.Require("PICTO_MABLETTE").SetVisible(false);
-}
-
-void CMenuTitle::ShowCounters() {
-  ShowCount(*parts_[kBook].item, Game::Profile().CountFlaggedLevels(), kLevelCount);
-  ShowCount(*parts_[kCompass].item, Game::Profile().CountProgressBits(), kLevelCount * kMarksPerLevel);
 }
 
 void CMenuTitle::OnActive() {

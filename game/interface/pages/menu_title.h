@@ -17,7 +17,6 @@ class CMenuTitle : public CMenuPage {
   enum Part { kBook, kCompass, kPlay, kPreferences, kText, kPartCount };
 
   void BindItems(Menu::CItem& left, Menu::CItem& right);
-  void ShowCounters();
   void Animate(float step);
 
   std::array<ItemAnimator, kPartCount> parts_;

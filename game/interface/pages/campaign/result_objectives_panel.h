@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/memory/pool_ptr.h"
+#include "game/interface/menu/item_animator.h"
+
+namespace Menu {
+class CItemText;
+}
+namespace Tresk {
+struct TextEntry;
+}
+
+/// The three objectives of the level just won, and the book that shows when its artwork was found.
+class ResultObjectivesPanel {
+ public:
+  enum Row : size_t { kDefeats, kTime, kCollectibles, kRowCount };
+
+  struct ResultObjectiveRow {
+    Menu::CItem* basePicto = nullptr;
+    ItemAnimator completePicto;
+    Menu::CItem* button = nullptr;  ///< The layout may lack it.
+  };
+
+  static bool IsMet(size_t row);
+
+  /// Also makes the ticks of the objectives that were missed transparent.
+  void Bind(Menu::CItem& root);
+  void Release();
+  void Update(float step);
+
+  /// Buttons take the place of the plain pictograms, and a hint invites to press them.
+  void SetButtonsActive(bool active);
+  /// Explains the objective under a point of the screen, if there is one.
+  void ShowDetailAt(const Tresk::Vector2& point);
+  Menu::CItemText& Detail() const { return *detail_; }
+
+  std::array<ResultObjectiveRow, kRowCount> rows;
+  ItemAnimator bookPicto;
+
+ private:
+  void ShowDetail(size_t row);
+
+  Menu::CItemText* detail_ = nullptr;
+  Tresk::PoolPtr<Tresk::TextEntry> argument_;
+};
+
+bool AllObjectivesMet();
+
+/// The units that a text parameter of the results page has room for.
+inline constexpr size_t kResultArgumentLength = 16;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text_table.h"
+#include "game/framework/flow/campaign_state.h"
+#include "game/framework/flow/profile_manager.h"
+#include "game/framework/resources/asset_table.h"
+#include "game/framework/resources/assets.h"
+#include "game/interface/gui/page_names.h"
+#include "game/interface/menu/item.h"
+#include "tests/support/test_pages.h"
+
+namespace Testing {
+namespace {
+
+using namespace PageName;
+
+void Follow(TestGame& game, std::string_view from, const char* button, std::string_view to) {
+  ClickItem(game, from, button);
+  ASSERT_TRUE(WaitForPage(game, to, 5));
+}
+
+/// The treasures of levels 1 and 13 have been found.
+void OpenOptions(TestGame& game, LanguageId language = LanguageId::ENG) {
+  Profile profile;
+  profile.options.language = language;
+  profile.progress.furthestStep = 1;
+  profile.progress.objectives[0] = profile.progress.objectives[12] = Objective::kBonusFound;
+  game.WriteProfile(profile);
+  game.RunToMenus();
+  Follow(game, kTitle, "BUTTON_PREFS", kOptions);
+}
+
+TEST(Options, ChangesTakeEffectAtOnceAndSurviveARestart) {
+  TestGame game;
+  OpenOptions(game);
+  for (const char* button : {"BUTTON_LANGUAGE", "BUTTON_HELP", "BUTTON_HELP", "BUTTON_CONTROL"})
+    ClickItem(game, kOptions, button);
+  EXPECT_EQ(TextOf(kOptions, "BUTTON_HELP/BASIC/TEXT"), "Hilfe");
+  Follow(game, kOptions, "BUTTON_BACK", kTitle);
+  game.Stop();
+  game.Start();
+  const ProfileOptions& options = Game::Profile().options;
+  EXPECT_EQ(options.language, LanguageId::GER);
+  EXPECT_FALSE(options.help) << "the second click came while the picture was still flipping";
+  EXPECT_EQ(options.inputMode, InputMode::Gamepad);
+}
+
+TEST(Options, TenLanguagesLeadBackToTheFirst) {
+  TestGame game;
+  OpenOptions(game);
+  for (int i = 0; i < 10; ++i) {
+    ClickItem(game, kOptions, "BUTTON_LANGUAGE");
+    EXPECT_NE(TextOf(kOptions, "CONTAINER_TOP/TEXT"), "");
+  }
+  EXPECT_EQ(TextOf(kOptions, "BUTTON_HELP/BASIC/TEXT"), "Help");
+}
+
+TEST(Options, OnlyAYesResetsTheProgressAndTheOptionsStay) {
+  TestGame game;
+  OpenOptions(game, LanguageId::FR);
+  for (const std::string_view answer : {"BUTTON_CANCEL", "BUTTON_OK"}) {
+    Follow(game, kOptions, "BUTTON_PROFIL", kConfirm);
+    ClickItem(game, kConfirm, answer);
+    game.RunFor(1);
+    EXPECT_EQ(Game::Profile().progress == ProfileProgress{}, answer == "BUTTON_OK");
+  }
+  Follow(game, kOptions, "BUTTON_BACK", kTitle);
+  EXPECT_EQ(game.SavedProfile()->progress, ProfileProgress{});
+  EXPECT_EQ(game.SavedProfile()->options.language, LanguageId::FR);
+}
+
+TEST(Gallery, OpensOnlyTheUnlockedArtworksAndUnloadsThemAgain) {
+  TestGame game;
+  OpenOptions(game);
+  Follow(game, kOptions, "BUTTON_GALLERY", kGallery);
+  for (int n = 1; n <= 30; ++n) {
+    EXPECT_EQ(ItemOf(kGallery, "IMAGE_" + std::to_string(n) + "/PICTO_LOCK").IsVisible(), n != 1 && n != 13)
+        << n;
+  }
+  for (const bool opens : {true, false}) {
+    game.Click({0.5f, 0.45f});
+    game.RunFor(0.5);
+    EXPECT_EQ(static_cast<bool>(TextureAsset(Asset::kFirstGalleryPicture)), opens);
+  }
+  game.Drag({0.7f, 0.85f}, {0.35f, 0.85f}, 1.5);
+  game.RunFor(2);
+  EXPECT_EQ(TextOf(kGallery, "CONTAINER_TOP/TEXT"), "Where the Path Goes Down");
+  game.Click({0.5f, 0.45f});
+  EXPECT_FALSE(TextureAsset(Asset::kFirstGalleryPicture + 1));
+}
+
+TEST(Credits, RollToTheirEndAndLeadToTheTitleOnlyAfterTheEnding) {
+  TestGame game({.step = 0.1});
+  OpenOptions(game, LanguageId::ARB);
+  for (const bool afterEnding : {false, true}) {
+    Follow(game, kOptions, "BUTTON_CREDITS", kCredits);
+    Game::Campaign().creditsAfterEnding = afterEnding;
+    game.RunFor(10);
+    EXPECT_TRUE(IsPageShown(kCredits));
+    EXPECT_FALSE(Tresk::TextRightToLeft);
+    ASSERT_TRUE(WaitForPage(game, afterEnding ? kTitle : kOptions, 25));
+    EXPECT_TRUE(Tresk::TextRightToLeft);
+  }
+  EXPECT_FALSE(Game::Campaign().creditsAfterEnding);
+}
+
+TEST(OptionPages, AreDrawn) {
+  for (const Host::Size size : {Host::Size{1280, 720}, Host::Size{960, 720}}) {
+    TestGame game({.backend = Host::Backend::Real, .windowSize = size, .step = 0.1});
+    const auto look = [&](const std::string& name) {
+      const Picture picture = game.Screenshot();
+      picture.Keep(name + "_" + std::to_string(size.width));
+      return picture;
+    };
+    OpenOptions(game);
+    ClickItem(game, kOptions, "BUTTON_MUSIC");
+    game.RunFor(0.5);
+    look("options");
+    Follow(game, kOptions, "BUTTON_GALLERY", kGallery);
+    EXPECT_LT(look("gallery").At(10, 10).b, 0.35f) << "the wall";
+    game.SetStep(0.05);
+    game.Click({0.5f, 0.45f});
+    game.RunFor(0.5);
+    EXPECT_GT(look("artwork").At(10, 10).b, 0.7f) << "the artwork's sky";
+    game.Click({0.5f, 0.45f});
+    game.RunFor(0.5);
+    Follow(game, kGallery, "BUTTON_BACK", kOptions);
+    Follow(game, kOptions, "BUTTON_CREDITS", kCredits);
+    game.SetStep(0.25);
+    game.RunFor(8);
+    look("credits");
+  }
+}
+
+}  // namespace
+}  // namespace Testing
