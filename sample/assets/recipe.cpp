@@ -39,25 +39,6 @@ const Recipe* FindRecipe(const std::string& name) {
   return nullptr;
 }
 
-// TODO: every asset needs a recipe of its own; then a missing one is a fatal error.
-void AddPlaceholder(const AssetRequest& request, PackageBuilder& package) {
-  Model model;
-  model.AddPart().Paint(Rgb(0xFF00FF)).Box({}, request.size * 0.5f);
-  switch (AssetTable()[request.asset].kind) {
-    case AssetKind::GameObject: package.AddModel(request.name, model); break;
-    case AssetKind::Texture:
-      package.writer.Add(request.name, Image(4, 4, request.palette.stone).ToTexture());
-      break;
-    case AssetKind::Material:
-      package.writer.Add(request.name, Authoring::MaterialSource{package.AddShader("model")});
-      break;
-    case AssetKind::ParticleSystem:
-      package.writer.Add(request.name, Authoring::ParticleSystemSource{});
-      break;
-    case AssetKind::FontOrAnimation: package.writer.Add(request.name, Authoring::SubLevelSource{}); break;
-  }
-}
-
 }  // namespace
 
 AssetRequest::AssetRequest(int assetIndex)
@@ -69,7 +50,7 @@ AssetRequest::AssetRequest(int assetIndex)
 void AddAsset(int asset, PackageBuilder& package) {
   const AssetRequest request(asset);
   const Recipe* recipe = FindRecipe(request.name);
-  if (recipe == nullptr) return AddPlaceholder(request, package);
+  if (recipe == nullptr) Host::FatalError("No recipe makes the asset \"%s\".", request.name.c_str());
 
   if (const auto* makeModel = std::get_if<Recipe::MakeModel>(&recipe->make)) {
     package.AddModel(request.name, (*makeModel)(request));
