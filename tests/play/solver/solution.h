@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sample/levels/level_compiler.h"
+
+namespace Testing {
+
+/// Seconds per frame with which the levels' solutions are played.
+inline constexpr double kSolutionStep = 1.0 / 30;
+
+struct Playthrough {
+  bool won = false;
+  /// When each line was done and where that left the hero; at the end, why the level was not won.
+  std::string report;
+};
+
+/// Plays the solution (see docs/writing_levels.md) of the level that has just started, up to the moment of
+/// victory. `runFrame` advances the game by `step` seconds.
+Playthrough PlaySolution(const Sample::CompiledLevel& level, const std::function<void()>& runFrame,
+                         double step = kSolutionStep);
+
+/// The sample's level of that number, from 1.
+Sample::CompiledLevel CompileSampleLevel(int number);
+
+}  // namespace Testing
