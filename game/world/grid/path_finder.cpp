@@ -8,7 +8,6 @@
 namespace {
 
 constexpr size_t kPoolSize = 512 * 1024;
-constexpr uint32_t kOpenListStep = 1024;
 constexpr uint32_t kPathStep = 128;
 
 constexpr float kStraightCost = 1.0f;
@@ -72,7 +71,7 @@ GridCell CRoute::FollowLine(GridCell from, GridCell to) const {
   return last;
 }
 
-CPathFinder::CPathFinder() : pool_("CPathFinder", kPoolSize), route_(pool_), open_(pool_, kOpenListStep) {}
+CPathFinder::CPathFinder() : pool_("CPathFinder", kPoolSize), route_(pool_), open_(pool_) {}
 
 void CPathFinder::Init() {
   if (state_ == LifeState::None) state_ = LifeState::Ready;
@@ -158,7 +157,7 @@ bool CPathFinder::RunAStar() {
   nodes_[route_.IndexOf(start_)].state = PathNodeState::Start;
   nodes_[route_.IndexOf(goal_)].state = PathNodeState::Goal;
   open_.Clear();
-  open_.PushBack({.node = route_.IndexOf(start_)});
+  open_.Append(route_.IndexOf(start_), 0);
   while (!open_.Empty()) {
     if (Expand(TakeCheapestOpenNode())) {
       BuildPath();
@@ -169,17 +168,9 @@ bool CPathFinder::RunAStar() {
 }
 
 int CPathFinder::TakeCheapestOpenNode() {
-  const OpenEntry* entries = open_.Data();
-  size_t slot = 0;
-  float lowest = entries[0].f;
-  for (size_t i = 1; i < open_.Size(); ++i) {
-    if (entries[i].f < lowest) {
-      lowest = entries[i].f;
-      slot = i;
-    }
-  }
-  nodes_[open_.Back().node].openSlot = static_cast<int>(slot);
-  const int index = open_.SwapRemove(slot).node;
+  const size_t slot = open_.CheapestSlot();
+  nodes_[open_.LastNode()].openSlot = static_cast<uint32_t>(slot);
+  const int index = open_.Take(slot);
   if (nodes_[index].state == PathNodeState::Open) nodes_[index].state = PathNodeState::Closed;
   return index;
 }
@@ -204,12 +195,12 @@ bool CPathFinder::Relax(GridCell cell, int parent, float cost) {
   PathNode& node = nodes_[index];
   if (node.state == PathNodeState::Unvisited) {
     const float estimate = Tresk::SqrtF(static_cast<float>(CellDistanceSquared(cell, goal_)));
-    node = {PathNodeState::Open, parent, cost, estimate, static_cast<int>(open_.Size())};
-    open_.PushBack({cost + estimate, index});
+    const size_t slot = open_.Append(index, cost + estimate);
+    node = {PathNodeState::Open, parent, cost, estimate, static_cast<uint32_t>(slot)};
   } else if (node.state == PathNodeState::Open && node.g > cost) {
     node.parent = parent;
     node.g = cost;
-    open_[node.openSlot].f = node.h + cost;
+    open_.LowerCost(node.openSlot, node.h + cost);
   } else if (node.state == PathNodeState::Goal) {
     node.parent = parent;
     return true;

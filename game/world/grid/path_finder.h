@@ -5,6 +5,7 @@
 #include "engine/core/containers/array.h"
 #include "game/framework/app/game_pool.h"
 #include "game/world/grid/grid_cell.h"
+#include "game/world/grid/open_list.h"
 #include "game/world/level/life_state.h"
 
 class CVoxel;
@@ -87,12 +88,7 @@ class CPathFinder {
     float g = 0;  ///< The cost from the start.
     float h = 0;  ///< The estimate to the goal.
     /// Where an open node stands in the open list.
-    int openSlot = 0;
-  };
-
-  struct OpenEntry {
-    float f = 0;
-    int node = 0;
+    uint32_t openSlot = 0;
   };
 
   bool ClipWindowToGrid(const CVoxel& grid, const PathRequest& request);
@@ -112,5 +108,5 @@ class CPathFinder {
   GridCell goal_;
   /// On the system heap: a window over most of a large level outgrows a chunk of the pool.
   Tresk::Array<PathNode> nodes_;
-  Tresk::Array<OpenEntry> open_;
+  OpenList open_;
 };

@@ -112,6 +112,27 @@ TEST(PathFinder, GoesStraightWhenItCanAndBreaksTiesByListOrder) {
   EXPECT_TRUE(finder.Route().Empty());
 }
 
+TEST(OpenList, GivesTheFirstOfTheCheapestAsAPlainScanWould) {
+  std::mt19937 random(3);
+  OpenList list(Tresk::ContainerAllocator::Default());
+  std::vector<std::pair<float, int>> plain;
+  // The list grows over several blocks and then empties, with so few costs that most of them tie.
+  for (int node = 0; node < 2000 || !plain.empty(); ++node) {
+    if (plain.empty() || (node < 2000 && random() % 100 < 55)) {
+      plain.emplace_back(static_cast<float>(random() % 8), node);
+      ASSERT_EQ(list.Append(node, plain.back().first), plain.size() - 1);
+      const size_t lowered = random() % plain.size();
+      list.LowerCost(lowered, --plain[lowered].first);
+      continue;
+    }
+    const auto cheapest = std::ranges::min_element(plain, {}, &std::pair<float, int>::first);
+    ASSERT_EQ(list.Take(list.CheapestSlot()), cheapest->second);
+    *cheapest = plain.back();
+    plain.pop_back();
+  }
+  EXPECT_TRUE(list.Empty());
+}
+
 TEST(PathFinder, CrossesRestrictedCellsOnlyWhenAskedAndElseWalksUpToThem) {
   CVoxel grid;
   DrawGrid(grid, {"....#...", "....#...", "....#..."}, '#', CellFlag::RestrictedCrossing);
