@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/math/scalar.h"
+#include "game/actors/heroes/hero_types.h"
 #include "game/framework/data/tunables.h"
 #include "game/framework/flow/campaign_state.h"
 
 namespace {
-
-constexpr int kHeroNumbers = 3;
 
 LevelTuning ReadLevel(int worldNumber, int levelNumber) {
   LevelTuning level;
@@ -26,7 +25,7 @@ void LevelTuning::SetHeroes(int32_t packedHeroes) {
   LevelHeroMask = 0;
   for (int byte = 0; byte < 4; ++byte) {
     const int hero = (packedHeroes >> 8 * byte & 0xFF) - 1;
-    if (hero < 0 || hero >= kHeroNumbers) continue;
+    if (!Hero::IsValid(hero)) continue;
     if (byte == 0) StartHero = hero;
     LevelHeroMask |= 1u << hero;
   }

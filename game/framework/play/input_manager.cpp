@@ -1,6 +1,7 @@
 #include "game/framework/play/input_manager.h"
 
 #include "engine/platform/input/input_state.h"
+#include "game/actors/heroes/hero_types.h"
 #include "game/actors/heroes/pad_target_indicator.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
@@ -18,9 +19,6 @@ constexpr float kDragTime = 0.15f;
 constexpr float kWalkDeflection = 0.175f;
 constexpr float kRunDeflection = 0.625f;
 constexpr float kFreeLookDeflectionSquared = 0.0225f;
-
-constexpr int kSunHero = 0;
-constexpr int kBirdHero = 2;
 
 Tresk::KeyMapping MappingOf(const InputState& record) {
   return record.keyMapping ? *record.keyMapping : Tresk::KeyMapping{};
@@ -122,8 +120,8 @@ void CInputManager::ReadPadAction(Tresk::KeyIndex button, const PadTarget& targe
     if (target.kind == PadTargetKind::Support) TargetMechanismId = target.id;
     if (target.kind == PadTargetKind::Hero) GiveToHero = target.id;
   } else if (button == PadKey::X) {
-    UseSpecial = target.currentHero == kSunHero && target.kind == PadTargetKind::Special;
-    if (target.currentHero == kBirdHero && target.kind == PadTargetKind::Guard) BirdTargetId = target.id;
+    UseSpecial = target.currentHero == Hero::kAveran && target.kind == PadTargetKind::Special;
+    if (target.currentHero == Hero::kVek && target.kind == PadTargetKind::Guard) BirdTargetId = target.id;
   }
 }
 

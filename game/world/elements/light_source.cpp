@@ -2,10 +2,9 @@
 
 #include "engine/scene/scene_node.h"
 #include "game/framework/data/tagged_stream.h"
-#include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/framework/resources/assets.h"
 #include "game/framework/view/spawn.h"
+#include "game/world/level/editing.h"
 #include "game/world/visuals/common_game_object.h"
 
 using LevelFormat::LightSource::kBlockTag;
@@ -50,10 +49,7 @@ std::optional<float> CLightSource::RayTest(const Tresk::Vector3& origin, const T
 }
 
 void CLightSource::CreateVisuals() {
-  const PlayMode mode = Game::Manager().LevelMode;
-  if (!sphere_ && (mode == PlayMode::Editor || mode == PlayMode::Test)) {
-    sphere_ = SpawnGameObject(Asset::kHelperSphere);
-  }
+  if (!sphere_ && HasMarkers()) sphere_ = SpawnGameObject(Asset::kHelperSphere);
   PlaceSphere();
   if (sphere_) sphere_->SetColorScale({colour.r, colour.g, colour.b, kSphereAlpha});
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "game/framework/data/tagged_stream.h"
-#include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/framework/resources/asset_table.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/level_lighting.h"
 #include "game/world/visuals/common_game_object.h"
 
@@ -87,7 +86,7 @@ std::optional<float> CPlayerPosition::RayTest(const Vector3& origin, const Vecto
 }
 
 void CPlayerPosition::CreateVisuals() {
-  if (Game::Manager().LevelMode != PlayMode::Editor) return;
+  if (!IsEditing()) return;
   CreateMarker();
   CreateFigure();
 }

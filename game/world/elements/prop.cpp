@@ -4,9 +4,9 @@
 #include "engine/scene/components/gc_render.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/framework/view/spawn.h"
 #include "game/world/elements/prop_dressing.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/library/library_object_ref.h"
 #include "game/world/visuals/common_game_object.h"
@@ -142,7 +142,7 @@ void CProp::CreateVisuals() {
   model->faceCamera = LibraryObject->HasFlag(LibraryObjectFlags::Billboard);
   if (GetFirstResourceId() == kFarReachingAsset) {
     if (Tresk::RenderMeshInstance* mesh = model->MeshInstance()) mesh->boundingSphere = kFarReachingBounds;
-    if (Game::Manager().LevelMode != PlayMode::Editor) UpdateSound();
+    if (!IsEditing()) UpdateSound();
   }
   StartIdleAnimation(*model);
 }

@@ -2,8 +2,8 @@
 
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/world/ground/ground_format.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
 #include "game/world/visuals/common_game_object.h"
@@ -88,7 +88,7 @@ void CGround::CreateVisuals() {
   const CVoxel& grid = Game::World().Grid();
   surface.Resize(section_.Width(), section_.Height());
   surface.SampleChasms(grid);
-  if (Game::Manager().LevelMode != PlayMode::Editor) surface.ShadeAroundWalls(grid);
+  if (!IsEditing()) surface.ShadeAroundWalls(grid);
   RebuildMesh();
 }
 

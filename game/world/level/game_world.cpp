@@ -11,6 +11,7 @@
 #include "game/framework/data/config_script.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/view/camera_view.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/framework/view/spawn.h"
 #include "game/world/grid/path_finder.h"
@@ -22,13 +23,8 @@ namespace {
 
 /// Seconds between two regular requests for a checkpoint.
 constexpr float kCheckpointInterval = 2.0f;
-
-bool IsWideAspect(float aspect) {
-  constexpr float kNarrowAspect = 1.3333334f;
-  constexpr float kToWideAspect = 0.44444442f;
-  constexpr float kWideFrom = 0.8f;
-  return (aspect - kNarrowAspect) / kToWideAspect > kWideFrom;
-}
+/// Screens with a greater WideScreenFactor take the wide camera zone: 16:9 does, 16:10 does not.
+constexpr float kWideZoneFrom = 0.8f;
 
 template <class T>
 Tresk::PoolPtr<T> MakePart() {
@@ -69,7 +65,7 @@ void CGameWorld::LoadTuning(TuningPass pass) {
   LoadEnemyTuning();
   LoadEnemyLineTuning();
   LoadEnemyTrailTuning();
-  wideScreen_ = IsWideAspect(GameRenderer::ScreenAspect());
+  wideScreen_ = WideScreenFactor(GameRenderer::ScreenAspect()) > kWideZoneFrom;
 }
 
 void CGameWorld::LoadLevel() {

@@ -5,6 +5,7 @@
 #include "game/framework/app/global_manager.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/play/game_manager.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
 #include "host/system/log.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr size_t kPoolSize = 2 * 1024 * 1024;
-
-bool IsEditing() { return Game::Manager().LevelMode == PlayMode::Editor; }
 
 }  // namespace
 

@@ -4,16 +4,14 @@
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/world/elements/light_source.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/section.h"
 #include "game/world/zones/zone_fog.h"
 
 using Type = SectionElementType;
 
 namespace {
-
-bool IsEditing() { return Game::Manager().LevelMode == PlayMode::Editor; }
 
 /// Drops the links that name no mechanism, so that links and inputs stay parallel.
 void ResolveLinks(const CSection& section, CMechanism& mechanism) {

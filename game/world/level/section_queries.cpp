@@ -50,7 +50,7 @@ bool StandsOnScreen(const Vector3& position) {
 }
 
 bool IsKeyToBeWon(int key) {
-  return key >= 0 && key < KeyCarriers::kKeyCount && (Game::Manager().FoundKeys >> key & 1) == 0;
+  return key >= 0 && key < KeyCarriers::kKeyCount && !Game::Manager().HasKey(key);
 }
 
 bool IsPadCandidate(const CMechanism& mechanism) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/resource/records/render_material_resource.h"
 #include "engine/scene/scene_node.h"
+#include "game/framework/app/startup_names.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/view/spawn.h"
 #include "game/world/visuals/common_game_object.h"
@@ -25,7 +26,7 @@ void ShiftTextures(CCommonGameObject& object, uint32_t textureFlags, float shift
     const std::string_view name = material->resource->entryName;
     if (((textureFlags & WallTextureFlag::Up) && name.ends_with("#up")) ||
         ((textureFlags & WallTextureFlag::Down) && name.ends_with("#down"))) {
-      material->Set(Tresk::InternedString("g_delta_u"), shift);
+      material->Set(StartupNames::Get(StartupName::DeltaU), shift);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "game/framework/play/game_manager.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/view/spawn.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
 #include "game/world/visuals/common_game_object.h"
@@ -68,8 +69,7 @@ std::optional<float> CZone::RayTest(const Tresk::Vector3& origin, const Tresk::V
 }
 
 void CZone::CreateVisuals() {
-  const PlayMode mode = Game::Manager().LevelMode;
-  if (marker_ || (mode != PlayMode::Editor && mode != PlayMode::Test)) return;
+  if (marker_ || !HasMarkers()) return;
   marker_ = SpawnGameObject(Asset::kHelperBox);
   if (marker_) marker_->SetColorScale(colour_);
   PlaceMarker();

@@ -7,6 +7,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/zones/fog_curtain.h"
 
@@ -37,7 +38,7 @@ void CZoneFog::CreateVisuals() {
   std::vector<Tresk::Vector3> border;
   for (const ZonePoint& point : polygon.Points()) border.push_back(point.world);
   if (border.size() < FogCurtain::kMinPoints || border.size() > FogCurtain::kMaxPoints) return;
-  if (Game::Manager().LevelMode == PlayMode::Editor) return;
+  if (IsEditing()) return;
   curtain_ = Tresk::MakePooled<FogCurtain>(LevelPool(), border, CurtainHeight());
   ApplyFade();
 }
