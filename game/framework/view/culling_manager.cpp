@@ -9,10 +9,19 @@
 #include "game/framework/view/view_cone.h"
 #include "game/world/visuals/common_game_object.h"
 
+namespace {
+
+/// A camera's `fovX` is that of the aspect it was made with, which a wider screen exceeds.
+float WidestHalfAngle(const Tresk::Camera& camera) {
+  const float sideways = Tresk::AtanF(Tresk::TanF(camera.fovY / 2) * camera.aspect);
+  return std::max({camera.fovY / 2, camera.fovX / 2, sideways});
+}
+
+}  // namespace
+
 void CCullingManager::Update() {
   const Tresk::RenderView& view = Game::View();
-  const ViewCone cone(view.transform.Translation(), -view.transform.Column(2),
-                      std::max(view.camera.fovY, view.camera.fovX) / 2);
+  const ViewCone cone(view.transform.Translation(), -view.transform.Column(2), WidestHalfAngle(view.camera));
   for (const Entry& entry : moving_) {
     // A despawned object has lost its node, and stays registered until it is deleted.
     Tresk::SceneNode* node = entry.object->node;

@@ -4,12 +4,15 @@
 
 #include "engine/animation/animation_entry.h"
 #include "engine/animation/skeleton.h"
+#include "engine/graphics/material/render_material.h"
+#include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/scene/scene.h"
 #include "game/actors/heroes/hero_types.h"
 #include "game/framework/app/startup_names.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/view/camera_manager.h"
 #include "game/framework/view/culling_manager.h"
+#include "game/framework/view/projection.h"
 #include "game/world/level/game_world.h"
 #include "game/world/visuals/common_game_object.h"
 #include "tests/support/near.h"
@@ -178,6 +181,23 @@ TEST_F(ElementVisual, TurnsABillboardToTheCameraAndLightsItByItsPreset) {
   EXPECT_EQ(model_->ambientTop, lighting.presets.ambient[kCharacterLightPreset]);
 }
 
+TEST_F(ElementVisual, ShowsItsOwnFrameOfAMaterialThatOthersShare) {
+  visual_.Show();
+  const CCommonGameObject* twin = visual_.InstantiateSlot(Asset::kAveran, 1);
+  const auto frameOf = [](const CCommonGameObject* object) {
+    Tresk::RenderMaterial& material = *object->MeshInstance()->lods.Front().Front().materials.First();
+    return *static_cast<float*>(material.GetPropertyAddress(StartupNames::Get(StartupName::FrameIndex)));
+  };
+  model_->frameOverrides = {{{.enabled = false, .frame = 3}, {.enabled = true, .subMesh = 99, .frame = 4}}};
+  game_.Step();
+  EXPECT_EQ(frameOf(model_), 1);
+
+  model_->frameOverrides[0].enabled = true;
+  game_.Step();
+  EXPECT_EQ(frameOf(model_), 3);
+  EXPECT_EQ(frameOf(twin), 1);
+}
+
 TEST_F(ElementVisual, MasksABoneWithItsAncestors) {
   const Tresk::NameView foot = StartupNames::Get(StartupName::AveranLeftFoot);
   model_->SetBoneMaskByName(foot);
@@ -188,6 +208,22 @@ TEST_F(ElementVisual, MasksABoneWithItsAncestors) {
   EXPECT_TRUE(isMasked(model_->FindBone(foot)));
   EXPECT_TRUE(isMasked(&skeleton.bones.front()));
   EXPECT_FALSE(isMasked(model_->FindBone(StartupNames::Get(StartupName::AveranRightFoot))));
+}
+
+TEST(Culling, KeepsWhatStandsAtTheSideOfAVeryWideScreen) {
+  Testing::TestGame game({.windowSize = {2560, 720}});
+  game.RunToMenus();
+  CElementVisual visual;
+  visual.CreateRoot();
+  CCommonGameObject* model = visual.InstantiateSlot(Asset::kAveran);
+  model->SetCulling(CullingRegistration::Dynamic);
+  visual.SetTransform({.position = *ScreenToPlaneY(Game::View(), {0.98f, 0.5f}, 0)});
+  game.Step();
+  EXPECT_TRUE(model->IsInView());
+
+  visual.SetTransform({.position = *ScreenToPlaneY(Game::View(), {1.2f, 0.5f}, 0)});
+  game.Step();
+  EXPECT_FALSE(model->IsInView());
 }
 
 }  // namespace
