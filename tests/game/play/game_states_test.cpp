@@ -1,5 +1,7 @@
+#include "engine/core/time/clock.h"
 #include "engine/scene/scene.h"
 #include "game/actors/hint_dialogue.h"
+#include "game/framework/debug/development.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/interface/presentation/defeat_scene.h"
@@ -212,6 +214,14 @@ TEST(GameModes, TheEditorIgnoresRequestsAndClicks) {
   level.Click({0.5f, 0.5f});
   EXPECT_EQ(Manager().State(), Play);
   EXPECT_FALSE(Manager().OrdersAllowed());
+}
+
+TEST(DebugSpeed, CyclesWithTheSpaceBarOnlyInADevelopmentBuild) {
+  TestLevel level(kLongHall);
+  for (const float speed : {0.1f, 0.01f, 1.0f}) {
+    level.PressKey(Tresk::Key::Space);
+    EXPECT_EQ(Game::GameClock().speed, kDevelopmentBuild ? speed : 1);
+  }
 }
 
 TEST(LevelResult, ComparesThePlayWithItsPars) {
