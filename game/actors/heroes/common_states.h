@@ -67,8 +67,10 @@ class CommonStates {
   void UpdateReadClue(float dt);
   void EnterPickStatue();
   void UpdatePickStatue(float dt);
+  void ExitPickStatue();
   void EnterPutOnStand();
   void UpdatePutOnStand(float dt);
+  void ExitPutOnStand();
   void UpdateSwapOnStand(float dt);
 
   CPlayer& hero_;

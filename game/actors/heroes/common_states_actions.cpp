@@ -44,9 +44,9 @@ void CommonStates::PutDownCarriedStatue(bool settled) {
 }
 
 void CommonStates::CarryTargetStatue() {
+  hero_.targetStatue->PickUp(/*immediate=*/true);
   hero_.carriedStatue = std::exchange(hero_.targetStatue, nullptr);
   hero_.UpdateCarriedVariant();
-  hero_.ChangeState(PlayerState::Idle);
 }
 
 void CommonStates::EnterPickStatue() {
@@ -55,7 +55,13 @@ void CommonStates::EnterPickStatue() {
 }
 
 void CommonStates::UpdatePickStatue(float) {
-  if (hero_.targetStatue->IsCarried()) CarryTargetStatue();
+  if (hero_.targetStatue->IsCarried()) hero_.ChangeState(PlayerState::Idle);
+}
+
+// The statue changes hands on the way out of the state, since a platform may cut that short.
+void CommonStates::ExitPickStatue() {
+  CarryTargetStatue();
+  EndAction();
 }
 
 void CommonStates::EnterPutOnStand() {
@@ -64,14 +70,17 @@ void CommonStates::EnterPutOnStand() {
 }
 
 void CommonStates::UpdatePutOnStand(float) {
-  if (!hero_.carriedStatue->IsSettled()) return;
+  if (hero_.carriedStatue->IsSettled()) hero_.ChangeState(PlayerState::Idle);
+}
+
+void CommonStates::ExitPutOnStand() {
   hero_.carriedStatue = nullptr;
   hero_.UpdateCarriedVariant();
-  hero_.ChangeState(PlayerState::Idle);
+  EndAction();
 }
 
 void CommonStates::UpdateSwapOnStand(float) {
-  hero_.targetStatue->PickUp(/*immediate=*/true);
   PutDownCarriedStatue(/*settled=*/true);
   CarryTargetStatue();
+  hero_.ChangeState(PlayerState::Idle);
 }

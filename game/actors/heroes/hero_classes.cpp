@@ -41,6 +41,7 @@ void CPerformingPlayer<Self>::EnterPerformance() {
 template <class Self>
 void CPerformingPlayer<Self>::ExitPerformance() {
   this->system.StopAttachment();
+  ZoomOutIfCarriedOff();
 }
 
 template <class Self>
@@ -59,10 +60,15 @@ void CPerformingPlayer<Self>::ZoomOut() {
     Game::Camera().SetPreset(CameraPreset::Play, kZoomOutSeconds);
 }
 
+template <class Self>
+void CPerformingPlayer<Self>::ZoomOutIfCarriedOff() {
+  if (this->state == PlayerState::OnPlatform) ZoomOut();
+}
+
 ActorStateHandlers<CPlayerAveran> CPlayerAveran::Handlers(int ownState) {
   using A = CPlayerAveran;
   static constexpr ActorStateHandlers<A> kTable[] = {
-      {&A::EnterZoomIn, &A::UpdateZoomIn},
+      {&A::EnterZoomIn, &A::UpdateZoomIn, &A::ZoomOutIfCarriedOff},
       {&A::EnterPerformance, &A::UpdateRaiseMedal, &A::ExitPerformance},
       {&A::ZoomOut, &A::UpdateGatherLight},
       {&A::EnterFinish, &A::UpdateFinish, &A::ExitReleaseLight},
@@ -123,7 +129,7 @@ void CPlayerOru::ExitCrossing() { flags.hidden = false; }
 ActorStateHandlers<CPlayerVek> CPlayerVek::Handlers(int ownState) {
   using V = CPlayerVek;
   static constexpr ActorStateHandlers<V> kTable[] = {
-      {&V::EnterZoomIn, &V::UpdateZoomIn},
+      {&V::EnterZoomIn, &V::UpdateZoomIn, &V::ZoomOutIfCarriedOff},
       {&V::EnterPerformance, &V::UpdateReadBook, &V::ExitPerformance},
       {&V::EnterFinish, &V::UpdateFinish, &V::ExitCloseBook},
   };

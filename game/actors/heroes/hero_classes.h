@@ -31,6 +31,8 @@ class CPerformingPlayer : public CPlayerWithStates<Self> {
   void EnterFinish();
   void UpdateFinish(float dt);
   void ZoomOut();
+  /// A platform that starts to turn ends the scene wherever it is.
+  void ZoomOutIfCarriedOff();
 };
 
 /// Raises the sun medal to sun triggers.

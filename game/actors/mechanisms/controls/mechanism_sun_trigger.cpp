@@ -45,7 +45,7 @@ void CMechanismSunTrigger::Update() {
       if (AnimState() == Awake) UpdateSound();
       return;
     case Awake: return StayAwake();
-    case Gathering: released_ = false; return AdvanceAfterClip(Full);
+    case Gathering: WatchMedal(); return AdvanceAfterClip(Full);
     case Full: return ReleaseWithMedal();
     case Releasing: return AdvanceAfterClip(Spent);
     case Spent:
@@ -59,14 +59,20 @@ void CMechanismSunTrigger::StayAwake() {
     StopSound(true);
   } else if (IsAveranIn(PlayerState::AveranGatherLight)) {
     SetAnimState(Gathering);
+    released_ = false;
     UpdateSound();
   } else {
     Game::World().PadIndicator().sunTarget = this;
   }
 }
 
+void CMechanismSunTrigger::WatchMedal() {
+  // A platform that starts to turn makes her lower the medal early.
+  released_ = released_ || IsAveranIn(PlayerState::AveranReleaseLight) || IsAveranIn(PlayerState::OnPlatform);
+}
+
 void CMechanismSunTrigger::ReleaseWithMedal() {
-  released_ = released_ || IsAveranIn(PlayerState::AveranReleaseLight);
+  WatchMedal();
   if (!released_ || !TryStartChain(true)) return;
   SetAnimState(Releasing);
   StopSound(true);

@@ -38,7 +38,9 @@ class CMechanismSunTrigger final : public CClipMechanism<SunState, SunState::Rea
 
  private:
   void StayAwake();
+  void WatchMedal();
   void ReleaseWithMedal();
 
+  /// Averan has lowered the medal since it began to gather.
   bool released_ = false;
 };

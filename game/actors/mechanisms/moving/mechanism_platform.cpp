@@ -88,11 +88,12 @@ void CMechanismPlatform::StartTurn() {
 void CMechanismPlatform::CarryHeroes(bool attach) {
   for (int index = 0; index < Hero::kCount; ++index) {
     CPlayer* hero = Surroundings::GetHero(index);
-    if (!hero || !CellSquare{Cell, kHalfSide}.Contains(hero->cell)) continue;
-    if (attach) {
-      hero->EnterPlatform(*this);
-    } else {
+    if (!hero) continue;
+    // A rider near a corner swings out of the square, so where they are does not decide who gets off.
+    if (!attach) {
       hero->LeavePlatform(*this);
+    } else if (CellSquare{Cell, kHalfSide}.Contains(hero->cell)) {
+      hero->EnterPlatform(*this);
     }
   }
 }

@@ -2,6 +2,8 @@
 #include "game/actors/mechanisms/controls/mechanism_sun_trigger.h"
 #include "game/actors/mechanisms/controls/mechanism_switch.h"
 #include "game/actors/mechanisms/moving/mechanism_platform.h"
+#include "game/actors/mechanisms/objects/mechanism_statue.h"
+#include "game/framework/view/camera_manager.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 
 namespace Testing {
@@ -218,6 +220,55 @@ TEST(Platform, OffersTheStickTheNearestCellOfItsDeck) {
     GridCell cell = hub + aim;
     EXPECT_TRUE(level.Get<CMechanismPlatform>("T").FindNearestFreeCell(cell));
     EXPECT_EQ(cell, hub + expected);
+  }
+}
+
+/// Puts the current hero on the platform "T", that far from its middle.
+CPlayer& Board(Puzzle& level, const Tresk::Vector3& offset = {}) {
+  level.CurrentHero().PlaceAt(level.Position("T") + offset, {});
+  level.Step();
+  return level.CurrentHero();
+}
+
+TEST(Platform, SetsDownARiderWhoSwingsOutOfItsSquare) {
+  Puzzle level(Crossing("cross half"));
+  level.SetStep(0.25);
+  const CPlayer& hero = Board(level, {-1.19f, 0, -1.19f});
+  level.Work("L");
+  ASSERT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::OnPlatform; }, 1));
+  EXPECT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::Idle; }, 4));
+}
+
+TEST(Platform, LosesNoStatueThatItsRiderIsLiftingOrPuttingDown) {
+  Puzzle level(Crossing("cross\nS stand owl at=b\nI statue owl at=S"));
+  const auto& statue = level.Get<CMechanismStatue>("I");
+  const CPlayer& hero = Board(level, {0.7f, 0, 0});
+  for (const PlayerState action : {PlayerState::PickStatue, PlayerState::PutOnStand}) {
+    level.Click("S");
+    ASSERT_TRUE(level.RunUntil([&] { return hero.state == action; }, 5));
+    level.Work("L");
+    ASSERT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::OnPlatform; }, 0.1));
+    level.RunFor(2);
+    EXPECT_EQ(statue.IsCarried(), action == PlayerState::PickStatue);
+    EXPECT_EQ(hero.carriedStatue, statue.IsCarried() ? &statue : nullptr);
+  }
+}
+
+TEST(Platform, LeavesTheSunAndTheCameraInOrderWhenItInterruptsAveran) {
+  for (const PlayerState step :
+       {PlayerState::AveranZoomIn, PlayerState::AveranRaiseMedal, PlayerState::AveranGatherLight}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    Puzzle level(Crossing("cross\nS sun at=8,2"));
+    const auto& sun = level.Get<CMechanismSunTrigger>("S");
+    const CPlayer& hero = Board(level);
+    level.RunFor(2);
+    level.Click("S");
+    ASSERT_TRUE(level.RunUntil([&] { return hero.state == step; }, 5));
+    level.Step(2);
+    level.Work("L");
+    level.RunFor(5);
+    EXPECT_EQ(Game::Camera().CurrentPreset(), CameraPreset::Play);
+    EXPECT_TRUE(step == PlayerState::AveranGatherLight ? sun.IsSpent() : sun.IsCharged());
   }
 }
 
