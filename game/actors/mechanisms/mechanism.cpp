@@ -50,8 +50,14 @@ void CMechanism::CreateVisuals() {
   model->lightPreset = kMechanismLightPreset;
 }
 
+void CMechanism::SaveCheckpoint() {
+  savedState_ = state;
+  savedOneShot_ = options.OneShot;
+}
+
 void CMechanism::RestoreCheckpoint() {
   state = savedState_;
+  options.OneShot = savedOneShot_;
   ApplyState();
 }
 
@@ -83,6 +89,10 @@ bool CMechanism::TryStartChain(bool value) {
   if (!camera.CanStartChain()) return false;
   camera.StartActivationChain(*this, value);
   return true;
+}
+
+void CMechanism::WithdrawOutput() {
+  if (IsActivated()) TryStartChain(false);
 }
 
 bool CMechanism::ChangeOutput(bool value) { return std::exchange(state.Activated, value) != value; }

@@ -75,7 +75,7 @@ class CMechanism : public CProp {
   virtual Tresk::Vector3 GetUsePoint() const { return GetPosition(); }
   /// False while no checkpoint may be saved.
   virtual bool IsIdle() const { return true; }
-  virtual void SaveCheckpoint() { savedState_ = state; }
+  virtual void SaveCheckpoint();
   virtual void RestoreCheckpoint();
   /// The lever is made for this; other kinds answer with two of their fields, on which levels may rely.
   virtual MechanismForce GetForce() const { return {}; }
@@ -129,6 +129,8 @@ class CMechanism : public CProp {
   void MarkMisplaced(bool misplaced);
   /// Starts a chain from this mechanism. False, with nothing done, when none can start now.
   bool TryStartChain(bool value);
+  /// For a state in which the output should be clear: a checkpoint may have been saved just before it was.
+  void WithdrawOutput();
   /// Sets Activated, and says whether that changed it.
   bool ChangeOutput(bool value);
   /// For the kinds whose first footprint moves: stamps the second, which does not.
@@ -148,6 +150,8 @@ class CMechanism : public CProp {
 
   MechanismKind kind_;
   MechanismStateFlags savedState_;
+  /// Switches and stands set the option during play.
+  bool savedOneShot_ = false;
 };
 
 /// By element id.

@@ -52,9 +52,9 @@ void CMechanismPlate::Update() {
     return;
   }
   switch (AnimState()) {
-    case Off: return AdvanceIf(IsOn(), Rising);
+    case Off: WithdrawOutput(); return AdvanceIf(IsOn(), Rising);
     case Rising: return AdvanceAfterClip(Ready);
-    case Ready: return IsOn() ? AdvanceIf(IsWeighted(true), Pressing) : SetAnimState(Disabling);
+    case Ready: return WaitForWeight();
     case Pressing: return FinishPress();
     case Pressed: return StayPressed();
     case Releasing:
@@ -63,6 +63,12 @@ void CMechanismPlate::Update() {
     case Disabling: return AdvanceAfterClip(Off);
     case None: return;
   }
+}
+
+void CMechanismPlate::WaitForWeight() {
+  if (!IsOn()) return SetAnimState(Disabling);
+  if (!IsWeighted(false)) WithdrawOutput();
+  AdvanceIf(IsWeighted(true), Pressing);
 }
 
 void CMechanismPlate::FinishPress() {

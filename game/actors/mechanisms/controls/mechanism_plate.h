@@ -27,6 +27,7 @@ class CMechanismPlate final
   void SaveExtra(CTaggedStream& stream) const override;
   /// Only someone who has stopped is `pressing`; anyone keeps it down.
   bool IsWeighted(bool pressing) const;
+  void WaitForWeight();
   void FinishPress();
   void StayPressed();
 

@@ -33,7 +33,7 @@ void CMechanismSwitch::ApplyState() {
 
 void CMechanismSwitch::Update() {
   switch (AnimState()) {
-    case Down: return AdvanceIf(IsOn(), Rising);
+    case Down: WithdrawOutput(); return AdvanceIf(IsOn(), Rising);
     case Rising: return AdvanceAfterClip(Ready);
     case Ready: return AdvanceIf(!IsOn(), Releasing);
     case Pressing: return FinishPress();
@@ -91,6 +91,8 @@ void CMechanismSwitch::SaveCheckpoint() {
 
 void CMechanismSwitch::RestoreCheckpoint() {
   CMechanism::RestoreCheckpoint();
+  // It may have been saved on its way down.
+  if (AnimState() == Pressed) options.OneShot = true;
   timeLeft_ = AnimState() == Timing ? std::min({savedTimeLeft_, duration_, kTimeLeftAfterRestore}) : 0;
 }
 

@@ -53,6 +53,7 @@ void CMechanismTrigger::ApplyState() { SetZoneState(IsOn() ? ZoneState::Armed : 
 void CMechanismTrigger::Update() {
   const bool occupied = zoneState_ != ZoneState::Idle && IsOn() && IsHeroInZone();
   if (occupied != (zoneState_ == ZoneState::Occupied) && !TryStartChain(occupied)) return;
+  if (!occupied) WithdrawOutput();
   SetZoneState(occupied ? ZoneState::Occupied : IsOn() ? ZoneState::Armed : ZoneState::Idle);
 }
 

@@ -31,10 +31,14 @@ void CMechanismWaypointCamera::Update() {
     if (cameraState_ != CameraState::Idle) SetCameraState(CameraState::Idle);
   } else if (cameraState_ == CameraState::Idle || (cameraState_ == CameraState::Waiting && !holder)) {
     SetCameraState(CameraState::Active);
-  } else if (cameraState_ == CameraState::Active && holder != this) {
+  } else if (HasLostFocus()) {
     if (stop_.holdTime > 0) return Finish();
     SetCameraState(CameraState::Waiting);
   }
+}
+
+bool CMechanismWaypointCamera::HasLostFocus() const {
+  return cameraState_ == CameraState::Active && Game::World().LevelCamera().FocusCamera() != this;
 }
 
 void CMechanismWaypointCamera::Finish() {
@@ -43,6 +47,8 @@ void CMechanismWaypointCamera::Finish() {
 }
 
 void CMechanismWaypointCamera::SaveCheckpoint() {
+  // A chain that ends with this stop saves before the next Update, and a restore would fly here again.
+  if (HasLostFocus() && stop_.holdTime > 0) Finish();
   CMechanism::SaveCheckpoint();
   savedCameraState_ = cameraState_;
 }

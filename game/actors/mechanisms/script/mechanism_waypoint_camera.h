@@ -27,6 +27,7 @@ class CMechanismWaypointCamera final : public CScriptMechanism {
 
   bool LoadExtra(CTaggedStream& stream) override;
   void SaveExtra(CTaggedStream& stream) const override;
+  bool HasLostFocus() const;
   void SetActive(bool on);
   void SetCameraState(CameraState next);
 

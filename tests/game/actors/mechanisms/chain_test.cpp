@@ -241,7 +241,7 @@ TEST(Checkpoint, RestoresEveryKind) {
   const Tresk::Vector3 statue = level.Position("I");
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Game::Manager().LevelMode = PlayMode::NoCheckpoints;
+    Puzzle::StopCheckpoints();
     for (const char* name : {"L", "W", "C", "K", "I"}) level.Use(name);
     ASSERT_TRUE(level.WalkTo("*"));
     level.PutStatueOn("S");

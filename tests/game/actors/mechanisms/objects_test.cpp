@@ -113,7 +113,7 @@ TEST(Hideout, TakesAHeroInAndRemembersThemAtACheckpoint) {
   level.RunFor(1);
   EXPECT_EQ(barrel.AnimState(), HideoutState::Idle);
 
-  Game::Manager().LevelMode = PlayMode::NoCheckpoints;
+  Puzzle::StopCheckpoints();
   ASSERT_TRUE(level.WalkTo("a"));
   level.RunFor(1);
   EXPECT_EQ(barrel.occupant, Hero::kNone);

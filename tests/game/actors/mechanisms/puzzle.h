@@ -46,6 +46,14 @@ class Puzzle : public TestLevel {
     FinishOrder();
   }
 
+  /// Saves a checkpoint in the next frame, and none after it.
+  void SaveLastCheckpoint() {
+    Game::World().RequestCheckpoint();
+    Step();
+    StopCheckpoints();
+  }
+  static void StopCheckpoints() { Game::Manager().LevelMode = PlayMode::NoCheckpoints; }
+
   void Select(int hero) {
     Game::World().Players().SelectHero(hero);
     RunFor(0.5);
