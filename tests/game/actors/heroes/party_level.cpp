@@ -1,4 +1,4 @@
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 #include "game/actors/heroes/pad_target_indicator.h"
 #include "game/actors/mechanisms/mechanism.h"

@@ -3,7 +3,7 @@
 #include "game/actors/mechanisms/controls/mechanism_sun_trigger.h"
 #include "game/framework/view/camera_manager.h"
 #include "game/world/visuals/common_game_object.h"
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 

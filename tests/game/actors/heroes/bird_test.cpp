@@ -1,7 +1,7 @@
 #include "engine/animation/skeleton.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/quolo_bird.h"
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 

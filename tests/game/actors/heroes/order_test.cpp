@@ -6,7 +6,7 @@
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/interface/hud/hud_input.h"
 #include "game/world/visuals/common_game_object.h"
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 

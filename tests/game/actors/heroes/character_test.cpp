@@ -1,7 +1,7 @@
 #include "engine/animation/animation_layer.h"
 #include "engine/scene/scene_node.h"
 #include "game/actors/characters/facing.h"
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 

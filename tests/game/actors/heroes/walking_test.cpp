@@ -3,7 +3,7 @@
 #include "engine/core/math/game_random.h"
 #include "game/actors/characters/facing.h"
 #include "game/world/visuals/particle_pool.h"
-#include "tests/game/heroes/party_level.h"
+#include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 
