@@ -28,4 +28,7 @@ inline constexpr int kNoRouteToHero = 40;
 inline constexpr int kSunTriggerAsleep = 41;
 inline constexpr int kHideoutOccupied = 42;
 
+/// Asks the game manager for one of the dialogues above.
+void Show(int hint);
+
 }  // namespace Hint

@@ -9,13 +9,10 @@
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/actors/mechanisms/objects/mechanism_treasure.h"
 #include "game/framework/game.h"
-#include "game/framework/play/game_manager.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
 
 namespace {
-
-void ShowHint(int hint) { Game::Manager().RequestHintDialogue(hint, /*global=*/true); }
 
 /// The mechanism itself when it is of that kind, else the one that shares its cell, else null.
 template <class Kind>
@@ -59,7 +56,7 @@ void CPlayer::ReadClue(CMechanismClue& clue) {
 
 void CPlayer::UseStatueOrStand(CMechanism& mechanism) {
   const CMechanismStand* stand = FindAt<CMechanismStand>(mechanism);
-  if (stand && !stand->IsOn()) return ShowHint(Hint::kStandDisabled);
+  if (stand && !stand->IsOn()) return Hint::Show(Hint::kStandDisabled);
 
   targetStatue = FindAt<CMechanismStatue>(mechanism);
   if (!targetStatue) {
@@ -67,13 +64,13 @@ void CPlayer::UseStatueOrStand(CMechanism& mechanism) {
   } else if (!carriedStatue) {
     ChangeState(PlayerState::PickStatue);
   } else if (!TrySwapStatue()) {
-    ShowHint(Hint::kStatueExchangeRefused);
+    Hint::Show(Hint::kStatueExchangeRefused);
   }
 }
 
 void CPlayer::UseStand(CMechanism& support) {
   if (!support.CanHoldStatue() || !carriedStatue) return;
-  if (support.GetKind() == MechanismKind::Stand && !support.IsOn()) return ShowHint(Hint::kStandDisabled);
+  if (support.GetKind() == MechanismKind::Stand && !support.IsOn()) return Hint::Show(Hint::kStandDisabled);
 
   targetStatue = FindAt<CMechanismStatue>(support);
   if (targetStatue) {
@@ -95,7 +92,7 @@ bool CPlayer::TrySwapStatue() {
 void CPlayer::PutStatueOn(const CMechanism& support) {
   const auto wanted = static_cast<int>(support.Variant);
   if (support.GetKind() == MechanismKind::Stand && (!carriedStatue || carriedStatue->GetVariant() != wanted))
-    return ShowHint(static_cast<int>(Hint::kWrongStatue + support.Variant));
+    return Hint::Show(static_cast<int>(Hint::kWrongStatue + support.Variant));
   carriedStatue->Cell = support.Cell;
   ChangeState(PlayerState::PutOnStand);
 }

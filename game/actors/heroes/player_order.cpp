@@ -215,7 +215,7 @@ void CPlayerOrder::PaintMarker() {
 
 void CPlayerOrder::UpdateMarker(float dt, float distance) {
   if (refused && feedbackCode >= 0 && markerAlpha >= 1 && Game::Manager().State() == InLevelState::Play) {
-    Game::Manager().RequestHintDialogue(feedbackCode, /*global=*/true);
+    Hint::Show(feedbackCode);
     feedbackCode = kNoHint;
     feedbackTime = kRefusalTimeAfterHint;
   }

@@ -16,8 +16,6 @@ PlayMode LevelMode() { return Game::Manager().LevelMode; }
 
 bool HasKey(int key) { return Game::Manager().HasKey(key); }
 
-void ShowHint(int hint) { Game::Manager().RequestHintDialogue(hint, true); }
-
 CPlayer* GetHero(int index) { return Game::World().Players().GetHero(index); }
 
 int CurrentHeroIndex() { return Game::World().Players().CurrentHeroIndex(); }

@@ -13,8 +13,6 @@ bool IsInPlay();
 bool IsPlayDisabled();
 PlayMode LevelMode();
 bool HasKey(int key);
-/// Takes one of the numbers in Hint.
-void ShowHint(int hint);
 
 /// Null while the level has no heroes, and for an index that is no hero's.
 CPlayer* GetHero(int index);

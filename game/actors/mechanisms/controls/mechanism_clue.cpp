@@ -52,11 +52,11 @@ bool CMechanismClue::ShowText() {
   if (!IsUsable()) return true;
 
   if (!IsOn()) {
-    Surroundings::ShowHint(Hint::kClueClosed);
+    Hint::Show(Hint::kClueClosed);
   } else if (!enigma_) {
-    if (symbol_ != 0) Surroundings::ShowHint(Hint::kClueSymbol + symbol_);
+    if (symbol_ != 0) Hint::Show(Hint::kClueSymbol + symbol_);
   } else if (Surroundings::CurrentHeroIndex() != Hero::kVek) {
-    Surroundings::ShowHint(Hint::kClueNeedsDeciphering);
+    Hint::Show(Hint::kClueNeedsDeciphering);
   } else {
     if (!read_ && !TryStartChain(true)) return false;
     Game::Manager().RequestHintDialogue(textId_, false);

@@ -42,11 +42,11 @@ void CMechanismKeyhole::Update() {
 bool CMechanismKeyhole::Activate(bool value) {
   if (!value) return false;
   if (AnimState() == Unlocking || AnimState() == Unlocked) {
-    Surroundings::ShowHint(Hint::kKeyholeAlreadyOpen);
+    Hint::Show(Hint::kKeyholeAlreadyOpen);
   } else if (AnimState() != Ready && AnimState() != Enabling) {
-    Surroundings::ShowHint(Hint::kKeyholeDisabled);
+    Hint::Show(Hint::kKeyholeDisabled);
   } else if (!Surroundings::HasKey(keyNumber_)) {
-    Surroundings::ShowHint(Hint::kMissingKey + keyNumber_);
+    Hint::Show(Hint::kMissingKey + keyNumber_);
   } else {
     state.Activated = true;
     SetAnimState(Unlocking);

@@ -2,7 +2,6 @@
 
 #include "game/actors/hint_dialogue.h"
 #include "game/actors/mechanisms/level_camera.h"
-#include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/game.h"
 #include "game/world/level/game_world.h"
@@ -33,7 +32,7 @@ void CMechanismLever::Update() {
 }
 
 bool CMechanismLever::Activate(bool /*value*/) {
-  if (AnimState() == Disabled || AnimState() == Disabling) Surroundings::ShowHint(Hint::kLeverDisabled);
+  if (AnimState() == Disabled || AnimState() == Disabling) Hint::Show(Hint::kLeverDisabled);
   if (AnimState() != Enabling && AnimState() != Ready) return false;
   SetAnimState(Pulled);
   pulled_ = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/actors/hint_dialogue.h"
-#include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/game.h"
 
@@ -76,10 +75,10 @@ bool CMechanismSwitch::Activate(bool value) {
       SetAnimState(Pressing);
       return true;
     case Down:
-    case Lowering: Surroundings::ShowHint(Hint::kSwitchDisabled); return false;
+    case Lowering: Hint::Show(Hint::kSwitchDisabled); return false;
     case Pressing:
     case Pressed:
-    case Timing: Surroundings::ShowHint(Hint::kSwitchAlreadyPressed); return false;
+    case Timing: Hint::Show(Hint::kSwitchAlreadyPressed); return false;
     default: return false;
   }
 }

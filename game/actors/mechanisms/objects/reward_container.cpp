@@ -1,7 +1,6 @@
 #include "game/actors/mechanisms/objects/reward_container.h"
 
 #include "game/actors/hint_dialogue.h"
-#include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/game.h"
 #include "game/world/level/game_world.h"
 #include "game/world/visuals/particle_pool.h"
@@ -16,7 +15,7 @@ constexpr float kUsePointShift = 0.4f;
 
 bool CRewardContainer::Open() {
   if (AnimState() != OpenState::Closed) {
-    Surroundings::ShowHint(Hint::kChestAlreadyOpen);
+    Hint::Show(Hint::kChestAlreadyOpen);
     return false;
   }
   SetAnimState(OpenState::Opening);
