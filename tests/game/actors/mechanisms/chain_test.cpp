@@ -157,8 +157,7 @@ TEST(WaypointCamera, WithoutAHoldSharesTheFocusAndLetsGoOfAHeroOffScreen) {
   EXPECT_TRUE(level.RunUntil([&] { return !level.Camera().focusActive; }, 1));
 }
 
-TEST(Door, WaitsForAHeroWhoIsPassingThrough) {
-  Puzzle level(R"(
+constexpr char kOpenDoorway[] = R"(
     #######
     #..a..#
     #.....#
@@ -169,11 +168,27 @@ TEST(Door, WaitsForAHeroWhoIsPassingThrough) {
     #######
   legend
     L lever
-    D door when=L open)");
+    D door when=L open)";
+
+void CloseOnTheHero(Puzzle& level) {
   level.ClickGround(level.Spot("a"));
   ASSERT_TRUE(level.RunUntil([&] { return level.HeroIsAt("D", 0.28f); }, 10));
   level.Work("L");
   level.Step(2);
+}
+
+TEST(Door, OfACageClosesOnAHeroWhoEndsUpBesideIt) {
+  Puzzle level(kOpenDoorway + std::string(" model=porte_cage"), {.number = 1});
+  CloseOnTheHero(level);
+  EXPECT_EQ(level.Get<CMechanismDoor>("D").AnimState(), OpenState::Closing);
+  level.RunFor(3);
+  EXPECT_EQ(level.CurrentHero().state, PlayerState::Idle);
+  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell));
+}
+
+TEST(Door, WaitsForAHeroWhoIsPassingThrough) {
+  Puzzle level(kOpenDoorway);
+  CloseOnTheHero(level);
   EXPECT_TRUE(level.Get<CMechanismDoor>("D").IsOpen());
   EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt("a"); }, 5));
   EXPECT_FALSE(level.IsWalkable("D"));

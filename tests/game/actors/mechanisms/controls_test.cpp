@@ -165,6 +165,13 @@ TEST(Clue, TellsEachHeroWhatTheyCanRead) {
   EXPECT_EQ(level.MessageFrom("B"), 5);
 }
 
+TEST(Clue, ASignIsOnlyToBeLookedAt) {
+  Puzzle level("#######\n#.A...#\n#.....#\n#...1.#\n#######\nlegend\nA clue star model=indice_a",
+               {.number = 17});
+  EXPECT_FALSE(level["A"].IsUsable());
+  EXPECT_EQ(level.MessageFrom("A"), Puzzle::kNoMessage);
+}
+
 std::string Crossing(const std::string& platform) {
   return R"(
     ###########

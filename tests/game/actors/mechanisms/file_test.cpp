@@ -1,6 +1,7 @@
 #include "authoring/level/mechanism_writer.h"
 #include "game/actors/mechanisms/controls/mechanism_plate.h"
 #include "game/framework/data/tagged_stream.h"
+#include "game/world/zones/zone_polygon.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 
 namespace Testing {
@@ -80,6 +81,49 @@ TEST(MechanismFile, PlatesOfOldFilesTakePartInCombinations) {
   const auto plate = Load(old.kind, BodyOf(old, 5));
   ASSERT_TRUE(plate);
   EXPECT_TRUE(plate->As<CMechanismPlate>()->IsSymbolPlate());
+}
+
+/// The polygon comes after that many of a trigger's three settings.
+MechanismData OldTrigger(int settings) {
+  return {MechanismKind::Trigger, [settings](TaggedStreamWriter& out) {
+            for (int i = 0; i < settings; ++i) out.WriteU8(1);
+            CTaggedStream polygon;
+            CZonePolygon().Save(polygon);
+            for (const uint8_t byte : polygon.Bytes()) out.WriteU8(byte);
+          }};
+}
+
+TEST(MechanismFile, EachLaterFieldIsReadOnlyFromItsVersionOn) {
+  Puzzle level(kEmptyRoom);
+  const MechanismData oldStand{MechanismKind::Stand, [](TaggedStreamWriter&) {}};
+  const MechanismData oldEvent{MechanismKind::Event, [](TaggedStreamWriter& out) {
+                                 out.WriteU8(0);
+                                 out.WriteI32(4);
+                                 out.WriteI32(0);
+                               }};
+  for (const auto& [data, lastVersion] :
+       {std::pair{OldTrigger(0), 2}, {OldTrigger(1), 3}, {OldTrigger(2), 8}, {oldEvent, 6}, {oldStand, 7}}) {
+    EXPECT_TRUE(Load(data.kind, BodyOf(data, lastVersion))) << lastVersion;
+    EXPECT_FALSE(Load(data.kind, BodyOf(data, lastVersion + 1))) << lastVersion;
+  }
+}
+
+TEST(MechanismFile, TheFirstInputThatForcesDecides) {
+  Puzzle level(kEmptyRoom);
+  const auto load = [](const MechanismData& data) { return Load(data.kind, BodyOf(data)); };
+  const auto door = load({MechanismKind::Door});
+  const auto keyhole = load(KeyholeData(1));
+  const auto plainSwitch = load(SwitchData(false, 60));
+  const auto timedSwitch = load(SwitchData(true, 60));
+  for (const bool on : {false, true}) {
+    door->state.On = on;
+    door->inputs.Clear();
+    door->inputs.PushBack(keyhole.get());
+    EXPECT_EQ(door->GetImposedState(), on);
+    door->inputs.PushBack((on ? timedSwitch : plainSwitch).get());
+    door->inputs.PushBack((on ? plainSwitch : timedSwitch).get());
+    EXPECT_EQ(door->GetImposedState(), !on);
+  }
 }
 
 TEST(MechanismFile, APlatformWithAnUnknownTurnDoesNotTurnForEver) {

@@ -1,4 +1,5 @@
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
+#include "game/world/visuals/common_game_object.h"
 #include "sample/art/emblems.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 
@@ -82,6 +83,22 @@ TEST(MechanismLooks, InvisibleOnesShowMarkersOnlyOutsidePlay) {
       EXPECT_EQ(level[name].Visual.Model() != nullptr, mode != PlayMode::Play);
     EXPECT_EQ(level.Get<CMechanismStatue>("idol").Support(),
               mode == PlayMode::Editor ? StatueSupport::None : StatueSupport::Stand);
+  }
+}
+
+TEST(MechanismLooks, TheEditorTintsWhatIsMisplaced) {
+  Puzzle level(kGallery, {.mode = PlayMode::Editor});
+  for (const char* name : {"D", "T", "idol"}) {
+    CMechanism& mechanism = level[name];
+    int tinted = 0;
+    for (int dz = 0; dz < kCellsPerGroundCell; ++dz) {
+      for (int dx = 0; dx < kCellsPerGroundCell; ++dx) {
+        mechanism.Cell = level.Cell(name) + GridCell{dx, dz};
+        level.Step();
+        tinted += mechanism.Visual.Model()->GetColorBias().g < 0;
+      }
+    }
+    EXPECT_EQ(tinted, 8) << name << " has one right place in a ground cell";
   }
 }
 
