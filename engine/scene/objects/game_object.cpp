@@ -91,6 +91,10 @@ void GameObject::DetachComponent(GameComponent& component) {
 
 RenderMeshInstance* GameObject::MeshInstance() const { return render ? render->meshInstance.get() : nullptr; }
 
+AnimationController* GameObject::Controller() const {
+  return skeleton ? skeleton->controller.get() : nullptr;
+}
+
 void GameObject::SetColorScale(const Color& scale) {
   if (render) render->SetMeshColorScale(scale);
 }

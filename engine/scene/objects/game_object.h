@@ -5,6 +5,7 @@
 
 namespace Tresk {
 
+class AnimationController;
 class GameComponent;
 class GCAnimationSkeleton;
 class GCAnimationSubLevel;
@@ -47,6 +48,8 @@ class GameObject : public SceneObject {
 
   /// The render component's mesh instance; null without either.
   RenderMeshInstance* MeshInstance() const;
+  /// Null for a model without clips.
+  AnimationController* Controller() const;
 
   InternedString typeName;
   const ResourceSlot* creator = nullptr;  ///< The model that it was made from, or null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math/easing.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/mechanisms/script/mechanism_waypoint_camera.h"
 #include "game/actors/mechanisms/surroundings.h"
@@ -15,11 +16,6 @@ constexpr int kPlayPreset = 0;
 constexpr float kHeroMiddleHeight = 0.75f;
 /// The part of the screen's width and height, at each edge, that counts as off it.
 constexpr float kScreenMargin = 0.05f;
-
-float EaseInOut(float progress) {
-  const float p = 2 * progress;
-  return p < 1 ? 0.5f * p * p : -0.5f * ((p - 1) * (p - 3) - 1);
-}
 
 Tresk::Vector3 PositionOfHero(int index) {
   const CPlayer* hero = Surroundings::GetHero(index);
@@ -87,7 +83,7 @@ void CLevelCamera::UpdateFollow() {
     return ResetPreset();
   }
 
-  const float eased = EaseInOut(progress_);
+  const float eased = Tresk::EaseInOut(progress_);
   focusPoint = Lerp(start_.point, targetIsHero_ ? PositionOfHero(followedHero_) : target_.point, eased);
   focusActive = focusValid_ = true;
   framing = {Lerp(start_.framing.offset, target_.framing.offset, eased),

@@ -17,8 +17,7 @@ void CFlowManager::ContinueCampaign() {
   CampaignState& campaign = Game::Campaign();
   campaign.step = std::clamp(Game::Profile().progress.furthestStep, 0, kLastCampaignStep);
   if (campaign.step == 0) {
-    campaign.cutscene = kCampaignSteps.front().cutscene;
-    RequestState(FlowState::Video);
+    StartCurrentStep();
   } else {
     campaign.RefreshStepRegion();
     Game::Gui().MainLayer().ShowPage(PageName::kMap, kPageFadeTime);
@@ -37,15 +36,22 @@ void CFlowManager::AdvanceCampaign() {
     return;
   }
 
-  const CampaignStep& next = kCampaignSteps[++campaign.step];
+  ++campaign.step;
   if (campaign.RegionChangedAtStep()) {
     campaign.RefreshStepRegion();
     RequestState(FlowState::MenuLoading, PageName::kMap);
-  } else if (next.isLevel) {
-    campaign.SelectLevel(next.world, next.level);
+  } else {
+    StartCurrentStep();
+  }
+}
+
+void CFlowManager::StartCurrentStep() {
+  CampaignState& campaign = Game::Campaign();
+  if (const CampaignStep& step = kCampaignSteps[campaign.step]; step.isLevel) {
+    campaign.SelectLevel(step.world, step.level);
     RequestState(FlowState::LevelLoading);
   } else {
-    campaign.cutscene = next.cutscene;
+    campaign.cutscene = step.cutscene;
     RequestState(FlowState::Video);
   }
 }

@@ -52,6 +52,8 @@ class CFlowManager : public CManagerBase {
   void ContinueCampaign();
   /// Goes on to the next step, by way of the world map when the region changes, or to the ending.
   void AdvanceCampaign();
+  /// Loads the level, or plays the cut-scene, of the campaign's current step.
+  void StartCurrentStep();
   /// Leaves the level for the menus, or for the debug menu if the level was started there.
   void ReturnFromLevel();
   /// If the current step is the profile's furthest, moves the furthest on to the next level.

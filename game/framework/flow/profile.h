@@ -13,6 +13,8 @@ inline constexpr uint32_t kDefeatsWithinPar = 1u << 0;
 inline constexpr uint32_t kTimeWithinPar = 1u << 1;
 inline constexpr uint32_t kAllCollectibles = 1u << 2;
 inline constexpr uint32_t kBonusFound = 1u << 3;
+inline constexpr uint32_t kCompassMarks = kDefeatsWithinPar | kTimeWithinPar | kAllCollectibles;
+inline constexpr uint32_t kAll = kCompassMarks | kBonusFound;
 }  // namespace Objective
 
 struct ProfileOptions {

@@ -44,9 +44,11 @@ void CProfileManager::ApplyOptions() {
   Game::Input().Mode = options.inputMode;
 }
 
-int CProfileManager::CountProgressBits() const {
-  return CountBits(progress,
-                   Objective::kDefeatsWithinPar | Objective::kTimeWithinPar | Objective::kAllCollectibles);
+void CProfileManager::CommitOptions() {
+  changed = true;
+  ApplyOptions();
 }
+
+int CProfileManager::CountProgressBits() const { return CountBits(progress, Objective::kCompassMarks); }
 
 int CProfileManager::CountFlaggedLevels() const { return CountBits(progress, Objective::kBonusFound); }

@@ -16,6 +16,8 @@ class CProfileManager : public CManagerBase, public Profile {
   bool Save();
   /// Hands the options to the text manager, the volume factors and the input manager.
   void ApplyOptions();
+  /// After the player has changed one: applies them, and has them saved.
+  void CommitOptions();
 
   /// Objectives met over the whole game, 0 to 90.
   int CountProgressBits() const;

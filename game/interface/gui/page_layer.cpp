@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/graphics/device/render_context.h"
+#include "engine/graphics/graphic_globals.h"
 #include "engine/platform/input/keys.h"
 #include "engine/ui/ui_globals.h"
 #include "engine/ui/ui_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/layout_file.h"
 #include "game/interface/menu/pointer_queries.h"
-#include "game/interface/menu/screen_size.h"
 
 using Menu::CPage;
 
@@ -35,7 +36,8 @@ PageLayer::~PageLayer() = default;
 void PageLayer::Reset() {
   UnloadAllLayouts();
   activePage_ = nullptr;
-  screenScale_ = ScreenSize().y / kDesignScreenHeight;
+  screenScale_ = static_cast<float>(Tresk::GraphicGlobals::renderContext->defaultColorBuffer->height) /
+                 kDesignScreenHeight;
 
   Tresk::UIManager& ui = *Tresk::UIGlobals::manager;
   ui.input = &Game::KeyboardAndMouse();

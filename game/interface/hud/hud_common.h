@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "engine/core/math/vector.h"
 #include "game/actors/heroes/hero_types.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
 
 // What the HUD's widgets share. A widget finds its items when it is constructed, and must not outlive them.
 
@@ -42,18 +41,7 @@ using Portraits = std::array<Menu::CItemNineGrid*, Hero::kCount>;
 /// A child of the page's root.
 Menu::CItem& Container(Menu::CPage& page, std::string_view name);
 Portraits RequirePortraits(Menu::CItem& parent);
-/// The item that is called `prefix` and then the number.
-template <class Item = Menu::CItem>
-Item& RequireNumbered(Menu::CItem& parent, std::string_view prefix, size_t number) {
-  return parent.Require<Item>(std::string(prefix) + std::to_string(number));
-}
-/// Those of the numbers 1 to N.
-template <size_t N, class Item = Menu::CItem>
-std::array<Item*, N> RequireSeries(Menu::CItem& parent, std::string_view prefix) {
-  std::array<Item*, N> items{};
-  for (size_t i = 0; i < N; ++i) items[i] = &RequireNumbered<Item>(parent, prefix, i + 1);
-  return items;
-}
+
 /// For the pictures of other machines' buttons, which a layout may or may not have.
 void HideIfPresent(Menu::CItem& parent, std::string_view name);
 

@@ -1,16 +1,9 @@
 #include "game/interface/hud/hud_input.h"
 
 #include "game/interface/hud/hud_main.h"
+#include "game/interface/menu/page_toolkit.h"
 
 using Tresk::Vector2;
-
-namespace {
-
-Vector2 ScaledCentre(const Menu::CItem& item) {
-  return item.GetScreenPosition() + item.Node().scale * item.size * 0.5f;
-}
-
-}  // namespace
 
 HudInput ReadHudInput(const Vector2& pointer) {
   const HudWidgets* hud = CHUDMain::Widgets();

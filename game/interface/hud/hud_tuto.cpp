@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/actors/heroes/player_manager.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
 #include "game/interface/gui/text_styles.h"
 #include "game/interface/hud/hud_common.h"
+#include "game/interface/menu/page_toolkit.h"
 
 using Menu::CItemNineGrid;
 using Menu::CItemText;
@@ -36,7 +36,7 @@ constexpr std::array<SpeakerStyle, 5> kSpeakers = {{
 }};
 
 /// The speakers who have three expressions come first.
-constexpr std::array<std::string_view, 4> kExpressionPrefixes = {"AVERAN_", "ORU_", "VEK_", "QUOLO_"};
+constexpr std::array kExpressionNames = {"AVERAN_%d", "ORU_%d", "VEK_%d", "QUOLO_%d"};
 
 /// The heroes' indices are their numbers as speakers.
 DialogueSpeaker WhoSpeaks(DialogueSpeaker speaker) {
@@ -111,8 +111,8 @@ void CHUDTuto::OnHide() {
 
 void CHUDTuto::BindPortraits() {
   Menu::CItem& left = Hud::Container(*this, "CONTAINER_DOWN_LEFT");
-  for (size_t i = 0; i < kExpressionPrefixes.size(); ++i) {
-    portraits_[i].Bind(Hud::RequireSeries<3, CItemNineGrid>(left, kExpressionPrefixes[i]));
+  for (size_t i = 0; i < kExpressionNames.size(); ++i) {
+    portraits_[i].Bind(RequireNumbered<3, CItemNineGrid>(left, kExpressionNames[i]));
   }
   portraits_.back().Bind(
       {&Hud::Container(*this, "CONTAINER_DOWN_RIGHT").Require<CItemNineGrid>("HARVANE_01")});
@@ -128,7 +128,7 @@ void CHUDTuto::BindTextGroups() {
 
   for (DialogueTextGroup& group : textGroups_) {
     group.line->Text().letterSpacing = kLetterSpacing;
-    if (Game::Profile().options.language == LanguageId::ARB) group.MirrorForRightToLeft();
+    if (ReadsRightToLeft()) group.MirrorForRightToLeft();
   }
 }
 

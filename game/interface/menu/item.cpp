@@ -1,7 +1,5 @@
 #include "game/interface/menu/item.h"
 
-#include <algorithm>
-
 #include "engine/ui/ui_globals.h"
 #include "engine/ui/ui_manager.h"
 #include "game/interface/gui/page_layer.h"
@@ -157,12 +155,3 @@ void CItem::ApplyGeometry() {
 }
 
 }  // namespace Menu
-
-void FindNumberedItems(std::span<Menu::CItem*> items, Menu::CItem& parent, const char* pattern,
-                       size_t count) {
-  for (size_t i = 0; i < std::min(count, items.size()); ++i) {
-    char name[256];
-    Tresk::FormatString(name, pattern, static_cast<int>(i + 1));
-    items[i] = parent.FindChild(name);
-  }
-}

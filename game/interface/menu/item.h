@@ -164,7 +164,3 @@ class CItemGroup : public CItem {
 };
 
 }  // namespace Menu
-
-/// Fills `items` with the parent's direct children that a printf pattern names with 1, 2 and so on up to
-/// `count`; null for those that are missing.
-void FindNumberedItems(std::span<Menu::CItem*> items, Menu::CItem& parent, const char* pattern, size_t count);

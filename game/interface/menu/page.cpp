@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/ui_globals.h"
+#include "game/framework/view/game_renderer.h"
 #include "game/interface/gui/page_layer.h"
 #include "game/interface/menu/item_tab.h"
 #include "game/interface/menu/items.h"
-#include "game/interface/menu/screen_size.h"
 
 using Tresk::MakePooled;
 using Tresk::Vector2;
@@ -61,7 +61,7 @@ Vector2 CPage::FromDesignUnits(const Vector2& pixels) const {
 }
 
 float CPage::AspectRatioToScreen() const {
-  return (DesignSize().x / DesignSize().y) / (ScreenSize().x / ScreenSize().y);
+  return (DesignSize().x / DesignSize().y) / GameRenderer::ScreenAspect();
 }
 
 float CPage::FrameTime() const { return layer_.FrameTime(); }

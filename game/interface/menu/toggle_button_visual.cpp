@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/interface/menu/item_nine_grid.h"
+#include "game/interface/menu/page_toolkit.h"
 
 namespace {
 
-constexpr std::string_view kVisualNames[] = {"BASIC", "CLIC", "SELECT"};
 constexpr float kFoldTime = 0.075f;
 
 void BindPictogram(ItemAnimator& animator, Menu::CItem& pictogram) {
@@ -29,7 +29,7 @@ void ShowPictogram(ItemAnimator& animator, bool shown, bool atOnce) {
 
 void ToggleButtonVisual::Bind(Menu::CItem& button) {
   for (size_t i = 0; i < on_.size(); ++i) {
-    Menu::CItem& visual = button.Require(kVisualNames[i]);
+    Menu::CItem& visual = button.Require(kLiveVisuals[i]);
     BindPictogram(on_[i], visual.Require("PICTO_ON"));
     BindPictogram(off_[i], visual.Require("PICTO_OFF"));
   }
@@ -51,9 +51,8 @@ bool ToggleButtonVisual::IsFlipping() const {
 }
 
 void ToggleButtonVisual::SetPictogram(bool on, Menu::CItem& sprite) {
-  const auto* source = sprite.As<Menu::CItemNineGrid>();
   for (const ItemAnimator& animator : on ? on_ : off_) {
-    auto* target = animator.item ? dynamic_cast<Menu::CItemNineGrid*>(animator.item->Find("PICTO")) : nullptr;
-    if (source && target) target->CopySprite(*source);
+    if (Menu::CItem* picture = animator.item ? animator.item->Find("PICTO") : nullptr)
+      CopyPicture(*picture, sprite);
   }
 }

@@ -1,14 +1,12 @@
 #include "game/interface/pages/background_layouts.h"
 
-#include "game/interface/menu/item.h"
+#include "game/interface/menu/numbered_items.h"
 
 void BackgroundLayouts::Build(Menu::CItem& scope, std::span<const float> speeds) {
   Clear();
   for (const float speed : speeds) {
-    char name[32];
-    Tresk::FormatString(name, "BG_LAYOUT_%d", static_cast<int>(layouts_.Size() + 1));
     BackgroundLayout& layout = layouts_.EmplaceBack();
-    layout.item = &scope.Require(name);
+    layout.item = &scope.Require(Numbered("BG_LAYOUT_%d", static_cast<int>(layouts_.Size())));
     layout.speed = speed;
     for (Menu::CItem* piece : layout.item->Children()) {
       layout.pieces.PushBack({piece, piece->GetScreenPosition() - layout.item->GetScreenPosition()});

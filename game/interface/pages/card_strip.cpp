@@ -1,5 +1,6 @@
 #include "game/interface/pages/card_strip.h"
 
+#include "engine/core/math/easing.h"
 #include "game/framework/game.h"
 #include "game/interface/menu/item.h"
 #include "game/interface/text/text_manager.h"
@@ -14,9 +15,7 @@ constexpr float kLargestShrink = 0.2f;
 
 /// Eases from 0, in full focus, to 1 at `end`.
 float Falloff(float distance, float end) {
-  return (1 - Tresk::CosF(Tresk::Saturate((distance - kFullFocusWithin) / (end - kFullFocusWithin)) *
-                          Tresk::Pi)) /
-         2;
+  return Tresk::EaseCosine(Tresk::Saturate((distance - kFullFocusWithin) / (end - kFullFocusWithin)));
 }
 
 }  // namespace

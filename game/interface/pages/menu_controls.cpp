@@ -53,8 +53,7 @@ void CMenuControls::Choose(Choice& choice) {
   CProfileManager& profile = Game::Profile();
   profile.options.controlsChosen = true;
   profile.options.inputMode = &choice == &pad_ ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
-  profile.changed = true;
-  profile.ApplyOptions();
+  profile.CommitOptions();
   choice.tick.FadeTo(1, kTickFadeTime);
   chosen_ = true;
 }

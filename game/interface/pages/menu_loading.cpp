@@ -1,12 +1,12 @@
 #include "game/interface/pages/menu_loading.h"
 
 #include "engine/graphics/device/texture.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/resources/assets.h"
 #include "game/framework/view/game_renderer.h"
+#include "game/interface/menu/page_toolkit.h"
+#include "game/interface/presentation/level_facts.h"
 
 using Menu::CItemText;
 
@@ -18,27 +18,25 @@ constexpr float kDotsCycle = 3.0007503f;
 /// How much of the word's box stays on the screen when it is written from right to left.
 constexpr float kMirroredWordShare = 0.333f;
 
-bool IsLoadingLevel() { return Game::Flow().CurrentState() == FlowState::LevelLoading; }
-
-void ShowLevelText(CItemText& text, const char* kind) {
-  if (!IsLoadingLevel()) return text.SetTextEntry(nullptr);
-  char key[128];
-  const CampaignState& campaign = Game::Campaign();
-  Tresk::FormatString(key, "LEVEL_%02d_%s", LevelIndex(campaign.world, campaign.level) + 1, kind);
-  text.SetTextId(key);
+/// The picture, and the names of the level if it is one that loads.
+void ShowDestination(CItemText& name, CItemText& subname) {
+  if (Game::Flow().CurrentState() == FlowState::LevelLoading) {
+    name.SetTextId(LevelNameKey(CampaignLevel()));
+    subname.SetTextId(LevelSubnameKey(CampaignLevel()));
+    ShowLevelPicture();
+  } else {
+    name.SetTextEntry(nullptr);
+    subname.SetTextEntry(nullptr);
+    Game::Renderer().SetScreenTexture(TextureAsset(Asset::kGenericLoadingScreen).Get(), PictureFit::Fill);
+  }
 }
 
 void PutDotsLeftOfWord(CItemText& word, CItemText& dots) {
   const float x = 1 - kMirroredWordShare * word.size.x;
-  word.SetScreenPosition({x, word.GetScreenPosition().y});
+  SetScreenX(word, x);
   word.Text().alignH = Tresk::UIAlignH::Left;
-  dots.SetScreenPosition({x - dots.size.x, dots.GetScreenPosition().y});
+  SetScreenX(dots, x - dots.size.x);
   dots.Text().alignH = Tresk::UIAlignH::Right;
-}
-
-int PictureAsset() {
-  if (!IsLoadingLevel()) return Asset::kGenericLoadingScreen;
-  return Asset::kFirstLoadingScreen + LevelLoadingBackground(Game::Campaign().world, Game::Campaign().level);
 }
 
 }  // namespace
@@ -46,18 +44,16 @@ int PictureAsset() {
 void CMenuLoading::OnShow() {
   CMenuPage::OnShow();
   Menu::CItem& top = Root().RequireChild("CONTAINER_TOP_LEFT");
-  ShowLevelText(top.Require<CItemText>("TEXT_LEVEL"), "NAME");
-  ShowLevelText(top.Require<CItemText>("TEXT_REGION"), "SUBNAME");
+  ShowDestination(top.Require<CItemText>("TEXT_LEVEL"), top.Require<CItemText>("TEXT_REGION"));
 
   Menu::CItem& bottom = Root().RequireChild("CONTAINER_BOTTOM_RIGHT");
   auto& word = bottom.Require<CItemText>("TEXT_LOADING");
   word.SetTextId("LOADING");
   dots_ = &bottom.Require<CItemText>("TEXT_POINTS");
-  if (Game::Profile().options.language == LanguageId::ARB) PutDotsLeftOfWord(word, *dots_);
+  if (ReadsRightToLeft()) PutDotsLeftOfWord(word, *dots_);
   dotsTimer_ = 0;
   ShowDots();
 
-  Game::Renderer().SetScreenTexture(TextureAsset(PictureAsset()).Get(), PictureFit::Fill);
   UpdateActive();
 }
 

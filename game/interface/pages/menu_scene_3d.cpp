@@ -23,7 +23,7 @@
 #include "game/interface/gui/page_names.h"
 #include "game/interface/menu/item.h"
 #include "game/interface/menu/page.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/menu/page_toolkit.h"
 
 using Tresk::AnimationController;
 using Tresk::AnimationEntry;
@@ -40,7 +40,7 @@ constexpr float kFadeInTime = 0.5f;
 constexpr float kWideAspect = 16.0f / 9;
 
 AnimationController* ControllerOf(const GameObject* object) {
-  return object && object->skeleton ? object->skeleton->controller.get() : nullptr;
+  return object ? object->Controller() : nullptr;
 }
 
 const AnimationEntry* FirstEntryOf(const GameObject* object) {

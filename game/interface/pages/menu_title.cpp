@@ -4,7 +4,7 @@
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/pages/progress_counters.h"
 
 namespace {
 

@@ -7,18 +7,17 @@
 #include "engine/animation/gc_animation_skeleton.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/text_format.h"
-#include "engine/graphics/device/texture.h"
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/resource/records/go_model_data.h"
 #include "engine/scene/default_creators.h"
 #include "engine/scene/node_names.h"
 #include "engine/scene/objects/game_object.h"
 #include "engine/scene/objects/light_object.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
 #include "game/framework/resources/assets.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/framework/view/spawn.h"
+#include "game/interface/presentation/level_facts.h"
 #include "game/world/level/game_world.h"
 
 using Tresk::GameObject;
@@ -96,7 +95,7 @@ Tresk::Skeleton* SkeletonOf(const GameObject* actor) {
 }
 
 Tresk::AnimationController* ControllerOf(const GameObject* actor) {
-  return SkeletonOf(actor) && actor->skeleton ? actor->skeleton->controller.get() : nullptr;
+  return SkeletonOf(actor) ? actor->Controller() : nullptr;
 }
 
 /// On the last bone that is a dock for `what`.
@@ -139,9 +138,7 @@ void DefeatScene::Start(DefeatHero heroType, EnemyKind enemyKind, EnemySize enem
   LoadCamera(hero.stages[size]);
   Game::Scene().SetObjectCreator(ObjectKind::GameObject, kActorType,
                                  Tresk::DefaultObjectCreator(ObjectKind::GameObject));
-  const CampaignState& campaign = Game::Campaign();
-  const int picture = Asset::kFirstLoadingScreen + LevelLoadingBackground(campaign.world, campaign.level);
-  Game::Renderer().SetScreenTexture(TextureAsset(picture).Get(), PictureFit::Fill);
+  ShowLevelPicture();
 
   SpawnActors(cast);
   AttachToDocks();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/math/easing.h"
 #include "engine/scene/scene_node.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
@@ -55,8 +56,6 @@ constexpr float kEffectEnd = 0.7f;
 // Both are drawn after the level.
 constexpr uint32_t kHaloLayer = 3;
 constexpr uint32_t kItemLayer = 5;
-
-float EaseInOut(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * Tresk::Square(1 - t); }
 
 Tresk::GameObject* SpawnInLayer(int asset, uint32_t layer) {
   CCommonGameObject* object = SpawnGameObject(asset);
@@ -190,7 +189,7 @@ void RewardPresentation::LetEffectGo() {
 
 void RewardPresentation::ApplyItemTransform() {
   const Style& style = GetStyle();
-  const float eased = EaseInOut(flyProgress_);
+  const float eased = Tresk::EaseInOut(flyProgress_);
   const float loopAngle = Pi - Tresk::TwoPi * eased;
   const Vector3 loop = Vector3{Tresk::CosF(loopAngle) + 1, Tresk::SinF(loopAngle), 0} * kLoopRadius;
   const Vector3 position = Lerp(startPosition_, targetPosition_, eased) + loop;

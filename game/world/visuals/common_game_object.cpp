@@ -69,10 +69,6 @@ void CCommonGameObject::SetLogicMode(LogicMode mode) {
   if (mode == LogicMode::Always) SetFlag(Tresk::ObjectLogicOff, false);
 }
 
-Tresk::AnimationController* CCommonGameObject::Controller() const {
-  return skeleton ? skeleton->controller.get() : nullptr;
-}
-
 void CCommonGameObject::StartAnimLayer() {
   SetFlag(Tresk::ObjectLogicOff, false);
   Tresk::AnimationController* controller = Controller();

@@ -63,8 +63,6 @@ class CCommonGameObject : public Tresk::GameObject {
   void SetLogicMode(LogicMode mode);
   LogicMode GetLogicMode() const { return logicMode_; }
 
-  /// Null for a model without clips.
-  Tresk::AnimationController* Controller() const;
   /// Switches the logic on and replaces the controller's layers by an empty one without root motion.
   void StartAnimLayer();
   /// Appends a clip, without root motion, to the first layer. Null without a layer or without that clip.

@@ -1,5 +1,6 @@
 #include "game/interface/menu/item_tab.h"
 #include "game/interface/menu/menu_page.h"
+#include "game/interface/menu/numbered_items.h"
 #include "tests/game/interface/page_fixture.h"
 
 namespace {

@@ -50,9 +50,10 @@ void HeroIndicators::HeroIndicator::Place(const Vector2& anchor, const Vector2& 
 
 HeroIndicators::HeroIndicators(Menu::CPage& page) {
   Menu::CItem& container = Hud::Container(page, "CONTAINER_PLAYER_LOCATION");
-  for (size_t i = 0; i < indicators_.size(); ++i) {
-    indicators_[i].icon = &Hud::RequireNumbered<Menu::CItemNineGrid>(container, "ICON_PLAYER", i + 1);
-    indicators_[i].pointer = &Hud::RequireNumbered(container, "INDIC_POINTEUR_", i + 1);
+  int number = 0;
+  for (HeroIndicator& indicator : indicators_) {
+    indicator.icon = &container.Require<Menu::CItemNineGrid>(Numbered("ICON_PLAYER%d", ++number));
+    indicator.pointer = &container.Require(Numbered("INDIC_POINTEUR_%d", number));
   }
   locationButton_ = &container.Require("BUTTON_PLAYER_1");
   heroSprites_ = Hud::RequirePortraits(container.Require("SPRITE_BANK"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math/easing.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 
@@ -22,7 +23,7 @@ constexpr float kPulseRampTime = 0.25f;
 
 float PulseScale(float time) {
   const float ramp = Tresk::Saturate(std::min(time, kPulseTime - time) / kPulseRampTime);
-  return 0.5f - 0.5f * Tresk::CosF(ramp * Tresk::Pi);
+  return Tresk::EaseCosine(ramp);
 }
 
 bool IsWellOnScreen(const Vector2& point) {
@@ -34,7 +35,7 @@ bool IsWellOnScreen(const Vector2& point) {
 
 ObjectIcons::ObjectIcons(Menu::CPage& page) {
   Menu::CItem& bank = Hud::Container(page, "CONTAINER_SPRITES").Require("INVENTORY_SPRITE_BANK");
-  std::ranges::copy(Hud::RequireSeries<CPlayer::kOtherCarried, CItemNineGrid>(bank, "ICON_STATUETTE_"),
+  std::ranges::copy(RequireNumbered<CPlayer::kOtherCarried, CItemNineGrid>(bank, "ICON_STATUETTE_%d"),
                     icons_.begin());
   icons_[CPlayer::kOtherCarried] = &bank.Require<CItemNineGrid>("ICON_STONE");
 }
@@ -56,9 +57,9 @@ void InventoryBubbles::InventoryBubble::SetShown(bool on) {
 }
 
 InventoryBubbles::InventoryBubbles(Menu::CPage& page) {
-  for (size_t i = 0; i < bubbles_.size(); ++i) {
-    InventoryBubble& bubble = bubbles_[i];
-    bubble.group = &Hud::RequireNumbered(Hud::Container(page, "CONTAINER_SPRITES"), "GROUP_BUBBLE_", i + 1);
+  int number = 0;
+  for (InventoryBubble& bubble : bubbles_) {
+    bubble.group = &Hud::Container(page, "CONTAINER_SPRITES").Require(Numbered("GROUP_BUBBLE_%d", ++number));
     bubble.content = &bubble.group->Require<CItemNineGrid>("PICTO_INVENTORY_CONTENT");
     bubble.sprite = &bubble.group->Require<CItemNineGrid>("PICTO_BUBBLE");
     bubble.group->SetPivot(bubble.group->size * 0.5f);

@@ -43,14 +43,14 @@ bool BubbleOutlastsHud() {
 KeyringWidget::KeyringWidget(Menu::CPage& page)
     : unlocked_(Hud::IsUnlocked(Game::Manager().Tuning().HudUnlockKeyring)) {
   Menu::CItem& ring = Hud::Container(page, "CONTAINER_UP_RIGHT").Require("GROUP_KEYS");
-  keyIcons_ = Hud::RequireSeries<kKeyCount>(ring, "ICON_KEYS_");
+  keyIcons_ = RequireNumbered<kKeyCount>(ring, "ICON_KEYS_%d");
   container_ = &ring.Require("CONTAINER");
   emptyIcon_ = &ring.Require("ICON_KEYS_0");
   ring.SetVisible(unlocked_);
 
   Menu::CItem& overGuard = Hud::Container(page, "CONTAINER_SPRITES_ENEMY_KEYS");
   enemyBubble_ = &overGuard.Require("BUBBLE_ENEMY_KEY");
-  enemyKeyIcons_ = Hud::RequireSeries<kKeyCount>(overGuard, "ICON_KEY_");
+  enemyKeyIcons_ = RequireNumbered<kKeyCount>(overGuard, "ICON_KEY_%d");
   overGuard.SetVisible(unlocked_);
 }
 

@@ -6,19 +6,13 @@
 #include "game/framework/game.h"
 #include "game/interface/menu/page.h"
 #include "game/interface/menu/page_toolkit.h"
+#include "game/interface/presentation/level_facts.h"
 
 namespace {
 
-constexpr size_t kArgumentLength = 16;
-constexpr uint32_t kLargestCount = 99;
-
-/// Nobody can be caught in these, so that the first objective is only to reach the end.
-constexpr std::array kUnguardedLevels = {LevelIndex(0, 0), LevelIndex(0, 1), LevelIndex(2, 3),
-                                         LevelIndex(2, 7), LevelIndex(2, 8), LevelIndex(2, 9)};
-
 /// What is left of `total`, which is at least `used`, as far as two digits can tell.
 uint32_t Remaining(uint32_t total, uint32_t used) {
-  return std::min(total, kLargestCount) - std::min(used, kLargestCount);
+  return std::min<uint32_t>(total, kLargestShownCount) - std::min<uint32_t>(used, kLargestShownCount);
 }
 
 ObjectiveStatus InProgress(std::string_view textId, std::string argument = {}) {
@@ -29,7 +23,7 @@ ObjectiveStatus InProgress(std::string_view textId, std::string argument = {}) {
 
 ObjectiveStatus DefeatsObjective(const LevelResult& result, int levelIndex) {
   if (result.Defeats > result.ResultParDefeats) return {ObjectiveState::Failed, "COMPASS_TRACKING_FAIL"};
-  if (std::ranges::count(kUnguardedLevels, levelIndex) != 0) return InProgress("COMPASS_LEVEL_END");
+  if (IsUnguardedLevel(levelIndex)) return InProgress("COMPASS_LEVEL_END");
   const uint32_t left = Remaining(result.ResultParDefeats, result.Defeats);
   if (left == 0) return InProgress("COMPASS_TRACKING_NO");
   if (left == 1) return InProgress("COMPASS_TRACKING_IN_PROGRESS_SINGULAR");
@@ -56,7 +50,7 @@ void ObjectivesPanel::ObjectiveRow::Bind(Menu::CItem& group) {
   complete = &group.Require("PICTO_COMPASS_COMPLETE");
   unreachable = &group.Require("PICTO_COMPASS_UNREACHABLE");
   detail = &group.Require<Menu::CItemText>("TEXT_DETAIL");
-  argument = Tresk::TextEntry::Create(group.Page().Heap(), kArgumentLength);
+  argument = Tresk::TextEntry::Create(group.Page().Heap(), kTextArgumentLength);
   detail->Text().parameters = {};
 }
 
@@ -70,8 +64,8 @@ void ObjectivesPanel::ObjectiveRow::Show(const ObjectiveStatus& status) {
 }
 
 ObjectivesPanel::ObjectivesPanel(Menu::CItem& container) {
-  for (size_t i = 0; i < rows_.size(); ++i)
-    rows_[i].Bind(Hud::RequireNumbered(container, "OBJECTIF_", i + 1));
+  int number = 0;
+  for (ObjectiveRow& row : rows_) row.Bind(container.Require(Numbered("OBJECTIF_%d", ++number)));
   Menu::CItem& bookGroup = container.Require("OBJECTIF_4");
   book_ = &bookGroup.Require("PICTO_BOOK");
   grayBook_ = &bookGroup.Require("PICTO_BOOK_GRAY");
@@ -79,9 +73,8 @@ ObjectivesPanel::ObjectivesPanel(Menu::CItem& container) {
 }
 
 void ObjectivesPanel::Update() {
-  const CampaignState& campaign = Game::Campaign();
-  const LevelResult& result = campaign.result;
-  rows_[0].Show(DefeatsObjective(result, LevelIndex(campaign.world, campaign.level)));
+  const LevelResult& result = Game::Campaign().result;
+  rows_[0].Show(DefeatsObjective(result, CampaignLevel()));
   rows_[1].Show(TimeObjective(result));
   rows_[2].Show(CollectiblesObjective(result));
 

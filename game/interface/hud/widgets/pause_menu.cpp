@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/text_format.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/framework/play/game_manager.h"
@@ -10,6 +9,7 @@
 #include "game/interface/hud/hud_confirm.h"
 #include "game/interface/menu/menu_pointer_binding.h"
 #include "game/interface/menu/page_toolkit.h"
+#include "game/interface/presentation/level_facts.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ void BringIn(ItemAnimator& animator, uint32_t side, float startAlpha) {
 void TakeOut(ItemAnimator& animator, uint32_t side) {
   animator.SlideOut(side, kSlideTime);
   animator.FadeTo(0, kSlideTime);
-}
-
-void ShowLevelText(Menu::CItemText& text, const char* suffix) {
-  char key[32];
-  Tresk::FormatString(key, "LEVEL_%02d_%s", Game::Manager().LevelNumber(), suffix);
-  text.SetTextId(key);
 }
 
 }  // namespace
@@ -109,8 +103,9 @@ void PauseMenu::Open() {
   BringIn(optionsAnimator_, SlideSide::kRight, 0);
   BringIn(objectivesAnimator_, SlideSide::kTop, kObjectivesStartAlpha);
   Game::PointerBinding().Bind(page_, &slider_.Tab(), &slider_.Tab());
-  ShowLevelText(*regionText_, "NAME");
-  ShowLevelText(*levelText_, "SUBNAME");
+  const int level = Game::Manager().LevelNumber() - 1;
+  regionText_->SetTextId(LevelNameKey(level));
+  levelText_->SetTextId(LevelSubnameKey(level));
   Game::Manager().ComputeResult();
 }
 
@@ -126,8 +121,7 @@ void PauseMenu::HandleButtons() {
   for (OptionSwitch& entry : switches_) {
     if (!page_.WasClicked(entry.button) || entry.visual.IsFlipping()) continue;
     *entry.option = !*entry.option;
-    Game::Profile().changed = true;
-    Game::Profile().ApplyOptions();
+    Game::Profile().CommitOptions();
     entry.visual.SetOn(*entry.option, false);
   }
 }

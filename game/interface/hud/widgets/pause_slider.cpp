@@ -38,7 +38,7 @@ void PauseSlider::Update(bool paused, float step) {
   if (dragging_) {
     MoveTo(std::max(closedX_, std::min(PointerPosition().x - grabOffset_, open_.x)));
   } else {
-    MoveTo(std::clamp(RestX(paused), x_ - kSlideSpeed * step, x_ + kSlideSpeed * step));
+    MoveTo(Tresk::MoveTowards(x_, RestX(paused), kSlideSpeed * step));
   }
   request_ = !WantsChange(paused) ? PauseSlide::None : paused ? PauseSlide::Resume : PauseSlide::Pause;
 }

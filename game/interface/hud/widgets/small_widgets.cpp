@@ -56,7 +56,7 @@ void CameraButtons::Draw(const HudVisibility& visibility, float step) {
 
 PointerArrows::PointerArrows(Menu::CPage& page)
     : arrows_(
-          Hud::RequireSeries<kVariantCount>(Hud::Container(page, "CONTAINER_SPRITES_ARROW"), "POINTEUR_")) {
+          RequireNumbered<kVariantCount>(Hud::Container(page, "CONTAINER_SPRITES_ARROW"), "POINTEUR_%d")) {
   for (Menu::CItem* arrow : arrows_) arrow->SetAlpha(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/framework/view/game_renderer.h"
 #include "game/interface/menu/item.h"
+#include "game/interface/menu/page_toolkit.h"
 
 using Menu::CItem;
 using Tresk::Vector2;
@@ -43,10 +44,7 @@ CItem* NumberedChild(const CItem& parent, int number) {
 Vector2 HalfLocalSize(const CItem& item) { return item.size * item.Node().scale * 0.5f; }
 Vector2 LocalCentre(const CItem& item) { return item.GetPosition() + HalfLocalSize(item); }
 
-float RadiusOf(CItem& stage) {
-  const CItem& thumbnail = stage.Require("BASIC").Require("THUMBNAIL_LEVEL");
-  return HalfLocalSize(thumbnail).y * stage.Node().worldScale.y;
-}
+float RadiusOf(CItem& stage) { return HalfScaledSize(stage.Require("BASIC").Require("THUMBNAIL_LEVEL")).y; }
 
 Vector2 CentreOf(CItem& stage) { return ScaledCentre(stage.Require("BASIC").Require("GLOW")); }
 

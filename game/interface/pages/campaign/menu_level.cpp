@@ -9,8 +9,10 @@
 #include "game/framework/resources/level_table.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
+#include "game/interface/menu/page_toolkit.h"
 #include "game/interface/pages/campaign/map_routes.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/pages/progress_counters.h"
 
 using Menu::CItem;
 
@@ -21,7 +23,7 @@ constexpr float kLaunchPause = 0.5f;
 constexpr float kHighlightSpeed = 8;
 constexpr float kAtOnce = 1;
 constexpr float kUnselectedGrey = 0.25f;
-constexpr int kMarksPerLevel = 4;
+constexpr int kMarksPerLevel = std::popcount(Objective::kAll);
 constexpr int kGaugeStep = 25;
 
 int FurthestRegion() { return Game::Levels().GetRegionOfStep(Game::Profile().progress.furthestStep); }
@@ -31,24 +33,9 @@ int CompletionPercent(int region) {
   if (first > last) return 0;
   int marks = 0;
   for (int level = first; level <= last; ++level) {
-    marks += std::popcount(Game::Profile().progress.objectives[level] % (1u << kMarksPerLevel));
+    marks += std::popcount(Game::Profile().progress.objectives[level] & Objective::kAll);
   }
   return marks * 100 / (kMarksPerLevel * (last - first + 1));
-}
-
-float Toward(float value, float target, float stride) {
-  return std::clamp(target, value - stride, value + stride);
-}
-
-void StartCurrentStep() {
-  CampaignState& campaign = Game::Campaign();
-  const CampaignStep& step = kCampaignSteps[campaign.step];
-  if (step.isLevel) {
-    campaign.SelectLevel(step.world, step.level);
-  } else {
-    campaign.cutscene = step.cutscene;
-  }
-  Game::Flow().RequestState(step.isLevel ? FlowState::LevelLoading : FlowState::Video);
 }
 
 }  // namespace
@@ -96,7 +83,7 @@ void CMenuLevel::ShowCompletion(int region) {
   CItem& picture = Root()
                        .RequireChild("GROUP_SPRITES")
                        .Require(Numbered("COMPLETION_%d", percent / kGaugeStep * kGaugeStep));
-  for (const char* name : kLiveVisuals) {
+  for (const std::string_view name : kLiveVisuals) {
     CItem& visual = stageButtons_[region]->Require(name);
     if (percent == 100) {
       CopyPicture(visual.Require("BASE"), picture);
@@ -114,10 +101,10 @@ void CMenuLevel::HighlightSelection(float stride) {
     const float selected = region == selectedRegion_ ? 1 : 0;
     Tresk::Color& under = underMasks_[region]->Node().color;
     Tresk::Color& over = overMasks_[region]->Node().color;
-    const float grey = Toward(under.r, Tresk::Lerp(kUnselectedGrey, 1, selected), stride);
-    under = {grey, grey, grey, Toward(under.a, 1 - selected, stride)};
-    over = {grey, grey, grey, Toward(over.a, selected, stride)};
-    for (const char* visual : kLiveVisuals)
+    const float grey = Tresk::MoveTowards(under.r, Tresk::Lerp(kUnselectedGrey, 1, selected), stride);
+    under = {grey, grey, grey, Tresk::MoveTowards(under.a, 1 - selected, stride)};
+    over = {grey, grey, grey, Tresk::MoveTowards(over.a, selected, stride)};
+    for (const std::string_view visual : kLiveVisuals)
       stageButtons_[region]->Require(visual).Require("GLOW").SetAlpha(selected);
   }
 }
@@ -160,7 +147,7 @@ void CMenuLevel::UpdateMode() {
     PlaceVireonIn(Game::Campaign().region);
     EnterMode(Mode::Launch);
   } else if (mode_ == Mode::Launch && modeTimer_ > kLaunchPause) {
-    StartCurrentStep();
+    Game::Flow().StartCurrentStep();
   }
 }
 

@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/memory/heap_memory_pool.h"
-#include "engine/graphics/device/texture.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/flow/profile_manager.h"
-#include "game/framework/resources/asset_table.h"
-#include "game/framework/resources/assets.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
 #include "game/interface/menu/page_toolkit.h"
 #include "game/interface/menu/pointer_queries.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/presentation/level_facts.h"
 
 using Menu::CItemText;
 
@@ -45,10 +42,9 @@ struct Tally {
 constexpr Tally kTimeTally{1, 480, 27}, kScoreTally{0.5f, 6000, 770};
 
 const LevelResult& Result() { return Game::Campaign().result; }
-int CurrentLevel() { return LevelIndex(Game::Campaign().world, Game::Campaign().level); }
 
 bool IsNewLevelRecord() {
-  return Game::Profile().progress.bestScores[CurrentLevel()] < static_cast<uint32_t>(Result().Score);
+  return Game::Profile().progress.bestScores[CampaignLevel()] < static_cast<uint32_t>(Result().Score);
 }
 
 bool PopIf(bool earned, ItemAnimator& animator, const Pop& pop) {
@@ -96,8 +92,8 @@ void CMenuScore::BindItems() {
 }
 
 void CMenuScore::SetStaticTexts() {
-  levelNumberText_ = Tresk::TextEntry::Create(Heap(), kResultArgumentLength);
-  levelNumberText_->Shown().SetNumber2(CurrentLevel() + 1);
+  levelNumberText_ = Tresk::TextEntry::Create(Heap(), kTextArgumentLength);
+  levelNumberText_->Shown().SetNumber2(CampaignLevel() + 1);
   auto& heading = Root().Require<CItemText>("TEXT_LEVEL");
   heading.SetTextId("LEVEL_DONE");
   heading.Text().parameters = {levelNumberText_.get()};
@@ -107,9 +103,7 @@ void CMenuScore::SetStaticTexts() {
 }
 
 void CMenuScore::StartScene() {
-  const int picture =
-      Asset::kFirstLoadingScreen + LevelLoadingBackground(Game::Campaign().world, Game::Campaign().level);
-  Game::Renderer().SetScreenTexture(TextureAsset(picture).Get(), PictureFit::Fill);
+  ShowLevelPicture();
   scene_.Start({.fov = 7.8f * Tresk::DegToRad,
                 .cameraAngles = {-1.69000244f * Tresk::DegToRad, 0, 0},
                 .cameraPosition = {0, 1.578f, 19.479f},
@@ -128,8 +122,8 @@ void CMenuScore::SaveLevelResult() {
   CProfileManager& profile = Game::Profile();
   const ProfileProgress before = profile.progress;
   const LevelResult& result = Result();
-  if (IsNewLevelRecord()) profile.progress.bestScores[CurrentLevel()] = static_cast<uint32_t>(result.Score);
-  profile.progress.objectives[CurrentLevel()] |=
+  if (IsNewLevelRecord()) profile.progress.bestScores[CampaignLevel()] = static_cast<uint32_t>(result.Score);
+  profile.progress.objectives[CampaignLevel()] |=
       (result.DefeatsWithinPar ? Objective::kDefeatsWithinPar : 0) |
       (result.TimeWithinPar ? Objective::kTimeWithinPar : 0) |
       (result.AllCollectibles ? Objective::kAllCollectibles : 0) |

@@ -8,9 +8,10 @@
 #include "game/framework/resources/level_table.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
+#include "game/interface/menu/page_toolkit.h"
 #include "game/interface/menu/pointer_queries.h"
 #include "game/interface/pages/card_strip.h"
-#include "game/interface/pages/page_parts.h"
 
 using Menu::CItem;
 
@@ -22,19 +23,10 @@ constexpr float kDamping = 0.975f;
 constexpr float kPlayableWithin = 0.15f;
 constexpr float kScrollingSpeed = 0.01f;
 
-void MoveToX(CItem& item, float x) { item.SetScreenPosition({x, item.GetScreenPosition().y}); }
-
-void Launch(int stepIndex) {
-  CampaignState& campaign = Game::Campaign();
-  const CampaignStep& step = kCampaignSteps[stepIndex];
-  campaign.step = stepIndex;
-  if (step.isLevel) {
-    campaign.SelectLevel(step.world, step.level);
-  } else {
-    campaign.cutscene = step.cutscene;
-    campaign.replayCutscene = true;
-  }
-  Game::Flow().RequestState(step.isLevel ? FlowState::LevelLoading : FlowState::Video);
+void Launch(int step) {
+  Game::Campaign().step = step;
+  if (!kCampaignSteps[step].isLevel) Game::Campaign().replayCutscene = true;
+  Game::Flow().StartCurrentStep();
 }
 
 }  // namespace
@@ -100,8 +92,8 @@ void CMenuSelectLevel::LayOutStrip() {
   const float spacing = cutsceneCards_.front().item->size.x;
   for (int i = 0; i <= kLevelCardCount; ++i) {
     const float centre = static_cast<float>(i) * spacing + 0.5f;
-    MoveToX(*cutsceneCards_[i].item, centre - spacing);
-    if (i < kLevelCardCount) MoveToX(*levelCards_[i].item, centre - levelCards_[i].item->size.x / 2);
+    SetScreenX(*cutsceneCards_[i].item, centre - spacing);
+    if (i < kLevelCardCount) SetScreenX(*levelCards_[i].item, centre - levelCards_[i].item->size.x / 2);
   }
   scrollExtent_ = spacing * static_cast<float>(std::max(levelCount_ - 1, 0));
   movable_->SetSize({scrollExtent_ + 1, movable_->size.y});
@@ -182,8 +174,8 @@ void CMenuSelectLevel::UpdateFocus() {
 
 void CMenuSelectLevel::SlideBackground() {
   const float travel = levelCards_.front().item->GetScreenPosition().x - restX_;
-  MoveToX(*background_,
-          scrollExtent_ > 0 ? travel / scrollExtent_ * std::max(background_->size.x - 1, 0.0f) : 0);
+  SetScreenX(*background_,
+             scrollExtent_ > 0 ? travel / scrollExtent_ * std::max(background_->size.x - 1, 0.0f) : 0);
 }
 
 void CMenuSelectLevel::UpdateScrolling() {

@@ -7,17 +7,12 @@
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
 #include "game/interface/menu/page.h"
 #include "game/interface/menu/page_toolkit.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/presentation/level_facts.h"
 
 namespace {
-
-constexpr int kLargestNumber = 99;
-
-/// Here the first objective is simply to finish.
-constexpr int kUnguardedLevels[] = {LevelIndex(0, 0), LevelIndex(0, 1), LevelIndex(2, 3),
-                                    LevelIndex(2, 7), LevelIndex(2, 8), LevelIndex(2, 9)};
 
 constexpr struct {
   const char* met;
@@ -59,7 +54,7 @@ void ResultObjectivesPanel::Bind(Menu::CItem& root) {
   detail_ = &container.Require<Menu::CItemText>("TEXT_DETAIL");
   detail_->SetTextId("TOUCH_FOR_OBJECTIVE_DETAILS");
   detail_->Text().parameters = {};
-  argument_ = Tresk::TextEntry::Create(root.Page().Heap(), kResultArgumentLength);
+  argument_ = Tresk::TextEntry::Create(root.Page().Heap(), kTextArgumentLength);
 }
 
 void ResultObjectivesPanel::Release() { argument_.reset(); }
@@ -86,8 +81,8 @@ void ResultObjectivesPanel::ShowDetailAt(const Tresk::Vector2& point) {
 }
 
 void ResultObjectivesPanel::ShowDetail(size_t row) {
-  const int level = LevelIndex(Game::Campaign().world, Game::Campaign().level);
-  if (row == kDefeats && std::ranges::count(kUnguardedLevels, level) > 0) {
+  const int level = CampaignLevel();
+  if (row == kDefeats && IsUnguardedLevel(level)) {
     detail_->SetTextId("OBJECTIVE_COMPASS_LEVEL_SUCCESS");
     detail_->Text().parameters = {};
     return;
@@ -97,7 +92,7 @@ void ResultObjectivesPanel::ShowDetail(size_t row) {
     argument_->Shown().SetAscii(FormatTime(par.ParTime));
   } else {
     argument_->Shown().SetNumber2(
-        std::clamp(row == kDefeats ? par.ParDefeats : par.CollectibleCount, 0, kLargestNumber));
+        std::clamp(row == kDefeats ? par.ParDefeats : par.CollectibleCount, 0, kLargestShownCount));
   }
   detail_->SetTextId(IsMet(row) ? kDetailKeys[row].met : kDetailKeys[row].missed);
   detail_->Text().parameters = {argument_.get()};

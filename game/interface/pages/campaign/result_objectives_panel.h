@@ -47,6 +47,3 @@ class ResultObjectivesPanel {
 };
 
 bool AllObjectivesMet();
-
-/// The units that a text parameter of the results page has room for.
-inline constexpr size_t kResultArgumentLength = 16;

@@ -5,7 +5,8 @@
 #include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
 #include "game/interface/menu/items.h"
-#include "game/interface/pages/page_parts.h"
+#include "game/interface/menu/numbered_items.h"
+#include "game/interface/menu/page_toolkit.h"
 
 using Menu::CItem;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math/easing.h"
 #include "game/interface/menu/item.h"
 #include "game/interface/menu/page_toolkit.h"
 
@@ -21,8 +22,6 @@ constexpr float kCruisingLift = 0.03f;
 constexpr float kClimbEnd = 0.225f;
 constexpr float kDescentStart = 0.333f;
 
-Vector2 HalfScaledSize(const Menu::CItem& item) { return item.size * item.Node().worldScale * 0.5f; }
-
 void PlaceCentre(Menu::CItem& item, const Vector2& centre, float heading) {
   item.SetScreenPosition(centre - HalfScaledSize(item));
   item.Node().SetRotation(heading);
@@ -34,8 +33,6 @@ float ShorterTurn(float from, float to) {
 }
 
 }  // namespace
-
-Vector2 ScaledCentre(const Menu::CItem& item) { return item.GetScreenPosition() + HalfScaledSize(item); }
 
 void VireonFlight::Bind(Menu::CItem& vireon, Menu::CItem& shadow) {
   vireon_ = &vireon;
@@ -81,16 +78,14 @@ void VireonFlight::Enter(State state) {
 
 float VireonFlight::DistanceAt(float seconds) const {
   const float duration = Length() / kMeanSpeed;
-  if (seconds >= duration) return Length();
-  const float halves = seconds / (duration / 2);
-  return Length() / 2 * (halves < 1 ? Tresk::Square(halves) : 2 - Tresk::Square(2 - halves));
+  return seconds < duration ? Length() * Tresk::EaseInOut(seconds / duration) : Length();
 }
 
 float VireonFlight::LiftAt(float distance) const {
   const float share = Length() > 0 ? Tresk::Saturate(distance / Length()) : 0;
   const float climb = std::min(share / kClimbEnd, 1.0f);
   const float descent = Tresk::Saturate((share - kDescentStart) / (1 - kDescentStart));
-  return kCruisingLift * (1 - Tresk::CosF(Tresk::Pi * (climb + descent))) / 2;
+  return kCruisingLift * Tresk::EaseCosine(climb + descent);
 }
 
 VireonFlight::Waypoint VireonFlight::PoseAt(float distance) const {

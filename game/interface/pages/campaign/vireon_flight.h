@@ -41,6 +41,3 @@ class VireonFlight {
   Tresk::Array<Waypoint> route_;
   Tresk::Array<float> distances_;  ///< From the start to each waypoint, in screen heights.
 };
-
-/// The middle of an item as it was last laid out, with its scale.
-Tresk::Vector2 ScaledCentre(const Menu::CItem& item);

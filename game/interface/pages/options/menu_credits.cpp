@@ -4,11 +4,11 @@
 
 #include "engine/core/text_format.h"
 #include "game/framework/flow/campaign_state.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
+#include "game/interface/menu/page_toolkit.h"
 #include "game/interface/menu/pointer_queries.h"
-#include "game/interface/pages/page_parts.h"
 #include "game/interface/text/text_manager.h"
 
 using Menu::CItem;
@@ -48,7 +48,6 @@ struct LineStyle {
 };
 
 const Tresk::TextTable& Credits() { return Game::Text().Bank(TextBank::Credits); }
-bool IsArabic() { return Game::Profile().options.language == LanguageId::ARB; }
 
 void ShowRow(CItem& slot, const Tresk::TextEntry* row) {
   for (const std::string_view name : {kLeftText, kCentreText, kRightText}) {
@@ -126,7 +125,7 @@ void CMenuCredits::OnActive() {
   const bool ended = AutoScroll(FrameTime());
   LayOutLines();
   // Names are written from left to right in every language.
-  if (IsArabic()) Tresk::TextRightToLeft = false;
+  if (ReadsRightToLeft()) Tresk::TextRightToLeft = false;
   scroller_.Update();
   if (ended || WasClicked(backButton_)) Leave();
   UpdateActive();
@@ -155,7 +154,7 @@ void CMenuCredits::LayOutLines() {
 }
 
 void CMenuCredits::Leave() {
-  if (IsArabic()) {
+  if (ReadsRightToLeft()) {
     Tresk::TextRightToLeft = true;
     roll_->SetVisible(false);
   }
@@ -169,7 +168,7 @@ void CMenuCredits::Update() {
 }
 
 void CMenuCredits::OnHide() {
-  if (IsArabic()) Tresk::TextRightToLeft = true;
+  if (ReadsRightToLeft()) Tresk::TextRightToLeft = true;
   lineMap_.ClearAndShrink();
   landscape_.Clear();
   scene_.Stop();

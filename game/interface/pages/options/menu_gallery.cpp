@@ -7,10 +7,10 @@
 #include "game/framework/resources/resource_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
+#include "game/interface/menu/numbered_items.h"
 #include "game/interface/menu/page_toolkit.h"
 #include "game/interface/menu/pointer_queries.h"
 #include "game/interface/pages/card_strip.h"
-#include "game/interface/pages/page_parts.h"
 
 using Menu::CItem;
 

@@ -8,7 +8,6 @@
 #include "game/interface/gui/text_styles.h"
 #include "game/interface/hud/hud_confirm.h"
 #include "game/interface/menu/page_toolkit.h"
-#include "game/interface/pages/page_parts.h"
 
 using Menu::CItem;
 
@@ -45,13 +44,8 @@ size_t LanguageIndex() {
          kSupportedLanguages.begin();
 }
 
-void ApplyChangedOptions() {
-  Game::Profile().changed = true;
-  Game::Profile().ApplyOptions();
-}
-
 void SetLanguage(LanguageId language) {
-  if (std::exchange(Options().language, language) != language) ApplyChangedOptions();
+  if (std::exchange(Options().language, language) != language) Game::Profile().CommitOptions();
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void CMenuMain::BindItems() {
 void CMenuMain::ShowLanguage() {
   Root().RequireChild("CONTAINER_TOP").Require("TEXT").SetTextId("PAGE_OPTIONS");
   CItem& picture = Root().RequireChild("CONTAINER_SPRITES").Require(kLanguagePictures[LanguageIndex()]);
-  for (const char* visual : kLiveVisuals) {
+  for (const std::string_view visual : kLiveVisuals) {
     CopyPicture(buttons_[kLanguage]->Require(visual).Require("PICTO_LANGUAGE"), picture);
     for (size_t i = 0; i < kButtonCount; ++i)
       buttons_[i]->Require(visual).Require("TEXT").SetTextId(kButtons[i].label);
@@ -141,7 +135,7 @@ void CMenuMain::Flip(size_t button) {
     case kHelp: Options().help = on; break;
     default: Options().inputMode = on ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
   }
-  ApplyChangedOptions();
+  Game::Profile().CommitOptions();
   ToggleOf(button).SetOn(on, false);
 }
 
