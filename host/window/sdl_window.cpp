@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kOffscreenDriver = "offscreen";
 constexpr Size kSmallestWindow{160, 90};
+/// Time for the window manager to have its last word on a size.
+constexpr uint64_t kResizeSettlingMilliseconds = 200;
 
 SdlEventListener eventListener = nullptr;
 void* eventListenerUser = nullptr;
@@ -29,7 +31,6 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{Minimized};
     case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent{Maximized};
     case SDL_WINDOWEVENT_RESTORED: return WindowEvent{Restored};
-    case SDL_WINDOWEVENT_RESIZED: return WindowEvent{Resized, {event.window.data1, event.window.data2}};
     case SDL_WINDOWEVENT_MOVED: return WindowEvent{Moved};
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Activated};
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Deactivated};
@@ -117,9 +118,21 @@ void SdlWindow::Show() { SDL_ShowWindow(window_); }
 std::optional<WindowEvent> SdlWindow::PollEvent() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (eventListener) eventListener(event, eventListenerUser);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)
+      lastResizing_ = SDL_GetTicks64();
     if (const auto translated = Translate(event)) return translated;
   }
-  return std::nullopt;
+  return TakeFinishedResize();
+}
+
+/// While the user holds the frame, the window manager would undo any size that we set in answer.
+std::optional<WindowEvent> SdlWindow::TakeFinishedResize() {
+  if (!lastResizing_) return std::nullopt;
+  const uint64_t now = SDL_GetTicks64();
+  if (SDL_GetGlobalMouseState(nullptr, nullptr) != 0) lastResizing_ = now;
+  if (now - *lastResizing_ < kResizeSettlingMilliseconds) return std::nullopt;
+  lastResizing_.reset();
+  return WindowEvent{WindowEvent::Kind::Resized, ClientSize()};
 }
 
 Size SdlWindow::ClientSize() const {

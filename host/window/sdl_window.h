@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/window/window.h"
 
 struct SDL_Window;
@@ -34,9 +36,12 @@ class SdlWindow final : public Window {
  private:
   bool StartVideo(bool offscreen);
   void EnterFullscreen(const WindowDesc& desc);
+  std::optional<WindowEvent> TakeFinishedResize();
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
+  /// When a resize that has not been reported yet was last seen going on, in SDL's milliseconds.
+  std::optional<uint64_t> lastResizing_;
 };
 
 }  // namespace Host

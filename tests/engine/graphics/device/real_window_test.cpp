@@ -55,6 +55,26 @@ TEST(RealWindow, ShowsATexturedQuadBeforeAndAfterTheUserResizesIt) {
   EXPECT_EQ(GetDesktopHeight(), 360);
 }
 
+TEST(RealWindow, SnapsToWideScreenOnlyOnceTheUserLetsGoOfTheFrame) {
+  const VirtualDisplay display({640, 360});
+  RenderStage stage(Host::Backend::Real);
+  const auto sizeAfterWaitingFor = [&](Host::Size size, int frames) {
+    for (int frame = 0; frame < frames && ScreenSize() != size; ++frame) {
+      stage.DrawFrame();
+      Host::SleepMilliseconds(10);
+    }
+    return ScreenSize();
+  };
+  constexpr Host::Size kDragged{512, 180}, kSnapped{512, 288};
+
+  ASSERT_TRUE(display.RunXdotool("search --sync --name Stage windowmove 0 0"));
+  ASSERT_TRUE(display.RunXdotool("mousemove 630 350 mousedown 1 search --name Stage windowsize 512 180"));
+  EXPECT_EQ(sizeAfterWaitingFor(kDragged, 300), kDragged);
+  EXPECT_EQ(sizeAfterWaitingFor(kSnapped, 40), kDragged);
+  ASSERT_TRUE(display.RunXdotool("mouseup 1"));
+  EXPECT_EQ(sizeAfterWaitingFor(kSnapped, 300), kSnapped);
+}
+
 TEST(RealWindow, InFullScreenStretchesTheBackBufferOverTheScreen) {
   const VirtualDisplay display({640, 360});
   TestEngine engine(TestEngine::kNotStarted);
