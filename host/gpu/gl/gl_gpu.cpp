@@ -10,10 +10,13 @@
 #include "host/gpu/gl/gl_state.h"
 #include "host/gpu/gl/gl_swap_chain.h"
 #include "host/system/log.h"
+#include "host/system/threads.h"
 #include "host/window/sdl_window.h"
 
 namespace Host {
 namespace {
+
+constexpr unsigned kMinimizedFrameMilliseconds = 100;
 
 /// By Primitive.
 constexpr GLenum kPrimitives[] = {GL_POINTS,    GL_LINES,          GL_LINE_STRIP,
@@ -74,6 +77,8 @@ class GlGpu final : public Gpu {
     OpenWriteMasks();
     swapChain_->CopyToWindow(window_.DrawableSize());
     SDL_GL_SwapWindow(window_.Handle());
+    // A window that is not on the screen has no refresh to wait for, and would draw as fast as it can.
+    if (window_.IsMinimized()) SleepMilliseconds(kMinimizedFrameMilliseconds);
     RebindTargets();
     return true;
   }
