@@ -10,20 +10,25 @@
 namespace Tresk {
 namespace {
 
-constexpr std::string_view kSaveFileName = "Save.dat";
+std::string SaveFilePath() {
+  const std::optional<std::string> folder = PrepareSaveFolder(EngineParams::Instance->saveFolder);
+  return (folder ? *folder + "/" : "") + "Save.dat";
+}
 
 }  // namespace
 
-std::string SaveFolderPath(std::string_view fileName) {
+std::optional<std::string> PrepareSaveFolder(std::string_view name) {
   const std::optional<std::string> documents = Host::DocumentsFolder();
-  if (!documents) return std::string(fileName);
-  const std::string folder = *documents + "/" + EngineParams::Instance->saveFolder;
+  if (!documents) return std::nullopt;
+  const std::string folder = *documents + "/" + std::string(name);
+  // Making a second folder beside one whose name differs only in case would hide the files in that.
+  if (auto existing = Host::ResolvePath(folder)) return existing;
   Host::CreateFolders(folder);
-  return folder + "/" + std::string(fileName);
+  return folder;
 }
 
 void LoadSaveFile(std::span<std::uint8_t> record) {
-  const std::string path = SaveFolderPath(kSaveFileName);
+  const std::string path = SaveFilePath();
   const auto file = Host::InputFile::Open(path);
   if (!file) return;
   std::vector<std::uint8_t> stored(std::min<std::uint64_t>(file->Size(), record.size()));
@@ -35,7 +40,7 @@ void LoadSaveFile(std::span<std::uint8_t> record) {
 }
 
 bool StoreSaveFile(std::span<const std::uint8_t> record) {
-  const std::string path = SaveFolderPath(kSaveFileName);
+  const std::string path = SaveFilePath();
   if (Host::ReplaceFile(path, record)) return true;
   Host::Log("Cannot write \"%s\"; the earlier file is kept.", path.c_str());
   return false;

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace Tresk {
 
-/// The path of a file in the save folder, which is created when missing. Without a documents folder the
-/// working directory takes its place.
-std::string SaveFolderPath(std::string_view fileName);
+/// The path of the folder `name` under the user's documents folder, where it is created when missing. Null
+/// when there is no documents folder.
+std::optional<std::string> PrepareSaveFolder(std::string_view name);
+
+// Without a documents folder, "Save.dat" is kept in the working directory.
 
 /// Overlays the record with the start of "Save.dat": what a missing or short file lacks stays as it was.
 void LoadSaveFile(std::span<std::uint8_t> record);

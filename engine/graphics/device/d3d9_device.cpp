@@ -9,6 +9,7 @@
 #include "engine/core/time/clock.h"
 #include "engine/core/time/time_globals.h"
 #include "engine/graphics/graphic_globals.h"
+#include "engine/platform/save_folder.h"
 #include "host/system/files.h"
 #include "host/system/log.h"
 
@@ -64,11 +65,8 @@ void D3D9Device::Shutdown() {
 }
 
 std::optional<DisplayConfig> D3D9Device::ReadDisplayConfig(std::string_view saveFolder) {
-  const auto documents = Host::DocumentsFolder();
-  if (!documents) return std::nullopt;
-  const std::string folder = *documents + "/" + std::string(saveFolder);
-  Host::CreateFolders(folder);
-  const auto file = Host::InputFile::Open(folder + "/Game.cfg");
+  const std::optional<std::string> folder = PrepareSaveFolder(saveFolder);
+  const auto file = folder ? Host::InputFile::Open(*folder + "/Game.cfg") : std::nullopt;
   if (!file) return std::nullopt;
 
   DisplayConfig config;

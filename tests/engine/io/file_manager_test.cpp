@@ -125,7 +125,16 @@ TEST_F(Files, AShortSaveFileOverlaysOnlyItsOwnBytes) {
   ASSERT_TRUE(StoreSaveFile(ToBytes("abc")));
   LoadSaveFile(record);
   EXPECT_EQ(record, ToBytes("abc..."));
-  EXPECT_TRUE(SaveFolderPath("Save.dat").starts_with(engine_.Documents().Path()));
+  EXPECT_TRUE(std::filesystem::exists(engine_.Documents().Path() + "/Saves/Save.dat"));
+}
+
+TEST(SaveFolder, IsFoundWhateverItsLetterCase) {
+  Testing::TestEngine engine(Testing::TestEngine::kNotStarted);
+  engine.Documents().WriteText("SAVES/save.DAT", "kept");
+  ASSERT_TRUE(engine.Start());
+  Bytes record(4);
+  LoadSaveFile(record);
+  EXPECT_EQ(record, ToBytes("kept"));
 }
 
 }  // namespace
