@@ -4,7 +4,8 @@
 
 #include "engine/core/byte_reader.h"
 #include "engine/core/text_format.h"
-#include "host/system/files.h"
+#include "engine/io/file_manager.h"
+#include "engine/io/io_globals.h"
 #include "host/system/log.h"
 
 namespace Tresk {
@@ -14,11 +15,12 @@ constexpr size_t kUnitSize = sizeof(char16_t);
 
 /// Empty when the file cannot be read.
 std::span<const uint8_t> ReadImage(std::string_view path, Array<char16_t>& image) {
-  const std::optional<Host::InputFile> file = Host::InputFile::Open(path);
-  if (!file || file->Size() > INT32_MAX) return {};
-  image.Resize((file->Size() + 1) / kUnitSize);
-  const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(image.Data()), file->Size());
-  return file->ReadAt(0, bytes) ? bytes : std::span<uint8_t>();
+  FileManager& files = IOGlobals::Files();
+  const uint64_t size = files.GetFileSize(path);
+  if (size > INT32_MAX) return {};
+  image.Resize((size + 1) / kUnitSize);
+  const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(image.Data()), size);
+  return bytes.first(files.LoadFile(path, bytes).value_or(0));
 }
 
 std::string_view SuffixOf(std::string_view key) {

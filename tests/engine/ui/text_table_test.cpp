@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/archive_writer.h"
 #include "authoring/text_bank_writer.h"
 #include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_engine.h"
 
 namespace Tresk {
 namespace {
@@ -14,9 +15,9 @@ using Authoring::TextRow;
 
 class TextTables : public testing::Test {
  protected:
-  bool Load(std::span<const uint8_t> bytes) { return table.Load(folder.Write("bank.bin", bytes)); }
+  bool Load(std::span<const uint8_t> bytes) { return table.Load(engine.Data().Write("bank.bin", bytes)); }
 
-  Testing::TempFolder folder;
+  Testing::TestEngine engine;
   TextTable table;
 };
 
@@ -62,6 +63,20 @@ TEST_F(TextTables, StayEmptyWhenTheBankIsMalformed) {
   const Testing::LogCapture log;
   EXPECT_FALSE(Load(Authoring::Bytes{0, 0, 0, 0, 15, 0, 0, 0}));
   EXPECT_TRUE(log.Contains("bank.bin"));
+}
+
+TEST(TextBanks, LoadFromAMountedArchive) {
+  Testing::TestEngine engine(Testing::TestEngine::kNotStarted);
+  const TextRow rows[] = {{"YES", {u"yes"}}};
+  const std::vector<Authoring::ArchiveItem> items{{"bank.bin", Authoring::WriteTextBank(rows)}};
+  engine.Data().Write("texts.pak", Authoring::WriteArchive(items));
+  EngineParams params = Testing::HeadlessParams();
+  params.archiveNames = {"texts.pak"};
+  ASSERT_TRUE(engine.Start(params));
+
+  TextTable table;
+  ASSERT_TRUE(table.Load("bank.bin"));
+  EXPECT_TRUE(table.Contains("yes"));
 }
 
 TEST(TextStrings, SettersStayInsideTheirSlots) {
