@@ -1,12 +1,12 @@
 #include "engine/graphics/device/display_config.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "engine/core/engine_params.h"
+#include "engine/core/text_format.h"
 
 namespace Tresk {
 namespace {
@@ -51,14 +51,13 @@ void ReadLine(std::string_view line, DisplayConfig& config) {
   const size_t split = line.rfind('=');
   if (line.starts_with('#') || split == std::string_view::npos) return;
 
-  std::string name(line.substr(0, split));
-  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const std::string_view name = line.substr(0, split);
   const std::string value(line.substr(split + 1));
   for (const auto& key : kFlags) {
-    if (key.name == name) config.*key.field = value == "1";
+    if (EqualsIgnoringCase(key.name, name)) config.*key.field = value == "1";
   }
   for (const auto& key : kNumbers) {
-    if (key.name == name) config.*key.field = LeadingNumber(value);
+    if (EqualsIgnoringCase(key.name, name)) config.*key.field = LeadingNumber(value);
   }
 }
 

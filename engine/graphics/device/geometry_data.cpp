@@ -36,8 +36,9 @@ Host::VertexStream StreamOf(const VertexBufferDesc* desc, uint32_t stride) {
 /// Draws nothing when the device refused one of the objects.
 void Submit(PrimitiveType type, const VertexDeclDesc* declaration, const IndexBufferDesc* indices,
             Host::DrawCall call) {
-  if (type < PrimitiveType::PointList || type > PrimitiveType::TriangleFan) return;
-  call.primitive = static_cast<Host::Primitive>(static_cast<uint32_t>(type) - 1);
+  const std::optional<Host::Primitive> primitive = ToHostPrimitive(type);
+  if (!primitive) return;
+  call.primitive = *primitive;
   call.indices = indices ? indices->buffer->D3DObject() : nullptr;
   if (indices && !call.indices) return;
   if (declaration && GraphicGlobals::renderContext->SetDeclaration(*declaration)) {

@@ -16,7 +16,6 @@ constexpr size_t kNormalSlot = 0;
 constexpr size_t kShadowSlot = 1;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kHalfFadeSeconds = kFadeSeconds / 2;
-constexpr float kRadiansPerDegree = 0.0174532924f;
 
 /// The best light of one category for one object.
 struct LightCandidate {
@@ -147,7 +146,7 @@ void UpdateDirection(LightRecord& record, const LightObject& light) {
   if (type == LightType::Directional) {
     record.direction = WithW(AxisOf(light), 1);
   } else if (type == LightType::Spot) {
-    record.direction = WithW(AxisOf(light), std::cos(light.spotAngle * 0.5f * kRadiansPerDegree));
+    record.direction = WithW(AxisOf(light), CosF(light.spotAngle * 0.5f * DegToRad));
   }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/graphics/video/movie_pass.h"
 
-#include <numbers>
 #include <utility>
 
 #include "engine/graphics/device/d3d9_device.h"
@@ -18,7 +17,7 @@ constexpr const char* kViewName = "render view movie";
 constexpr const char* kQueueName = "render queue movie";
 constexpr float kNearDistance = 0.1f;
 constexpr float kFarDistance = 30;
-constexpr float kFieldOfView = std::numbers::pi_v<float> / 4;
+constexpr float kFieldOfView = Pi / 4;
 constexpr float kCameraAspect = 16.0f / 9;
 
 float ScreenAspect() {
