@@ -187,5 +187,16 @@ TEST_F(UIPixels, RightToLeftTextRunsLeftwardsWithLatinWordsStillReadable) {
   EXPECT_EQ(ReadLine(picture, 420, 20), u"  HOTE  ");
 }
 
+TEST_F(UIPixels, LetterSpacingDoesNotPartArabicLetters) {
+  for (const auto& [units, y] : {std::pair{u"\u05D1H", 20.0f}, {u"\u0628H", 60.0f}}) {
+    AddText(units, 20, y).letterSpacing = UITestAssets::kAdvance * ui.inverseWidth;
+  }
+  const Picture picture = Draw("ui_text_letter_spacing");
+
+  EXPECT_EQ(ReadLine(picture, 20, 20), u"\u05D1 H     ");
+  EXPECT_EQ(ReadLine(picture, 20, 60),
+            u" H      ");  // The font lacks the letter, but it still takes its room.
+}
+
 }  // namespace
 }  // namespace Tresk

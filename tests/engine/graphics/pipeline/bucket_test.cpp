@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/graphics/device/geometry_data.h"
 #include "engine/graphics/material/render_material.h"
 #include "engine/graphics/pipeline/render_queue.h"
 #include "tests/support/render_stage.h"
@@ -107,6 +108,30 @@ TEST_F(Buckets, FogFadesBlendedDrawsTowardNoEffectAndSparesObjectsWithoutIt) {
   DrawFrame();
   EXPECT_EQ(seen, (std::vector<Fog>{{1, kBackground}, {1, Color::Transparent}, {kNoFog, Color::White}}));
   EXPECT_EQ(Fog(values.fogType, values.fogColor), Fog(1, kBackground));
+}
+
+TEST_F(Buckets, ABatchedMaterialIsBoundOnceForARunOfOneOperation) {
+  const auto materials = LoadTwoMaterials();
+  const VertexElement elements[] = {ElementOf(VertexAttribute::Position), kVertexElementsEnd};
+  const PoolPtr<GeometryData> triangle = GeometryData::CreateStream(sizeof(Vector3), elements, 3);
+  RenderOperationMesh first(*pipeline), second(*pipeline);
+  RenderQueueEntry entries[] = {{.operation = &first}, {.operation = &first}, {.operation = &second}};
+  std::vector<RenderQueueEntry*> bucket;
+  for (RenderQueueEntry& entry : entries) {
+    entry.material = materials[0].get();
+    entry.geometry = triangle.get();
+    entry.primitiveCount = 1;
+    entry.colorBias.r = static_cast<float>(bucket.size());
+    bucket.push_back(&entry);
+  }
+
+  for (const bool batched : {false, true}) {
+    std::vector<float> bound;
+    Recorder().onDraw = [&](const Host::RecordedDraw&) { bound.push_back(view->parameters.colorBias.r); };
+    materials[0]->batchFlag = batched;
+    DrawBucket(bucket, RenderBucket::Opaque, *view);
+    EXPECT_EQ(bound, (std::vector<float>{0, batched ? 0.0f : 1.0f, 2}));
+  }
 }
 
 TEST_F(Buckets, SkipsMaterialsWithoutAWorkingShader) {

@@ -102,6 +102,32 @@ TEST_F(Visibility, AnOccluderHidesWhatLiesWhollyInItsShadowDoorsIncluded) {
           {"beyond the hidden door", {0, 0, -20}, false}});
 }
 
+TEST_F(Visibility, ADoorAtTheEdgeOfTheViewIsClippedAndOneThatFacesAwayIsShut) {
+  VisibilityZone rooms[] = {Room(0), Room(-20)};
+  rooms[1].center.x = 15;
+  VisibilityPortal door[] = {FarDoor(9, 2, rooms[1])};
+  rooms[0].portals = door;
+  grid_.AddZoneSet(rooms);
+  Expect({{"through the part in view", {17, 0, -20}, true},
+          {"beside the door", {12, 0, -20}, false},
+          {"above the door", {17, 6, -20}, false}});
+
+  door[0].normal = {0, 0, 1};
+  Expect({{"through a door that faces away", {17, 0, -20}, false}});
+}
+
+TEST_F(Visibility, ABoxSharpensTheAnswerForASphereThatOnlyGrazesAZone) {
+  const VisibilityZone rooms[] = {Room(0)};
+  grid_.AddZoneSet(rooms);
+  const Sphere sphere{{12, 0, 0}, 5};
+  ZoneList found;
+  for (const auto& [halfWidth, zoneCount] : {std::pair{3.0f, 1u}, {1.0f, 0u}}) {
+    const Aabb box{sphere.center, {halfWidth, 1, 3}};
+    grid_.FindZones(sphere, &box, found);
+    EXPECT_EQ(found.Count(), zoneCount) << halfWidth;
+  }
+}
+
 TEST_F(Visibility, PortalsThatLeadInACircleEnd) {
   VisibilityZone rooms[] = {Room(0), Room(0), Room(0)};
   const VisibilityPortal doors[] = {FarDoor(0, 1, rooms[1]), FarDoor(0, 1, rooms[2]),
