@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/graphics/device/compiled_effect.h"
+#include "engine/graphics/effect/compiled_effect.h"
 #include "host/system/log.h"
 
 namespace Authoring {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/graphics/device/compiled_effect.h"
+#include "engine/graphics/effect/compiled_effect.h"
 #include "engine/graphics/material/engine_parameters.h"
 
 namespace Authoring {

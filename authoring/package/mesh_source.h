@@ -9,7 +9,7 @@
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector.h"
-#include "engine/graphics/device/vertex_format.h"
+#include "engine/graphics/geometry/vertex_format.h"
 
 namespace Authoring {
 

@@ -23,7 +23,6 @@ class TextTable {
   void Unload();
 
   size_t RowCount() const { return rows_.Size(); }
-  uint32_t ColumnCount() const { return columnCount_; }
   std::span<TextEntry> Rows() { return rows_; }
   std::span<const TextEntry> Rows() const { return rows_; }
 

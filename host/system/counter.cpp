@@ -34,6 +34,4 @@ void UseRealTime() {
   fixedStep.reset();
 }
 
-bool IsOnFixedStep() { return fixedStep.has_value(); }
-
 }  // namespace Host

@@ -17,6 +17,5 @@ std::int64_t PeekCounter();
 /// Detaches the counter from real time, or changes its step. It goes on from its present value.
 void UseFixedStep(double seconds);
 void UseRealTime();
-bool IsOnFixedStep();
 
 }  // namespace Host

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -52,8 +51,6 @@ void SetCurrentThreadPriority(ThreadPriority priority) {
 }
 
 void SleepMilliseconds(unsigned milliseconds) { usleep(milliseconds * 1000); }
-
-unsigned ProcessorCount() { return static_cast<unsigned>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN))); }
 
 std::unique_ptr<Thread> Thread::Start(Body& body, const char* name, ThreadPriority priority) {
   if (failNextStart.exchange(false)) return nullptr;

@@ -9,7 +9,6 @@ enum class ThreadPriority { Idle, Lowest, BelowNormal, Normal, AboveNormal, High
 /// Best effort: the system may refuse, and then nothing changes.
 void SetCurrentThreadPriority(ThreadPriority priority);
 void SleepMilliseconds(unsigned milliseconds);
-unsigned ProcessorCount();
 
 /// A running thread. Destroying it waits for its end.
 class Thread {

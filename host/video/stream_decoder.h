@@ -19,7 +19,6 @@ class StreamDecoder {
   AvPtr<AVFrame> Next();
   bool Failed() const { return failed_; }
 
-  const AVCodecContext& Codec() const { return *codec_; }
   /// All in seconds; 0 where the file does not say.
   double FileDuration() const;
   double StartOf(const AVFrame& frame) const;

@@ -29,7 +29,7 @@ struct WindowEvent {
   enum class Kind { Closed, Minimized, Maximized, Restored, Resized, Moved, Activated, Deactivated };
 
   Kind kind = Kind::Closed;
-  Size size = {};  ///< The new client size, for Resized.
+  Size size = {};  ///< The new client size, for Resized, which a real window sends once the user has let go.
 };
 
 /// A window that a Gpu can draw into. It starts hidden. Main thread only.

@@ -52,7 +52,6 @@ class HashMap {
 
   size_t Size() const { return entries_.Count(); }
   bool Empty() const { return entries_.Empty(); }
-  size_t BucketCount() const { return buckets_.Size(); }
 
   auto begin() { return entries_.begin(); }
   auto begin() const { return entries_.begin(); }

@@ -60,14 +60,6 @@ Matrix44 ToMatrix44(const Matrix34& a) {
   return wide;
 }
 
-Matrix44 Transposed(const Matrix44& a) {
-  Matrix44 transposed;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) transposed.m[row][column] = a.m[column][row];
-  }
-  return transposed;
-}
-
 Matrix34 RigidInverse(const Matrix34& a) {
   return InverseFromRows(a.Column(0), a.Column(1), a.Column(2), a.Translation());
 }

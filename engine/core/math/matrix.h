@@ -72,7 +72,6 @@ Matrix44 operator*(const Matrix44& a, const Matrix44& b);
 Matrix34 ToMatrix34(const Transform& transform);
 /// Adds the row (0, 0, 0, 1).
 Matrix44 ToMatrix44(const Matrix34& a);
-Matrix44 Transposed(const Matrix44& a);
 
 /// The inverse of a matrix that only rotates and translates.
 Matrix34 RigidInverse(const Matrix34& a);

@@ -6,7 +6,7 @@
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
 #include "engine/graphics/device/device_object.h"
-#include "engine/graphics/device/vertex_format.h"
+#include "engine/graphics/geometry/vertex_format.h"
 
 /// A descriptor keeps all that is needed to make its device object again, contents included.
 /// DeviceLostManager makes them; dropping one releases its device object and takes it off the manager's

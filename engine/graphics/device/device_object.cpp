@@ -1,7 +1,7 @@
 #include "engine/graphics/device/device_object.h"
 
 #include "engine/graphics/device/d3d9_device.h"
-#include "engine/graphics/device/effect.h"
+#include "engine/graphics/effect/effect.h"
 #include "host/system/log.h"
 
 namespace Tresk {

@@ -5,7 +5,7 @@
 #include "engine/core/byte_view.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/graphics/device/d3d9_device.h"
-#include "engine/graphics/device/effect.h"
+#include "engine/graphics/effect/effect.h"
 #include "engine/graphics/graphic_globals.h"
 
 namespace Tresk {

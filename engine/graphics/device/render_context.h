@@ -5,9 +5,9 @@
 
 #include "engine/core/math/matrix.h"
 #include "engine/graphics/device/context_settings.h"
-#include "engine/graphics/device/quad_stream.h"
 #include "engine/graphics/device/render_target.h"
 #include "engine/graphics/device/screen_quad.h"
+#include "engine/graphics/geometry/quad_stream.h"
 
 namespace Tresk {
 

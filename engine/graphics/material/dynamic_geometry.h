@@ -6,8 +6,8 @@
 #include <span>
 
 #include "engine/core/memory/pool_ptr.h"
-#include "engine/graphics/device/geometry_buffers.h"
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_buffers.h"
+#include "engine/graphics/geometry/geometry_data.h"
 
 namespace Tresk {
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/material/render_mesh_instance.h"
 
 #include "engine/animation/skeleton.h"
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 #include "engine/graphics/material/skinning_palette.h"
 #include "engine/resource/records/render_mesh_resource.h"
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/pipeline/render_queue.h"
 
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/graphics/material/skinning_palette.h"
 #include "engine/graphics/pipeline/render_operation.h"

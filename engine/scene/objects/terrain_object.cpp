@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 #include "engine/graphics/material/render_mesh_instance.h"
 #include "engine/graphics/pipeline/render_pipeline.h"
 #include "engine/graphics/pipeline/render_view.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/device/geometry_buffers.h"
+#include "engine/graphics/geometry/geometry_buffers.h"
 #include "engine/graphics/material/dynamic_geometry.h"
 #include "tests/engine/graphics/device/device_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 #include "engine/graphics/material/render_material.h"
 #include "engine/graphics/pipeline/render_queue.h"
 #include "tests/support/render_stage.h"

@@ -1,12 +1,12 @@
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 
 #include <algorithm>
 
 #include "engine/core/byte_view.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/graphics/device/d3d9_device.h"
-#include "engine/graphics/device/geometry_buffers.h"
 #include "engine/graphics/device/render_context.h"
+#include "engine/graphics/geometry/geometry_buffers.h"
 #include "engine/graphics/graphic_globals.h"
 #include "engine/graphics/material/dynamic_geometry.h"
 #include "engine/resource/records/render_mesh_resource.h"

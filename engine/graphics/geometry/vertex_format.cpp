@@ -1,4 +1,4 @@
-#include "engine/graphics/device/vertex_format.h"
+#include "engine/graphics/geometry/vertex_format.h"
 
 namespace Tresk {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/graphics/device/compiled_effect.h"
+#include "engine/graphics/effect/compiled_effect.h"
 
 #include "engine/core/byte_reader.h"
 

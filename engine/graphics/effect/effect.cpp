@@ -1,4 +1,4 @@
-#include "engine/graphics/device/effect.h"
+#include "engine/graphics/effect/effect.h"
 
 #include <algorithm>
 #include <cstring>

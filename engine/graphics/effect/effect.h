@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math/matrix.h"
-#include "engine/graphics/device/compiled_effect.h"
+#include "engine/graphics/effect/compiled_effect.h"
 
 namespace Host {
 class Gpu;

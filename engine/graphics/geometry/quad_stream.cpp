@@ -1,4 +1,4 @@
-#include "engine/graphics/device/quad_stream.h"
+#include "engine/graphics/geometry/quad_stream.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/math/vector.h"
-#include "engine/graphics/device/geometry_data.h"
+#include "engine/graphics/geometry/geometry_data.h"
 
 namespace Tresk {
 

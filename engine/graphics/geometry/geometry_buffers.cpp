@@ -1,4 +1,4 @@
-#include "engine/graphics/device/geometry_buffers.h"
+#include "engine/graphics/geometry/geometry_buffers.h"
 
 #include <algorithm>
 #include <cassert>
