@@ -36,6 +36,10 @@ size_t EndOfLeftToRightRun(std::span<const char16_t> text, size_t start) {
 
 }  // namespace
 
+bool HasRightToLeftUnits(std::span<const char16_t> text) {
+  return std::ranges::count(text, Direction::RightToLeft, DirectionOf) != 0;
+}
+
 void ReorderRightToLeft(std::span<char16_t> text) {
   size_t position = 0;
   while (position < text.size()) {

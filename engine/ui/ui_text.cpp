@@ -37,11 +37,11 @@ struct GlyphPainter {
   Vector2 Step(float advance, char16_t unit) const {
     const float spaced = advance + metrics.letterSpacing;
     const Vector2 step = xAxis * Vector2{IsArabic(unit) ? advance : spaced, spaced};
-    return TextRightToLeft ? -step : step;
+    return text.IsRightToLeft() ? -step : step;
   }
 
   UICorners Place(const FontGlyph& glyph, const Vector2& pen) const {
-    const int leftEdge = TextRightToLeft ? -glyph.rightSpace - glyph.width : glyph.leftSpace;
+    const int leftEdge = text.IsRightToLeft() ? -glyph.rightSpace - glyph.width : glyph.leftSpace;
     const Vector2 topLeft =
         pen - yAxis * metrics.ascent + xAxis * (static_cast<float>(leftEdge) * metrics.pixel);
     const Vector2 across = xAxis * (static_cast<float>(glyph.width) * metrics.pixel);
@@ -89,7 +89,9 @@ std::u16string_view UIText::ShownText() const {
 void UIText::Prepare() {
   if (!font || !entry || (layoutOnce && laidOut)) return;
   Substitute();
-  if (TextRightToLeft) Reorder();
+  // Reversed as one run and then wrapped, an untranslated text would read from its last line upwards.
+  rightToLeft_ = TextRightToLeft && HasRightToLeftUnits(ShownText());
+  if (rightToLeft_) Reorder();
   Layout();
   Align();
   laidOut = true;
@@ -143,9 +145,9 @@ void UIText::Align() {
 float UIText::LineStart(const TextLine& line) const {
   const float spare = size.x - line.width;
   switch (alignH) {
-    case UIAlignH::Right: return TextRightToLeft ? size.x : spare;
-    case UIAlignH::Centre: return TextRightToLeft ? size.x - spare / 2 : spare / 2;
-    default: return TextRightToLeft ? textWidth : 0;
+    case UIAlignH::Right: return rightToLeft_ ? size.x : spare;
+    case UIAlignH::Centre: return rightToLeft_ ? size.x - spare / 2 : spare / 2;
+    default: return rightToLeft_ ? textWidth : 0;
   }
 }
 

@@ -32,6 +32,8 @@ class UIText : public UINode {
   void Prepare() override;
   /// The text as the last layout saw it: with its parameters, and in drawing order.
   std::u16string_view ShownText() const;
+  /// Whether the last layout ran leftwards: under TextRightToLeft, and only with letters that are written so.
+  bool IsRightToLeft() const { return rightToLeft_; }
 
   UIAssetReference<UIFontEntry> font;
   /// The rows are not owned.
@@ -77,6 +79,7 @@ class UIText : public UINode {
   /// Stands in for the entry's text when that had to be substituted or reordered.
   Array<char16_t> rewritten_{Pools::ui, 64};
   bool isRewritten_ = false;
+  bool rightToLeft_ = false;
 };
 
 }  // namespace Tresk

@@ -198,5 +198,13 @@ TEST_F(UIPixels, LetterSpacingDoesNotPartArabicLetters) {
             u" H      ");  // The font lacks the letter, but it still takes its room.
 }
 
+TEST_F(UIPixels, AnUntranslatedTextStillReadsFromItsFirstLineInARightToLeftLanguage) {
+  TextRightToLeft = true;
+  AddText(u"HOTEL LET", 20, 20);
+  const Picture picture = Draw("ui_text_untranslated");
+  EXPECT_EQ(ReadLine(picture, 20, 20), u"HOTEL   ");
+  EXPECT_EQ(ReadLine(picture, 20, 40), u"LET     ");
+}
+
 }  // namespace
 }  // namespace Tresk
