@@ -95,6 +95,8 @@ void MenuScene3D::Start(const MenuScene3DConfig& config) {
   SpawnObjects();
   PlayAnimation(RestingLoop());
   PlaceObjects();
+  // A frame may be drawn before the first Update.
+  ApplyFade();
   AlignLights();
 }
 
@@ -159,6 +161,11 @@ void MenuScene3D::AdvanceAnimation() {
 
 void MenuScene3D::UpdateFade(bool closing) {
   fadeTime_ = std::min(fadeTime_ + Game::InterfaceFrameTime(), kFadeInTime);
+  ApplyFade();
+  if (closing) fadeTime_ = 0;
+}
+
+void MenuScene3D::ApplyFade() const {
   const float level = config_.followFade ? ScreenBrightness() : fadeTime_ / kFadeInTime;
   for (GameObject* object : objects_) {
     if (!object) continue;
@@ -166,7 +173,6 @@ void MenuScene3D::UpdateFade(bool closing) {
     const bool fadesAlpha = config_.colourMode == MenuScene3DConfig::ColourMode::Alpha;
     object->SetColorScale(fadesAlpha ? Tresk::Color{r, g, b, level} : Tresk::Color{level, level, level, a});
   }
-  if (closing) fadeTime_ = 0;
 }
 
 void MenuScene3D::PlaceObjects() const {

@@ -66,6 +66,7 @@ class MenuScene3D {
   void ApplyCamera() const;
   void AdvanceAnimation();
   void UpdateFade(bool closing);
+  void ApplyFade() const;
   void PlaceObjects() const;
   Tresk::Vector3 AnchorOffset() const;
   void AlignLights() const;

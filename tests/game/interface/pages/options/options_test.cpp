@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/objects/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text_table.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/resources/assets.h"
+#include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/page_names.h"
 #include "game/interface/menu/item.h"
 #include "tests/support/test_pages.h"
@@ -102,6 +105,30 @@ TEST(Credits, RollToTheirEndAndLeadToTheTitleOnlyAfterTheEnding) {
     EXPECT_TRUE(Tresk::TextRightToLeft);
   }
   EXPECT_FALSE(Game::Campaign().creditsAfterEnding);
+}
+
+TEST(Credits, TheHeroesFadeInFromTheFirstFrameAndAPressHoldsTheRollForThreeSeconds) {
+  TestGame game;
+  OpenOptions(game);
+  Game::Gui().MainLayer().ShowPage(kCredits, 0);
+  const auto& figures = Game::OverUiScene().objects[Tresk::ObjectKind::GameObject];
+  ASSERT_NE(figures.begin(), figures.end());
+  const auto& hero = static_cast<Tresk::GameObject&>(**figures.begin());
+  EXPECT_EQ(hero.GetColorScale().a, 0);
+  const auto travelIn = [&](double seconds) {
+    const float before = CentreOf(kCredits, "CONTAINER_TEXTS").y;
+    game.RunFor(seconds);
+    return before - CentreOf(kCredits, "CONTAINER_TEXTS").y;
+  };
+  game.RunFor(0.6);
+  EXPECT_EQ(hero.GetColorScale().a, 1);
+  EXPECT_NEAR(travelIn(2), 0.25f, 0.005f);
+
+  MovePointer({0.5f, 0.5f});
+  game.Step();
+  game.Click({0.5f, 0.5f});
+  EXPECT_NEAR(travelIn(2.8), 0, 0.001f);
+  EXPECT_GT(travelIn(1), 0.08f);
 }
 
 TEST(OptionPages, AreDrawn) {
