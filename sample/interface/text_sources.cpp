@@ -117,7 +117,10 @@ void TextBanks::Write(const DataFolder& data) const {
         translated |= row.texts.contains(language);
         rows.push_back({row.key, {ToRowText(row.In(language))}});
       }
-      if (translated)
+      // Or the game would fall back on the English subtitles, whose lines the picture shows already.
+      const bool silent = !translated && static_cast<TextBank>(bank) == TextBank::Subtitles;
+      if (silent) rows.clear();
+      if (translated || silent)
         data.Write(TextBankPath(language, static_cast<TextBank>(bank)), Authoring::WriteTextBank(rows));
     }
   }

@@ -36,7 +36,8 @@ class TextBanks {
   std::vector<SpokenLine> LinesOf(int cutscene, LanguageId language) const;
   bool ContainsPrefix(TextBank bank, std::string_view prefix) const;
 
-  /// A language gets the banks of which it translates a row, with English for the other rows.
+  /// A language gets the banks of which it translates a row, with English for the other rows. One
+  /// that translates no subtitle gets none.
   void Write(const DataFolder& data) const;
 
  private:

@@ -68,15 +68,17 @@ TEST(Subtitles, GermanLinesComeAndGoOnTime) {
   EXPECT_THAT(times, testing::Pointwise(DoubleNear(0.16), {0.0, 0.4, 3.9, 4.2, 7.7}));
 }
 
-TEST(Subtitles, EveryCutsceneHasThemInEveryLanguage) {
+TEST(Subtitles, EveryCutsceneHasThemInTheTranslatedLanguagesOnly) {
   PageStage game;
   for (const LanguageId language : kSupportedLanguages) {
     Game::Text().SetLanguage(language);
+    const bool translated =
+        IsDubbedLanguage(language) || language == LanguageId::GER || language == LanguageId::ARB;
     for (int cutscene = 0; cutscene < kCutsceneCount; ++cutscene) {
       CinematicSubtitles subtitles;
       subtitles.Start(cutscene);
       for (const float time : {2.0f, 6.0f, 6.0f}) subtitles.Update(time);
-      EXPECT_GT(Subtitle().size(), 20u) << cutscene;
+      EXPECT_EQ(Subtitle().size() > 20, translated) << cutscene;
       subtitles.Stop();
     }
   }
