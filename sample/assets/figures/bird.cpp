@@ -122,7 +122,7 @@ Model Bird(const Vector3& vekOnResults, const Vector3& vekOnCredits) {
   AddBirdClip(model, "victory", 1.6f, Looping);
   AddBirdClip(model, "balance", 1.4f, [](float phase) { return Fluttering(phase, 5, Arc(phase)); });
 
-  const Tresk::Transform results{vekOnResults + Vector3{0.12f, 1.25f, 0}, TurnY(-35),
+  const Tresk::Transform results{vekOnResults + Vector3{0.02f, 1.25f, 0}, TurnY(-35),
                                  Vector3::One * kScaleInLevels};
   const Tresk::Transform credits{vekOnCredits + Vector3{0, 1.7f, -0.3f}, TurnY(-20),
                                  Vector3::One * (kScaleInLevels * kCreditsScale)};

@@ -34,7 +34,7 @@ HeroActing AveranActing() {
   return {.word = "avw",
           .pastime = Pose{.chest = {-4}, .head = {-8, 20}}.WithArms({-15, 42, 85, 85}),
           .ability = RaisingMedal(),
-          .resultsPlace = {0.85f, 0, -0.2f},
+          .resultsPlace = {0.72f, 0, -0.2f},
           .creditsPlace = {0, 0, 1.1f}};
 }
 
@@ -46,7 +46,7 @@ HeroActing OruActing() {
               .WithArms({30, 10, 100, 75}),
       .ability = Crawling(kOruSize),
       .abilityTravel = 1.8f,
-      .resultsPlace = {0.33f, 0, 0.1f},
+      .resultsPlace = {0.22f, 0, 0.1f},
       // The page anchors the origin, or else her foot.
       .creditsPlace = {}};
 }
@@ -60,7 +60,7 @@ HeroActing VekActing() {
           .sway = 0,
           .pastime = pondering,
           .ability = Reading(),
-          .resultsPlace = {1.33f, 0, 0.3f},
+          .resultsPlace = {1.18f, 0, 0.3f},
           .creditsPlace = {0, 0, -1.1f}};
 }
 
