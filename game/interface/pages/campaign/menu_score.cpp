@@ -63,6 +63,7 @@ void CMenuScore::OnShow() {
   BindItems();
   SetButtonSounds(ButtonSound::kChange, {"BUTTON_NEXT", "BUTTON_RESTART", "BUTTON_MENU"});
   SetStaticTexts();
+  objectives_.ShowObjectiveStates();
   StartScene();
   firstCompletion_ = Game::Profile().progress.furthestStep == Game::Campaign().step;
   isNewRecord_ = IsNewLevelRecord();

@@ -39,22 +39,27 @@ void ResultObjectivesPanel::Bind(Menu::CItem& root) {
   Menu::CItem& container = root.Require("CONTAINER_OBJECTIVES");
   for (size_t i = 0; i < kRowCount; ++i) {
     const int number = static_cast<int>(i) + 1;
-    const float alpha = IsMet(i) ? 1 : 0;
     ResultObjectiveRow& row = rows[i];
     row.basePicto = &container.Require(Numbered("OBJECTIVE_%d_PICTO_BASE", number));
     row.completePicto.Bind(&container.Require(Numbered("OBJECTIVE_%d_PICTO_COMPLETE", number)));
-    row.completePicto.item->SetAlpha(alpha);
     row.button = container.Find(Numbered("BUTTON_OBJECTIVE_%d", number));
-    if (!row.button) continue;
-    row.button->userValue = 0;
-    if (Menu::CItem* tick = row.button->Find(Numbered("OBJECTIVE_%d_PICTO_COMPLETE_", number)))
-      tick->SetAlpha(alpha);
+    row.buttonPicto =
+        row.button ? row.button->Find(Numbered("OBJECTIVE_%d_PICTO_COMPLETE_", number)) : nullptr;
+    if (row.button) row.button->userValue = 0;
   }
   bookPicto.Bind(&container.Require("PICTO_BOOK"));
   detail_ = &container.Require<Menu::CItemText>("TEXT_DETAIL");
   detail_->SetTextId("TOUCH_FOR_OBJECTIVE_DETAILS");
   detail_->Text().parameters = {};
   argument_ = Tresk::TextEntry::Create(root.Page().Heap(), kTextArgumentLength);
+}
+
+void ResultObjectivesPanel::ShowObjectiveStates() {
+  for (size_t i = 0; i < kRowCount; ++i) {
+    const float alpha = IsMet(i) ? 1 : 0;
+    rows[i].completePicto.item->SetAlpha(alpha);
+    if (rows[i].buttonPicto) rows[i].buttonPicto->SetAlpha(alpha);
+  }
 }
 
 void ResultObjectivesPanel::Release() { argument_.reset(); }

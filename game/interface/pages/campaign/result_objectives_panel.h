@@ -20,13 +20,16 @@ class ResultObjectivesPanel {
   struct ResultObjectiveRow {
     Menu::CItem* basePicto = nullptr;
     ItemAnimator completePicto;
-    Menu::CItem* button = nullptr;  ///< The layout may lack it.
+    /// The layout may lack these two.
+    Menu::CItem* button = nullptr;
+    Menu::CItem* buttonPicto = nullptr;
   };
 
   static bool IsMet(size_t row);
 
-  /// Also makes the ticks of the objectives that were missed transparent.
   void Bind(Menu::CItem& root);
+  /// Makes the ticks of the objectives that were missed transparent.
+  void ShowObjectiveStates();
   void Release();
   void Update(float step);
 
