@@ -240,6 +240,29 @@ TEST(Hud, TheGamepadGetsHintsAndBumpers) {
   EXPECT_EQ(ItemOf(kHud, "CONTAINER_DOWN/TEXT").Alpha(), 1);
 }
 
+TEST(Hud, TheGamepadsHintNamesWhatLiesAhead) {
+  const std::pair<const char*, HintedAction> cases[] = {{"hideout barrel", HintedAction::Hide},
+                                                        {"lever", HintedAction::Activate},
+                                                        {"chest red", HintedAction::OpenChest},
+                                                        {"plate", HintedAction::None}};
+  for (const auto& [thing, action] : cases) {
+    TestLevel level(std::string(R"(
+      #########
+      #.......#
+      #...T...#
+      #...1...#
+      #.......#
+      #2.....3#
+      #########
+    legend
+      1 hero face=north
+      T )") + thing,
+                    {.prepare = UseGamepad});
+    level.RunFor(0.5);
+    EXPECT_EQ(CHUDMain::Widgets()->actionHint.Action(), action) << thing;
+  }
+}
+
 TEST(Hud, APointOutsideTheBoundsIsPinnedOnTheLineToTheirCentre) {
   const HudRect bounds{{0.25f, 0.125f}, {0.75f, 0.875f}};
   EXPECT_EQ(PinInside(bounds, {0.25f, 0.3f}), (Vector2{0.25f, 0.3f}));

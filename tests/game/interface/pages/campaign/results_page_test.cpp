@@ -2,6 +2,13 @@
 
 #include <set>
 
+#include "engine/animation/animation_controller.h"
+#include "engine/animation/animation_entry.h"
+#include "engine/animation/animation_layer.h"
+#include "engine/animation/gc_animation_skeleton.h"
+#include "engine/animation/key_tracks.h"
+#include "engine/scene/objects/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/profile_manager.h"
 #include "game/interface/gui/page_names.h"
@@ -75,6 +82,27 @@ TEST(ResultsPage, AClickSkipsToTheEndAndAWorseResultTakesNothingAway) {
   EXPECT_EQ(TextOf(kPage, "TEXT_DETAIL"), "You found the way through.");
   ClickItem(game, kPage, "BUTTON_OBJECTIVE_2");
   EXPECT_TRUE(TextOf(kPage, "TEXT_DETAIL").starts_with("Try to finish within"));
+}
+
+TEST(ResultsPage, TheHeroesSulkOnceAndAgainOnAClickAndContinueLeadsOn) {
+  TestGame game;
+  ShowResult(game, {});
+  const auto& hero =
+      static_cast<Tresk::GameObject&>(**Game::OverUiScene().objects[Tresk::ObjectKind::GameObject].begin());
+  const auto plays = [&](std::string_view clip) {
+    return hero.Controller()->layers.Front()->entries.Front()->clip->name.Text().ends_with(clip);
+  };
+  EXPECT_TRUE(plays("loose_screen_l"));
+  for (const char* purpose : {"skips to the end", "is on the heroes"}) {
+    game.Click({0.8f, 0.5f});
+    EXPECT_TRUE(plays("loose_screen")) << "the click that " << purpose;
+    EXPECT_TRUE(game.RunUntil([&] { return plays("loose_screen_l"); }, 3));
+  }
+
+  ClickItem(game, kPage, "BUTTON_NEXT");
+  EXPECT_EQ(Game::Campaign().step, kFirstLevelStep + 1);
+  EXPECT_TRUE(Game::Campaign().regionChangePending);
+  EXPECT_EQ(Game::Flow().RequestedState(), FlowState::Video);
 }
 
 TEST(ResultsPage, DrawsTheHeroesBesideTheBoard) {
