@@ -1,0 +1,151 @@
+// --gtest_random_seed=N gives every test here other input.
+#include <gtest/gtest.h>
+
+#include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
+#include "game/actors/mechanisms/level_camera.h"
+#include "game/framework/play/game_manager.h"
+#include "game/framework/services/fade_manager.h"
+#include "game/interface/gui/gui_manager.h"
+#include "game/interface/presentation/dialogue_sequencer.h"
+#include "tests/play/random_player.h"
+#include "tests/play/solver/solution.h"
+#include "tests/support/test_level.h"
+
+namespace {
+
+using namespace Testing;
+
+/// Everything that a hero can meet, within a few steps.
+constexpr std::string_view kCrowdedLevel = R"(
+  ###################
+  #.C.K.$..#.~...S..#
+  #........#.~......#
+  #.L.F.O..D.T..H...#
+  #.1.2.3..#.~..g.G.#
+  #.W.P.Q.Y#.~.A..!.#
+  #...*..B.%.~......#
+  #.N..R...#.~..Z.f.#
+  ####E##############
+  #..e..U......V..X.#
+  #.................#
+  ###################
+legend
+  C chest red
+  K keyhole red
+  L lever
+  D door when=L show
+  W switch time=4
+  T platform line when=W
+  F statue fox
+  O statue owl
+  B stone
+  P plate
+  Q stand fox
+  N stand hare timed
+  hare statue hare at=N
+  R plate star
+  Y clue star
+  S sun
+  E door when=P,K,S logic=or
+  H hideout barrel
+  A hideout crate
+  G guard key=blue route=g wait=2@north
+  ! danger size=5,6
+  Z flock count=3 radius=1
+  f fog size=2,2
+  U dialogue 1
+  V camera when=Q
+  X exit)";
+
+class RandomInput : public testing::TestWithParam<int> {
+ protected:
+  uint32_t Seed() const { return static_cast<uint32_t>(GTEST_FLAG_GET(random_seed) * 101 + GetParam()); }
+  bool UsesPad() const { return Seed() % 2 == 0; }
+
+  void WriteProfile(TestGame& game, int furthestStep) const {
+    Profile profile;
+    profile.options.inputMode = UsesPad() ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
+    profile.progress.furthestStep = furthestStep;
+    for (int level = 0; level < kLevelCount; level += 3)
+      profile.progress.objectives[level] = Objective::kBonusFound;
+    game.WriteProfile(profile);
+  }
+
+  void Play(TestGame& game, int frames) const {
+    {
+      const RandomPlayer player(game, Seed());
+      for (int frame = 0; frame < frames; ++frame) {
+        game.Step();
+        ASSERT_TRUE(AreHeroesInTheLevel()) << "in frame " << frame;
+      }
+    }
+    game.SetStep(0.1);
+    EXPECT_TRUE(game.RunUntil(AwaitsThePlayer))
+        << "stuck in the flow's state " << static_cast<int>(Game::Flow().CurrentState())
+        << " and the level's " << static_cast<int>(Game::Manager().State());
+  }
+
+ private:
+  /// Neither in a wall or a chasm nor beyond them, where the scenery stands.
+  static testing::AssertionResult AreHeroesInTheLevel() {
+    for (const auto& hero : Game::World().Players().Heroes()) {
+      const GridCell cell = WorldToCell(hero->position);
+      const CVoxel& grid = Game::World().Grid();
+      GridCell floor = cell;
+      grid.BestFreeCellNear(floor, cell, 0);
+      if (!grid.IsWalkable(floor) && hero->state != PlayerState::OnPlatform && !hero->IsCrossing()) {
+        return testing::AssertionFailure() << "hero " << hero->heroIndex << " is lost at " << cell.x << ","
+                                           << cell.z << " in state " << static_cast<int>(hero->state);
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  static bool AwaitsThePlayer() {
+    if (Game::Fade().Main().Level() > 0 || !Game::Gui().MainLayer().GetTopPage()) return false;
+    const CFlowManager& flow = Game::Flow();
+    if (!flow.IsActive(FlowState::InGame))
+      return flow.IsActive(FlowState::Menus) || flow.IsActive(FlowState::Victory) ||
+             flow.IsActive(FlowState::Ending);
+    const CGameManager& manager = Game::Manager();
+    if (manager.IsPausedFor(PauseReason::Menu) || manager.Dialogue().IsRunning()) return true;
+    if (manager.IsInState(InLevelState::FreeLook)) return true;
+    const CPlayer& hero = TestLevel::CurrentHero();
+    return manager.IsPlaying() && Game::World().LevelCamera().IsChainIdle() && hero.IsSettled() &&
+           Game::World().Players().CurrentHeroIsFree();
+  }
+};
+
+class RandomInputAnywhere : public RandomInput {};
+class RandomInputInLevel : public RandomInput {};
+
+TEST_P(RandomInputAnywhere, InTheMenus) {
+  TestGame game;
+  WriteProfile(game, static_cast<int>(Seed() * 19 % kCampaignStepCount));
+  Play(game, 3000);
+}
+
+TEST_P(RandomInputAnywhere, InACrowdedLevel) {
+  TestLevel level(kCrowdedLevel, {.prepare = [this](TestGame& game) { WriteProfile(game, 0); }});
+  Play(level, 4000);
+}
+
+TEST_P(RandomInputInLevel, OfTheSample) {
+  Sample::CompiledLevel level = CompileSampleLevel(GetParam());
+  TestGame game({.step = kSolutionStep});
+  WriteProfile(game, 0);
+  game.StartLevel(level.layout.World(), level.layout.Level());
+  if (!UsesPad()) {
+    // Chance alone rarely gets past the first door.
+    level.solution.erase(level.solution.begin() + Seed() / 2 % level.solution.size(), level.solution.end());
+    PlaySolution(level, [&] { game.Step(); });
+  }
+  Play(game, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomInputAnywhere, testing::Range(1, 5), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Number, RandomInputInLevel, testing::Range(1, kLevelCount + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
