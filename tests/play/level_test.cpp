@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "game/framework/flow/campaign_state.h"
 #include "game/world/level/game_world.h"
@@ -32,6 +35,47 @@ TEST_P(SampleLevel, IsWonWithinPar) {
       std::ranges::count_if(level.layout.things, [](const auto& thing) { return thing.Is("collectible"); });
   EXPECT_EQ(result.CollectiblesTotal, collectibles) << "tunables/levels.txt has another count";
   EXPECT_TRUE(result.TimeWithinPar);
+}
+
+/// The first tile of the outside that can be walked to from where the heroes have business.
+std::optional<Sample::Tile> FindWayOut(const Sample::LevelBuilder& layout) {
+  const Sample::LevelMap& map = layout.map;
+  const CVoxel& grid = Game::World().Grid();
+  const auto indexOf = [&](GridCell cell) { return static_cast<size_t>(cell.z * grid.Width() + cell.x); };
+  std::map<size_t, Sample::Tile> outside;
+  std::vector<bool> seen(static_cast<size_t>(grid.Width() * grid.Height()));
+  std::vector<GridCell> reached;
+  const auto reach = [&](GridCell cell) {
+    if (!grid.IsWalkable(cell) || seen[indexOf(cell)]) return;
+    seen[indexOf(cell)] = true;
+    reached.push_back(cell);
+  };
+
+  for (int z = -1; z <= map.Height(); ++z) {
+    for (int x = -1; x <= map.Width(); ++x) {
+      const Sample::Tile tile{x, z};
+      if (map.At(tile) == Sample::Symbol::kOutside) outside[indexOf(map.CellOf(tile))] = tile;
+    }
+  }
+  for (const Sample::Thing& thing : layout.things)
+    if (!thing.Is("prop") && !thing.Is("light")) reach(thing.cell);
+
+  for (size_t next = 0; next < reached.size(); ++next) {
+    const GridCell cell = reached[next];
+    if (const auto found = outside.find(indexOf(cell)); found != outside.end()) return found->second;
+    for (int z = -1; z <= 1; ++z)
+      for (int x = -1; x <= 1; ++x) reach(cell + GridCell{x, z});
+  }
+  return std::nullopt;
+}
+
+// Out there the camera doesn't follow, and a hero who is off the screen takes no orders.
+TEST_P(SampleLevel, HasNoGapInItsOuterWall) {
+  const Sample::CompiledLevel level = CompileSampleLevel(Sample::LevelNumberOf(GetParam()));
+  TestGame game({.step = kSolutionStep});
+  game.StartLevel(level.layout.World(), level.layout.Level());
+  if (const auto tile = FindWayOut(level.layout))
+    FAIL() << "the way out is near column " << tile->x << " of row " << tile->z << ", both counted from 0";
 }
 
 std::string StemOf(const testing::TestParamInfo<std::string>& file) {

@@ -3,6 +3,7 @@
 
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
+#include "game/actors/heroes/player_order.h"
 #include "game/actors/mechanisms/level_camera.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/services/fade_manager.h"
@@ -83,10 +84,20 @@ class RandomInput : public testing::TestWithParam<int> {
     game.SetStep(0.1);
     EXPECT_TRUE(game.RunUntil(AwaitsThePlayer))
         << "stuck in the flow's state " << static_cast<int>(Game::Flow().CurrentState())
-        << " and the level's " << static_cast<int>(Game::Manager().State());
+        << " and the level's " << static_cast<int>(Game::Manager().State()) << DescribeHero();
   }
 
  private:
+  static std::string DescribeHero() {
+    if (!Game::Flow().IsActive(FlowState::InGame)) return {};
+    const CPlayer& hero = TestLevel::CurrentHero();
+    return (testing::Message() << "; hero " << hero.heroIndex << " is at " << hero.cell.x << ","
+                               << hero.cell.z << " in state " << static_cast<int>(hero.state)
+                               << ", with an order of kind " << static_cast<int>(hero.Order().kind)
+                               << (Game::World().LevelCamera().IsChainIdle() ? "" : ", while a chain runs"))
+        .GetString();
+  }
+
   /// Neither in a wall or a chasm nor beyond them, where the scenery stands.
   static testing::AssertionResult AreHeroesInTheLevel() {
     for (const auto& hero : Game::World().Players().Heroes()) {
