@@ -200,6 +200,15 @@ void TestGame::Click(const Tresk::Vector2& point) {
   PressKey(Tresk::Key::MouseLeft);
 }
 
+void TestGame::DoubleClick(const Tresk::Vector2& point, double interval) {
+  Start();
+  MovePointer(point);
+  Step();
+  TapKey(Tresk::Key::MouseLeft);
+  Step(std::max(static_cast<int>(std::lround(interval / options_.step)), 2));
+  PressKey(Tresk::Key::MouseLeft);
+}
+
 void TestGame::Drag(const Tresk::Vector2& from, const Tresk::Vector2& to, double seconds) {
   Start();
   MovePointer(from);

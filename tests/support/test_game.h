@@ -80,6 +80,9 @@ class TestGame {
 
   /// Each of these runs frames until the game has acted. Points run from (0, 0) at the top left to (1, 1).
   void Click(const Tresk::Vector2& point);
+  /// Two presses and releases, the second press `interval` seconds after the first, as a player's
+  /// double-click.
+  void DoubleClick(const Tresk::Vector2& point, double interval = 0.15);
   void Drag(const Tresk::Vector2& from, const Tresk::Vector2& to, double seconds = 0.5);
   void PressKey(Tresk::KeyIndex key);
   void PressPadButton(Tresk::KeyIndex button);

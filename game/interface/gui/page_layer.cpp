@@ -21,6 +21,7 @@ void GiveInput(CPage* page, bool active) {
   if (!page) return;
   page->pointerResults = {};
   page->SetInputActive(active);
+  if (!active) page->SetTakesPresses(false);
   page->UpdateActive();
 }
 
@@ -134,6 +135,7 @@ void PageLayer::StartFade(CPage& page, float fadeTime) {
   PageEntry& entry = EntryAt(Locate(&page));
   const bool restarts = entry.state == PageState::FadingOut || entry.state == PageState::Closed;
   if (restarts) {
+    page.SetTakesPresses(false);
     entry.state = fadeTime > 0 ? PageState::FadingIn : PageState::Shown;
     entry.speed = SpeedOf(fadeTime);
     if (entry.state == PageState::Shown) entry.progress = 1;
@@ -256,6 +258,7 @@ void PageLayer::RunActivePage(CPage& page) {
   if (&page != activePage_ && screen_ == PageScreen::Second) Tresk::UIGlobals::capturedNode = nullptr;
   CPage* const active = &page;
   activePage_ = active;
+  active->SetTakesPresses(true);
   active->OnActive();
   if (Locate(active)) active->pointerResults = {};
 }

@@ -32,12 +32,15 @@ class CItemControl : public CItem, private Tresk::UIPointerListener {
 
  private:
   void OnPointerEvent(const Tresk::UIPointerEvent& event) override;
+  /// Whether the event is part of a press that this item took.
+  bool OwnsPress(Tresk::UIEvent code);
   void ResolveVisuals();
 
   std::array<CItem*, static_cast<size_t>(Visual::Count)> visuals_{};
   bool visualsResolved_ = false;
   bool visualsDirty_ = true;
   bool focused_ = false;
+  bool pressOwned_ = false;
 };
 
 }  // namespace Menu

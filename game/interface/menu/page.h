@@ -82,6 +82,10 @@ class CPage {
   CItemButton* HeldItem() const { return pointerResults.held.item; }
   bool WasClicked(const CItem* item) const;
 
+  /// Whether a press on its items is its own: from the first frame in which it runs as the active page until
+  /// it is shown anew or loses the input. A press that began before then belongs to the page that was there.
+  bool TakesPresses() const { return takesPresses_; }
+
   CItem* FocusedItem() const { return focusedItem_; }
   void SetFocusedItem(CItem* item);
   void SetAlpha(float alpha) { Root().SetAlpha(alpha); }
@@ -99,6 +103,7 @@ class CPage {
   void DestroyItems();
   void SetUILayer(int uiLayer);
   void DetachRoot();
+  void SetTakesPresses(bool takes) { takesPresses_ = takes; }
   /// Forgets the pointer results, and which buttons and tabs were selected.
   void ClearPointerState();
 
@@ -126,6 +131,7 @@ class CPage {
   CItem* focusedItem_ = nullptr;
   float pulseTime_ = 0;
   bool anchored_ = false;
+  bool takesPresses_ = false;
 };
 
 }  // namespace Menu

@@ -55,6 +55,26 @@ TEST(WorldMap, ShowsTheProgressAndFliesToARegionOnItsSecondClick) {
   EXPECT_EQ(TextOf(kSelectLevel, "LEVEL_1/TEXT_NUMBER_LEVEL"), "1");
 }
 
+TEST(WorldMap, ADoubleClickOnTheCurrentRegionOnlyOpensItsLevels) {
+  TestGame game;
+  Profile profile;
+  profile.progress.furthestStep = StepOfLevel(13);
+  std::fill_n(profile.progress.objectives.begin(), 12, Objective::kBonusFound);
+  game.WriteProfile(profile);
+  game.RunToMenus();
+  ClickItem(game, PageName::kTitle, "BUTTON_PLAY");
+  ASSERT_TRUE(WaitForPage(game, kMap));
+
+  const Tresk::Vector2 point = CentreOf(kMap, "BUTTON_STAGE_03");
+  game.DoubleClick(point);
+  EXPECT_FALSE(game.RunUntilState(FlowState::LevelLoading, 2)) << "the second click played a level";
+  ASSERT_TRUE(IsPageShown(kSelectLevel));
+  ASSERT_TRUE(ItemOf(kSelectLevel, "LEVEL_2/BUTTON_PLAY").HitTest(point));
+  game.Click(point);
+  ASSERT_TRUE(game.RunUntilState(FlowState::LevelLoading));
+  EXPECT_EQ(Game::Campaign().step, StepOfLevel(13));
+}
+
 TEST(WorldMap, FliesIntoANewRegionAndGoesOnByItself) {
   TestGame game;
   game.RunToMenus();

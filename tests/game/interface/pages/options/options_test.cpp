@@ -72,6 +72,20 @@ TEST(Options, OnlyAYesResetsTheProgressAndTheOptionsStay) {
   EXPECT_EQ(game.SavedProfile()->options.language, LanguageId::FR);
 }
 
+TEST(Options, ADoubleClickOnStartAfreshOnlyAsks) {
+  TestGame game;
+  OpenOptions(game);
+  const Tresk::Vector2 point = CentreOf(kOptions, "BUTTON_PROFIL");
+  game.DoubleClick(point);
+  game.RunFor(1);
+  ASSERT_TRUE(IsPageShown(kConfirm));
+  ASSERT_TRUE(ItemOf(kConfirm, "BUTTON_OK").HitTest(point)) << "the second click did not meet the question";
+  EXPECT_NE(Game::Profile().progress, ProfileProgress{}) << "the click that asked answered";
+  game.Click(point);
+  game.RunFor(1);
+  EXPECT_EQ(Game::Profile().progress, ProfileProgress{});
+}
+
 TEST(Gallery, OpensOnlyTheUnlockedArtworksAndUnloadsThemAgain) {
   TestGame game;
   OpenOptions(game);
