@@ -10,8 +10,8 @@ enum class PauseSlide { None = -1, Pause, Resume };
 
 /// The state of the HUD's widgets; as constructed while there is no HUD. Indices and ids are -1 for none.
 struct HudInput {
-  /// The pointer lies in one of the HUD's rectangles, or the HUD is shown and its pause panel is open or its
-  /// pause button is under the pointer.
+  /// The pointer lies in one of the HUD's rectangles or on the dialogue box, or the HUD is shown and its
+  /// pause panel is open or its pause button is under the pointer.
   bool pointerOverHud = false;
   /// An item is being dragged from the inventory, or has been dropped outside its slots.
   bool draggingItem = false;

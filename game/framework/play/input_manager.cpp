@@ -6,6 +6,7 @@
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/interface/hud/hud_input.h"
+#include "game/interface/presentation/dialogue_sequencer.h"
 
 namespace PadKey = Tresk::PadKey;
 using Tresk::InputState;
@@ -47,7 +48,11 @@ void CInputManager::Update() {
 }
 
 bool CInputManager::DialogueBlocksWorld() {
-  return Game::Manager().IsShowingMessage() && !Game::Manager().DialogueAwaitsAction();
+  const CGameManager& manager = Game::Manager();
+  // A reward's message runs in the reward's state, and is dismissed by the press that would walk the hero.
+  const bool showing =
+      manager.IsShowingMessage() || manager.IsInState(InLevelState::Reward) || manager.Dialogue().IsRunning();
+  return showing && !manager.DialogueAwaitsAction();
 }
 
 void CInputManager::ReadMouse(const InputState& mouse, const InputState& pad, const HudInput& hud,

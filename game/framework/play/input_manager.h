@@ -70,7 +70,7 @@ class CInputManager : public CManagerBase, public InputIntents {
                  bool dialogueBlocksWorld);
   void ReadPad(const Tresk::InputState& pad, const HudInput& hud, const PadTarget& target);
 
-  /// Whether a hint or a message is shown, and does not wait for the player to do something.
+  /// Whether a hint, a message or a reward is shown, and does not wait for the player to do something.
   static bool DialogueBlocksWorld();
 
   InputMode Mode = InputMode::MouseAndKeyboard;

@@ -1,6 +1,7 @@
 #include "game/interface/hud/hud_input.h"
 
 #include "game/interface/hud/hud_main.h"
+#include "game/interface/hud/hud_tuto.h"
 #include "game/interface/menu/page_toolkit.h"
 
 using Tresk::Vector2;
@@ -8,8 +9,10 @@ using Tresk::Vector2;
 HudInput ReadHudInput(const Vector2& pointer) {
   const HudWidgets* hud = CHUDMain::Widgets();
   if (!hud) return {};
+  const CHUDTuto* box = CHUDTuto::Shown();
   return {
-      .pointerOverHud = hud->hitRects.Contains(pointer) || hud->pauseMenu.TakesPointer(pointer),
+      .pointerOverHud = hud->hitRects.Contains(pointer) || hud->pauseMenu.TakesPointer(pointer) ||
+                        (box && box->Covers(pointer)),
       .draggingItem = hud->inventory.GetDragState() != DragState::Idle,
       .keyGuardId = hud->keyring.ClickedEnemy(),
       .clickedHero = hud->heroSwitch.ClickedHero(),

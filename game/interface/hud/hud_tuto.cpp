@@ -166,6 +166,12 @@ void CHUDTuto::SetContinueVisible(bool visible) {
 
 bool CHUDTuto::IsIdle() const { return std::ranges::all_of(portraits_, &PortraitRow::IsIdle); }
 
+bool CHUDTuto::Covers(const Tresk::Vector2& point) const {
+  return std::ranges::any_of(textGroups_, [&](const DialogueTextGroup& group) {
+    return group.hasText && HudRect::Of(*group.group).Contains(point);
+  });
+}
+
 void CHUDTuto::OnActive() {
   const float step = Game::InterfaceFrameTime();
   for (PortraitRow& row : portraits_) row.Update(step);

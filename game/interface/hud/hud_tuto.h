@@ -20,6 +20,8 @@ class CHUDTuto : public Menu::CPage {
   void SetContinueVisible(bool visible);
   /// Whether no portrait is moving or changing.
   bool IsIdle() const;
+  /// Whether the point, in screen units, lies on a text that the box shows, even as it fades out.
+  bool Covers(const Tresk::Vector2& point) const;
 
   void OnShow() override;
   void OnActive() override;
