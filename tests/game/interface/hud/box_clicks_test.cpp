@@ -103,6 +103,12 @@ const BoxCase kBoxCases[] = {
        return CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0};
      },
      true},
+    {"the restart button of the pause menu",
+     [](TestLevel& level) {
+       level.Click(CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0});
+       level.RunFor(1.1);
+       return CentreOf(kHud, "BUTTON_RESTART");
+     }},
     {"a hero's portrait", [](TestLevel&) { return CentreOf(kHud, "ICON_PERSO_2/BUTTON_01"); }},
     {"the counter of sparks", [](TestLevel&) { return CentreOf(kHud, "GROUP_COLLECTIBLE"); }},
 };

@@ -78,9 +78,9 @@ TEST(Options, ADoubleClickOnStartAfreshOnlyAsks) {
   const Tresk::Vector2 point = CentreOf(kOptions, "BUTTON_PROFIL");
   game.DoubleClick(point);
   game.RunFor(1);
+  EXPECT_NE(Game::Profile().progress, ProfileProgress{}) << "the second click answered";
   ASSERT_TRUE(IsPageShown(kConfirm));
   ASSERT_TRUE(ItemOf(kConfirm, "BUTTON_OK").HitTest(point)) << "the second click did not meet the question";
-  EXPECT_NE(Game::Profile().progress, ProfileProgress{}) << "the click that asked answered";
   game.Click(point);
   game.RunFor(1);
   EXPECT_EQ(Game::Profile().progress, ProfileProgress{});
