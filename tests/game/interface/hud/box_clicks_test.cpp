@@ -98,7 +98,7 @@ const BoxCase kBoxCases[] = {
        ReachLeverLesson(level);
        return CentreOf(kDialogue, "GROUP_C/TEXT_TUTO");
      }},
-    {"the pause tab, which opens and closes the pause menu",
+    {"the pause tab, twice",
      [](TestLevel&) {
        return CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0};
      },
