@@ -14,6 +14,8 @@ constexpr std::u16string_view kBracketPairs = u"()[]{}";
 constexpr bool InRange(char16_t unit, char16_t first, char16_t last) { return unit >= first && unit <= last; }
 
 Direction DirectionOf(char16_t unit) {
+  // Numbers read from left to right in any script: Arabic-Indic digits keep their order as European ones do.
+  if (InRange(unit, u'\u0660', u'\u0669')) return Direction::LeftToRight;
   if (InRange(unit, u'\u0590', u'\uFEFF')) return Direction::RightToLeft;
   return kNeutralUnits.find(unit) == std::u16string_view::npos ? Direction::LeftToRight : Direction::Neutral;
 }

@@ -6,10 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/skeleton.h"
+#include "game/actors/hint_dialogue.h"
+#include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/flow/campaign_state.h"
+#include "game/framework/play/game_manager.h"
 #include "game/world/level/game_world.h"
+#include "game/world/level/section.h"
 #include "tests/play/solver/solution.h"
 #include "tests/support/test_game.h"
+#include "tests/support/test_level.h"
 
 namespace {
 
@@ -76,6 +82,36 @@ TEST_P(SampleLevel, HasNoGapInItsOuterWall) {
   game.StartLevel(level.layout.World(), level.layout.Level());
   if (const auto tile = FindWayOut(level.layout))
     FAIL() << "the way out is near column " << tile->x << " of row " << tile->z << ", both counted from 0";
+}
+
+/// Its lamp: a ring on the ground that glows amber while a click on the control is taken.
+bool RingGlows(const CMechanism& control) {
+  return control.Visual.FindBoneById(Tresk::InternedString("ready"))->GetWorldTransform().scale.x > 0.5f;
+}
+
+TEST(SampleLevel13, ItsSunstoneGlowsOnlyWhereAClickWakesIt) {
+  Sample::CompiledLevel level = CompileSampleLevel(13);
+  level.solution.erase(level.solution.begin() + 1, level.solution.end());
+  TestGame game({.step = kSolutionStep});
+  game.StartLevel(level.layout.World(), level.layout.Level());
+  (void)PlaySolution(level, [&] { game.Step(); });
+  const auto sunstone =
+      std::ranges::find_if(level.layout.things, [](const auto& thing) { return thing.Is("sun"); });
+  const auto& sun = dynamic_cast<const CMechanism&>(*Game::World().Section().FindElement(sunstone->id));
+
+  CGameManager& manager = Game::Manager();
+  for (const float distance : {6.0f, 4.8f, 4.0f}) {
+    game.Click(TestLevel::ScreenPoint(sun.GetPosition() + Tresk::Vector3{distance, 0, 0}));
+    game.RunFor(4);
+    const bool glows = RingGlows(sun);
+    EXPECT_EQ(glows, distance < 4.5f) << distance << " units away";
+    game.Click(TestLevel::ScreenPoint(sun.GetPosition() + Tresk::Vector3{0, 0.4f, 0}));
+    const bool refused = game.RunUntil([&] { return manager.IsShowingMessage(); }, 1);
+    EXPECT_NE(refused, glows) << distance << " units away";
+    if (refused) EXPECT_EQ(manager.MessageId(), Hint::kSunTriggerAsleep);
+    while (manager.IsShowingMessage()) game.Click({0.5f, 0.8f});
+  }
+  EXPECT_TRUE(game.RunUntil([&] { return sun.IsActivated(); }, 10)) << "Averan woke it with her medal";
 }
 
 std::string StemOf(const testing::TestParamInfo<std::string>& file) {

@@ -23,7 +23,7 @@ Tresk::Vector3 PositionOfHero(int index) {
 }
 
 Tresk::Vector3 InsideCameraZone(Tresk::Vector3 point) {
-  Game::Manager().ClampToCameraZone(point);
+  Game::Manager().ClampToCameraZone(point, nullptr, CGameManager::kCameraZoneMinimumForMoves);
   return point;
 }
 

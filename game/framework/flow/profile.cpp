@@ -44,12 +44,12 @@ Profile DecodeProfile(const ProfileImage& image) {
   reader.Skip(kHeaderSize);
 
   Profile profile;
-  profile.options.sound = reader.ReadU32() != 0;
-  profile.options.music = reader.ReadU32() != 0;
-  profile.options.help = reader.ReadU32() != 0;
-  profile.options.inputMode = reader.ReadU32() != 0 ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
+  profile.options.sound = reader.ReadU32();
+  profile.options.music = reader.ReadU32();
+  profile.options.help = reader.ReadU32();
+  profile.options.inputMode = static_cast<InputMode>(reader.ReadU32());
   profile.options.language = static_cast<LanguageId>(reader.ReadI32());
-  profile.options.controlsChosen = reader.ReadU32() != 0;
+  profile.options.controlsChosen = reader.ReadU32();
   profile.reserved = reader.ReadI32();
   profile.progress.marker = reader.ReadI32();
   for (uint32_t& objectives : profile.progress.objectives) objectives = reader.ReadU32();

@@ -17,16 +17,20 @@ inline constexpr uint32_t kCompassMarks = kDefeatsWithinPar | kTimeWithinPar | k
 inline constexpr uint32_t kAll = kCompassMarks | kBonusFound;
 }  // namespace Objective
 
-struct ProfileOptions {
-  bool sound = true;
-  bool music = true;
-  /// Guards show their routes.
-  bool help = true;
-  InputMode inputMode = InputMode::MouseAndKeyboard;
-  /// As stored, so not necessarily a supported language.
-  LanguageId language = LanguageId::ENG;
-  bool controlsChosen = false;
+/// A stored word whose every value but 0 means on. It is kept as it is, so that saving changes no option.
+using OptionWord = uint32_t;
 
+/// Each is kept as stored, so not necessarily one of the values that the game writes.
+struct ProfileOptions {
+  OptionWord sound = 1;
+  OptionWord music = 1;
+  /// Guards show their routes.
+  OptionWord help = 1;
+  InputMode inputMode = InputMode::MouseAndKeyboard;
+  LanguageId language = LanguageId::ENG;
+  OptionWord controlsChosen = 0;
+
+  bool UsesGamepad() const { return inputMode != InputMode::MouseAndKeyboard; }
   bool operator==(const ProfileOptions&) const = default;
 };
 

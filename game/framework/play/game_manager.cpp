@@ -179,10 +179,13 @@ void CGameManager::Resume(PauseReason reason) {
 
 bool CGameManager::DialogueAwaitsAction() const { return dialogue_->AwaitsAction(); }
 
-bool CGameManager::ClampToCameraZone(Tresk::Vector3& point, Tresk::Vector3* correction) const {
+bool CGameManager::ClampToCameraZone(Tresk::Vector3& point, Tresk::Vector3* correction,
+                                     size_t minimumPoints) const {
   if (PlayDisabled() || !Game::World().IsLoaded()) return false;
   const CZoneCamera* zone = Game::World().Section().CameraZone();
-  if (!zone || zone->polygon.Points().size() < 2 || zone->polygon.Contains(point)) return false;
+  if (!zone || zone->polygon.Points().size() < std::max<size_t>(minimumPoints, 2) ||
+      zone->polygon.Contains(point))
+    return false;
   Tresk::Vector3 nearest;
   if (!zone->polygon.ClosestBorderPoint(point, nearest)) return false;
   if (correction) *correction = nearest - point;

@@ -107,8 +107,12 @@ class CGameManager : public CManagerBase {
   void SetFreeLook(bool on);
   /// Of the free-look camera, from the current hero.
   const Tresk::Vector3& FreeLookOffset() const { return freeLook_.Offset(); }
-  /// Moves a point outside the level's camera zone to its border, and says whether it did.
-  bool ClampToCameraZone(Tresk::Vector3& point, Tresk::Vector3* correction = nullptr) const;
+  /// The level camera's moves heed a camera zone of this many corners or more; free look, one of 2 or more.
+  static constexpr size_t kCameraZoneMinimumForMoves = 4;
+  /// Moves a point outside the level's camera zone to its border, and says whether it did. A zone of fewer
+  /// than `minimumPoints` corners, or than 2, leaves the point as it is.
+  bool ClampToCameraZone(Tresk::Vector3& point, Tresk::Vector3* correction = nullptr,
+                         size_t minimumPoints = 2) const;
   /// Whether the carried object could be dropped at that point of the screen.
   bool PickUnderPointer(const Tresk::Vector2& screen) const { return PlayerCommands::CanDropAt(screen); }
 

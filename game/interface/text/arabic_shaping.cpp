@@ -47,21 +47,24 @@ char16_t FormIn(std::span<const Substitute> table, char16_t unit) {
   return 0;
 }
 
-bool IsVowelMark(char16_t unit) { return unit >= 0x064E && unit <= 0x0652; }
+/// The harakat, tanween and shadda among them, and the dagger alef: drawn over or under a letter, they take
+/// no part in its joining.
+bool IsMark(char16_t unit) { return (unit >= 0x064B && unit <= 0x0652) || unit == 0x0670; }
 bool JoinsFollowing(char16_t unit) { return unit == kTatweel || FormIn(kDualJoining, unit) != 0; }
 bool JoinsPreceding(char16_t unit) { return JoinsFollowing(unit) || FormIn(kRightJoining, unit) != 0; }
 
 char16_t UnitAt(std::u16string_view text, size_t index) { return index < text.size() ? text[index] : u' '; }
 
-/// Letters join across the vowel marks between them: any number before, and one after.
+/// Letters join across any number of marks between them.
 bool IsJoinedFromBefore(std::u16string_view text, size_t index) {
-  while (index > 0 && IsVowelMark(text[index - 1])) --index;
+  while (index > 0 && IsMark(text[index - 1])) --index;
   return index > 0 && JoinsFollowing(text[index - 1]);
 }
 
 bool IsJoinedFromAfter(std::u16string_view text, size_t index) {
-  const char16_t next = UnitAt(text, index + 1);
-  return JoinsPreceding(IsVowelMark(next) ? UnitAt(text, index + 2) : next);
+  ++index;
+  while (index < text.size() && IsMark(text[index])) ++index;
+  return JoinsPreceding(UnitAt(text, index));
 }
 
 }  // namespace

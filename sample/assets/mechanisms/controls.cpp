@@ -214,7 +214,8 @@ Model SunTrigger(const AssetRequest& request) {
   model.AddPart(kGlowing).Bone(sun).Paint(kSunlight).Ball(heart, 0.2f, 10);
   AddLampRing(model, 0.6f);
 
-  const Pose ready = Bloom(4, 0.7f, Lamp::Ready);
+  // Its ring glows only while it is awake, when a click on it is taken: asleep it asks Averan to come closer.
+  const Pose ready = Bloom(4, 0.7f, Lamp::Disabled);
   const Pose down = Bloom(-20, 0, Lamp::Disabled, 0.36f);
   const Pose awake = Bloom(55, 0.8f, Lamp::Ready);
   const Pose full = Bloom(70, 1.7f, Lamp::Ready);

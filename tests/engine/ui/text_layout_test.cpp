@@ -109,6 +109,9 @@ TEST(RightToLeft, ReversesLeftToRightRunsAndMirrorsBrackets) {
       {u"\u05D1 (12) \u05E8", u"\u05D1 )21( \u05E8"},
       {u"a(b\u05D1", u"b)a\u05D1"},
       {u"\u05D1a(b", u"\u05D1b(a"},
+      // Arabic-Indic digits keep their order, as European ones do.
+      {u"\u0628 \u0661\u0662\u0663", u"\u0628 \u0663\u0662\u0661"},
+      {u"\u0661\u0660-\u0665 \u0628", u"\u0665-\u0660\u0661 \u0628"},
   };
   for (auto [text, expected] : cases) {
     ReorderRightToLeft(text);

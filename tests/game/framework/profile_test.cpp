@@ -67,6 +67,20 @@ TEST_F(ProfileFile, ReadsEveryFieldWhateverTheSizeAndVersionAndSavesThemBack) {
   EXPECT_EQ(Stored(), expected);
 }
 
+TEST_F(ProfileFile, KeepsOptionWordsThatItDoesNotWriteItselfAndTakesThemAsOn) {
+  const Bytes file = SaveFileWith({{8, 5}, {12, -1}, {16, 2}, {20, 7}, {28, 3}});
+  Read(file);
+  EXPECT_EQ(profile.options,
+            (ProfileOptions{5, 0xFFFFFFFF, 2, static_cast<InputMode>(7), LanguageId::ENG, 3}));
+  EXPECT_TRUE(profile.options.UsesGamepad());
+
+  profile.changed = true;
+  EXPECT_TRUE(profile.Save());
+  Bytes expected = SaveFileWith({{0, 284}, {4, 4}});
+  std::copy(file.begin() + 8, file.end(), expected.begin() + 8);
+  EXPECT_EQ(Stored(), expected);
+}
+
 TEST_F(ProfileFile, WhatAMissingOrShortFileLacksIsAsInANewProfile) {
   profile.ReadProfile();
   profile.Save();

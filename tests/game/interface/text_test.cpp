@@ -31,9 +31,13 @@ TEST(Texts, ArabicLettersJoinTheirNeighbours) {
       {u"\u0628", u"\uFE8F"},
       {u"\u0628\u0628\u0631\u0628", u"\uFE91\uFE92\uFEAE\uFE8F"},  // Reh joins only the letter before it.
       {u"\u0644\u0627 \u0628\u0644\u0623\u0628", u"\uFEFB \uFE91\uFEF8\uFE8F"},  // Lam and alef become one.
-      {u"\u0628\u064E\u0651\u0628", u"\uFE8F\u064E\u0651\uFE90"},
-      {u"\u0628\u064E\u0628", u"\uFE91\u064E\uFE90"},  // Across a vowel mark,
-      {u"\u0628\u064B\u0628", u"\uFE8F\u064B\uFE8F"},  // but not across a tanween.
+      {u"\u0628\u064E\u0628", u"\uFE91\u064E\uFE90"},                            // Across a vowel mark,
+      {u"\u0628\u064E\u0651\u0628", u"\uFE91\u064E\u0651\uFE90"},                // across two,
+      {u"\u0628\u064B\u0628", u"\uFE91\u064B\uFE90"},                            // a tanween
+      {u"\u0647\u0670\u0630\u0627", u"\uFEEB\u0670\uFEAC\uFE8D"},                // and a dagger alef.
+      // Muhammad, with all its marks: the second meem is medial.
+      {u"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
+       u"\uFEE3\u064F\uFEA4\u064E\uFEE4\u0651\u064E\uFEAA"},
       {u"\u0628\u0640\u0621\u0661a", u"\uFE91\u0640\uFE80\u0661a"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ShapeArabic(text), expected);

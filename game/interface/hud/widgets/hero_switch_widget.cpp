@@ -75,6 +75,8 @@ void HeroSwitchWidget::UpdateOrder() {
 }
 
 void HeroSwitchWidget::Draw(const HudVisibility& visibility, float step) {
+  // The layout shows every icon: fading from there would show heroes who cannot be played at each start.
+  if (!std::exchange(drawn_, true)) step = 0;
   const CGameManager& manager = Game::Manager();
   const bool maySwitch = manager.OrdersAllowed() || manager.DialogueAwaitsAction();
   for (const Icon& icon : icons_) {

@@ -34,4 +34,6 @@ class HeroSwitchWidget {
   std::array<Icon, kIconCount> icons_;
   int clickedHero_ = Hero::kNone;
   int currentHero_ = Hero::kNone;
+  /// The first Draw takes the alphas at once.
+  bool drawn_ = false;
 };

@@ -60,7 +60,7 @@ PauseMenu::~PauseMenu() { Game::PointerBinding().Release(page_); }
 
 void PauseMenu::BindSwitches() {
   ProfileOptions& options = Game::Profile().options;
-  const std::pair<std::string_view, bool*> rows[] = {
+  const std::pair<std::string_view, OptionWord*> rows[] = {
       {"BUTTON_MUSIC", &options.music}, {"BUTTON_SOUND", &options.sound}, {"BUTTON_HELP", &options.help}};
   for (size_t i = 0; i < switches_.size(); ++i) {
     OptionSwitch& entry = switches_[i];

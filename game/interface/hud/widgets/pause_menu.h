@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/flow/profile.h"
 #include "game/interface/hud/widgets/objectives_panel.h"
 #include "game/interface/hud/widgets/pause_slider.h"
 #include "game/interface/menu/toggle_button_visual.h"
@@ -25,7 +26,7 @@ class PauseMenu {
  private:
   struct OptionSwitch {
     Menu::CItem* button = nullptr;
-    bool* option = nullptr;
+    OptionWord* option = nullptr;
     ToggleButtonVisual visual;
   };
 

@@ -90,8 +90,8 @@ void CMenuMain::ShowLanguage() {
 
 bool CMenuMain::IsOn(size_t button) {
   const ProfileOptions& options = Options();
-  return std::array{options.sound, options.music, options.help,
-                    options.inputMode == InputMode::Gamepad}[button - kSound];
+  return std::array{options.sound != 0, options.music != 0, options.help != 0,
+                    options.UsesGamepad()}[button - kSound];
 }
 
 void CMenuMain::OnActive() {

@@ -1,7 +1,10 @@
 #include "engine/animation/skeleton.h"
 #include "game/actors/mechanisms/moving/mechanism_door.h"
 #include "game/actors/mechanisms/script/mechanism_waypoint_camera.h"
+#include "game/world/level/game_world.h"
+#include "game/world/level/section.h"
 #include "game/world/visuals/particle_pool.h"
+#include "game/world/zones/zone.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 
 namespace Testing {
@@ -155,6 +158,38 @@ TEST(WaypointCamera, WithoutAHoldSharesTheFocusAndLetsGoOfAHeroOffScreen) {
   EXPECT_EQ(level.Camera().FocusCamera(), &level["X"]);
   EXPECT_TRUE(level.TurnsOn("X", false, 1));
   EXPECT_TRUE(level.RunUntil([&] { return !level.Camera().focusActive; }, 1));
+}
+
+/// Leaves the level a camera zone of that many corners, from a square around the hero that the camera lies
+/// far outside of.
+void ShrinkCameraZone(const Puzzle& level, size_t corners) {
+  CZonePolygon& zone = Game::World().Section().CameraZone()->polygon;
+  const GridCell hero = WorldToCell(level.Spot("1"));
+  constexpr GridCell kSquare[] = {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}};
+  zone.Clear();
+  for (size_t i = 0; i < corners; ++i) zone.InsertPoint(hero + kSquare[i], i + 1 == corners);
+}
+
+TEST(WaypointCamera, StaysInsideOnlyACameraZoneOfFourCornersOrMore) {
+  for (const auto& [corners, keptInside] : {std::pair{2, false}, {3, false}, {4, true}}) {
+    Puzzle level(R"(
+      ###################################
+      #.1.L...........................X.#
+      ###################################
+    legend
+      L lever
+      X camera when=L hold=5 in=0.5)");
+    ShrinkCameraZone(level, corners);
+    level.Work("L");
+    level.RunFor(2);
+    ASSERT_EQ(level.Camera().FocusCamera(), &level["X"]) << corners;
+    const float distance = Tresk::Length(Tresk::Flattened(level.Camera().focusPoint - level.Spot("X")));
+    if (keptInside) {
+      EXPECT_GT(distance, 4) << corners << " corners";
+    } else {
+      EXPECT_LT(distance, 0.5f) << corners << " corners";
+    }
+  }
 }
 
 constexpr char kOpenDoorway[] = R"(

@@ -1,8 +1,10 @@
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/play/game_manager.h"
+#include "game/interface/gui/gui_manager.h"
 #include "game/interface/hud/hud_input.h"
 #include "game/interface/hud/hud_main.h"
+#include "game/interface/presentation/dialogue_sequencer.h"
 #include "tests/support/test_level.h"
 #include "tests/support/test_pages.h"
 
@@ -72,6 +74,40 @@ TEST(Hud, AHeroWhoCannotBePlayedComesLastAndTakesNoClick) {
   level.Click(CentreOf(kHud, "ICON_PERSO_2/BUTTON_01"));
   level.RunFor(1);
   EXPECT_EQ(CurrentHero(), Hero::kAveran);
+}
+
+/// Runs the game for that long, and says whether any frame showed a part of the icons of heroes who cannot
+/// be played in the first level.
+bool SwitchIconsShowWithin(TestGame& game, double seconds) {
+  bool shown = false;
+  (void)game.RunUntil(
+      [&shown] {
+        const Menu::CPage* hud = Game::Gui().MainLayer().FindPage(kHud);
+        if (!hud || !hud->IsBuilt()) return false;
+        for (const char* icon : {"ICON_PERSO_1", "ICON_PERSO_2"}) {
+          for (const char* part : {"BUTTON_01", "ICON_AVERAN", "ICON_ORU", "ICON_VEK"})
+            shown = shown || IsOnScreen(kHud, std::string(icon) + "/" + part);
+        }
+        return false;
+      },
+      seconds);
+  return shown;
+}
+
+TEST(Hud, TheFirstLevelShowsNoOtherHeroAtItsStartNorAtARestart) {
+  TestGame game;
+  game.StartLevel(0, 0);
+  EXPECT_FALSE(SwitchIconsShowWithin(game, 2));
+  ASSERT_TRUE(game.RunUntil([&game] {
+    if (Game::Manager().Dialogue().IsRunning()) game.Click({0.5f, 0.6f});
+    return Game::Manager().OrdersAllowed() && !Game::Manager().Dialogue().IsRunning();
+  }));
+  EXPECT_FALSE(SwitchIconsShowWithin(game, 1));
+
+  game.Click(CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0});
+  game.RunFor(1.1);
+  ClickItem(game, kHud, "BUTTON_RESTART");
+  EXPECT_FALSE(SwitchIconsShowWithin(game, 3));
 }
 
 TEST(Hud, LockedPartsStayHiddenAndTheLevelStillTakesClicks) {

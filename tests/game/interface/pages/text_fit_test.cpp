@@ -6,6 +6,7 @@
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/numbered_items.h"
 #include "game/interface/text/text_manager.h"
+#include "game/interface/text/text_rewriting.h"
 #include "tests/support/test_pages.h"
 
 namespace Testing {
@@ -62,6 +63,34 @@ class TextFit : public testing::TestWithParam<Viewer> {
     }
   }
 
+  /// Shown in the item for as long as the function runs.
+  static float WidthOf(Menu::CItemText& item, std::u16string_view text, bool mustFit) {
+    const std::u16string shaped = ShapeArabic(text);
+    const Tresk::PoolPtr<Tresk::TextEntry> row = Tresk::TextEntry::Create(item.Page().Heap(), shaped.size());
+    row->Shown().SetUnits(shaped);
+    item.SetTextEntry(row.get());
+    item.Text().Prepare();
+    if (mustFit) ExpectFits(item);
+    const float width = item.Text().textWidth;
+    item.SetTextEntry(nullptr);
+    return width;
+  }
+
+  /// With a title that no bank holds, which has Arabic-Indic digits, and vowel marks that take no room.
+  static void InspectWithMarksAndDigits(std::string_view page, std::string_view path) {
+    auto& item = *ItemOf(page, path).As<Menu::CItemText>();
+    const float marked = WidthOf(
+        item,
+        u"\u0627\u0644\u0645\u0631\u062D\u0644\u0629 \u0661\u0663: "
+        u"\u062D\u064E\u062F\u0627\u0626\u0650\u0642\u064F \u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
+        true);
+    const float plain = WidthOf(item,
+                                u"\u0627\u0644\u0645\u0631\u062D\u0644\u0629 \u0661\u0663: "
+                                u"\u062D\u062F\u0627\u0626\u0642 \u0645\u062D\u0645\u062F",
+                                false);
+    EXPECT_NEAR(marked, plain, plain * 1e-4f) << item.Page().Name() << ": " << item.Name();
+  }
+
   void Follow(std::string_view from, std::string_view button, std::string_view to) {
     ClickItem(game, from, button);
     ASSERT_TRUE(WaitForPage(game, to, 5)) << to;
@@ -90,6 +119,7 @@ TEST_P(TextFit, InTheMenus) {
   Follow(kTitle, "BUTTON_PLAY", kMap);
   Follow(kMap, "BUTTON_STAGE_02", kSelectLevel);
   InspectWithEveryLevel(kSelectLevel, "LEVEL_TITLE", "LEVEL_%02d_NAME");
+  InspectWithMarksAndDigits(kSelectLevel, "LEVEL_TITLE");
   InspectWithEveryLevel(kSelectLevel, "REGION_TITLE", "LEVEL_%02d_SUBNAME");
   Follow(kSelectLevel, "BUTTON_BACK", kMap);
   Follow(kMap, "BUTTON_BACK", kTitle);
@@ -120,6 +150,7 @@ TEST_P(TextFit, AroundALevel) {
   game.RunFor(1.4);
   Inspect(kHud);
   InspectWithEveryLevel(kHud, "TEXT_REGION", "LEVEL_%02d_NAME");
+  InspectWithMarksAndDigits(kHud, "TEXT_REGION");
   InspectWithEveryLevel(kHud, "TEXT_LEVEL", "LEVEL_%02d_SUBNAME");
   Follow(kHud, "BUTTON_QUIT", kConfirm);
   ClickItem(game, kConfirm, "BUTTON_CANCEL");

@@ -75,6 +75,21 @@ TEST(WorldMap, ADoubleClickOnTheCurrentRegionOnlyOpensItsLevels) {
   EXPECT_EQ(Game::Campaign().step, StepOfLevel(13));
 }
 
+/// What the vireon's sprite is multiplied by where it is drawn, fades of the page and of its groups included.
+float DrawnAlpha(std::string_view path) { return ItemOf(kMap, path).Node().worldColor.a; }
+
+TEST(WorldMap, TheVireonsShadowStaysTranslucentOnceItHasFadedIn) {
+  TestGame game;
+  OpenMap(game);
+  ClickItem(game, kMap, "BUTTON_STAGE_01");
+  game.RunFor(1);
+  ClickItem(game, kMap, "BUTTON_STAGE_01");
+  ASSERT_TRUE(game.RunUntil([] { return DrawnAlpha("PICTO_VIREON") == 1; }, 1));
+  game.Step();
+  EXPECT_NEAR(DrawnAlpha("PICTO_VIREON_SHADOW"), 0x60 / 255.0f, 0.002f);
+  EXPECT_TRUE(IsOnScreen(kMap, "PICTO_VIREON_SHADOW"));
+}
+
 TEST(WorldMap, FliesIntoANewRegionAndGoesOnByItself) {
   TestGame game;
   game.RunToMenus();

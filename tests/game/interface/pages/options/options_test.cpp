@@ -5,6 +5,7 @@
 #include "engine/ui/text_table.h"
 #include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/profile_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/resources/assets.h"
 #include "game/interface/gui/gui_manager.h"
@@ -46,6 +47,24 @@ TEST(Options, ChangesTakeEffectAtOnceAndSurviveARestart) {
   EXPECT_EQ(options.language, LanguageId::GER);
   EXPECT_FALSE(options.help) << "the second click came while the picture was still flipping";
   EXPECT_EQ(options.inputMode, InputMode::Gamepad);
+}
+
+TEST(Options, AnyStoredWordButZeroReadsAsOn) {
+  TestGame game;
+  Profile profile;
+  profile.options.help = 5;
+  profile.options.inputMode = static_cast<InputMode>(7);
+  game.WriteProfile(profile);
+  game.RunToMenus();
+  EXPECT_EQ(Game::Input().Mode, InputMode::Gamepad);
+  Follow(game, kTitle, "BUTTON_PREFS", kOptions);
+  for (const char* button : {"BUTTON_HELP", "BUTTON_CONTROL"}) {
+    ClickItem(game, kOptions, button);
+    game.RunFor(1);
+  }
+  EXPECT_EQ(Game::Profile().options.help, 0u);
+  EXPECT_EQ(Game::Profile().options.inputMode, InputMode::MouseAndKeyboard);
+  EXPECT_EQ(Game::Input().Mode, InputMode::MouseAndKeyboard);
 }
 
 TEST(Options, TenLanguagesLeadBackToTheFirst) {
