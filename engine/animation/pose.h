@@ -8,7 +8,8 @@
 
 // Posing the nodes of a skeleton or of a sub-level instance. Between BeginNodePose and EndNodePose a written
 // node's `local` is relative to its bind transform and nothing is marked stale, so nobody may read its world
-// transform.
+// transform. A skeleton's bones are written in a compact pose of their own instead (BonePose), which reaches
+// the nodes only at the end.
 
 namespace Tresk {
 

@@ -35,8 +35,8 @@ Skeleton::~Skeleton() {
 
 void Skeleton::BeginPose() {
   for (Bone& bone : bones) {
-    // In a crowd the bones have left the cache since the last frame. The pose needs their links and `local`
-    // too.
+    // In a crowd the bones have left the cache since the last frame. EndPose needs their links and `local`
+    // too, after the clips have been sampled.
     __builtin_prefetch(&bone);
     __builtin_prefetch(&bone.local.scale.z);
     BeginNodePose(bone);
