@@ -8,6 +8,7 @@
 #include "engine/animation/pose.h"
 #include "engine/animation/root_motion.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/memory/module_pools.h"
 #include "engine/scene/objects/scene_object.h"
 #include "engine/scene/sub_level_instance.h"
 
@@ -132,10 +133,12 @@ void AnimationEntry::Apply(Skeleton* target, bool rootMotion, const PropertyTarg
 
 void AnimationEntry::ApplySubLevel(SubLevelInstance& target, bool rootMotion) {
   if (!clip) return;
-  if (boneTracks_.Size() != target.nodes.Size()) boneTracks_ = BindToSubLevel(*clip, target);
+  if (boneTracks_.Size() != target.nodes.Size()) BindBoneTracks(BindToSubLevel(*clip, target));
   for (size_t i = 0; i < boneTracks_.Size(); ++i) {
     SceneNode& node = *target.nodes[i];
-    if (boneTracks_[i]) ApplyBoneTrack(boneTracks_[i], node);
+    if (const BoneTrack* track = boneTracks_[i]) {
+      WriteSample(*track, Sample(*track, time, keyCursors_[i]), node.definition->lengthFactor, weight, node);
+    }
     const PropertyTargets* targets =
         applyProperties && node.owner ? node.owner->GetPropertyTargets() : nullptr;
     if (targets) ApplyPropertyTracks(*targets, node.owner->id);
@@ -143,18 +146,71 @@ void AnimationEntry::ApplySubLevel(SubLevelInstance& target, bool rootMotion) {
   if (rootMotion) ApplyRootMotion(target.root, 0, weight);
 }
 
+void AnimationEntry::BindBoneTracks(BoneTrackTable table) {
+  boneTracks_ = std::move(table);
+  keyCursors_ = Array<KeyCursors>(Pools::animation);
+  keyCursors_.Resize(boneTracks_.Size());
+}
+
+// Four bones at a time, so that their rotations are sampled side by side.
 [[gnu::flatten]] void AnimationEntry::ApplyBoneTracks(Skeleton& target) {
-  if (boneTracks_.Size() != target.boneCount) boneTracks_ = BindToSkeleton(*clip, target);
+  if (boneTracks_.Size() != target.boneCount) BindBoneTracks(BindToSkeleton(*clip, target));
   const bool masked = target.maskEnabled || layer->maskEnabled || maskEnabled;
-  for (size_t i = 0; i < target.boneCount; ++i) {
-    if (masked && !(target.Selects(i) && layer->Selects(i) && Selects(i))) continue;
-    ApplyBoneTrack(boneTracks_[i], target.bones[i]);
+  // A first write at full weight takes the sample as it stands.
+  const bool mayOverwrite = !masked && weight == 1 && !Has(EntryFadeUntracked);
+  size_t keyHint = 0;
+  for (size_t first = 0; first < target.boneCount; first += kRotationLanes) {
+    const size_t lanes = std::min(kRotationLanes, target.boneCount - first);
+    bool selected[kRotationLanes] = {};
+    const BoneTrack* tracks[kRotationLanes] = {};
+    KeyCursors* cursors[kRotationLanes] = {};
+    bool overwrite = mayOverwrite;
+    for (size_t lane = 0; lane < lanes; ++lane) {
+      const size_t bone = first + lane;
+      selected[lane] = !masked || (target.Selects(bone) && layer->Selects(bone) && Selects(bone));
+      if (!selected[lane]) continue;
+      tracks[lane] = boneTracks_[bone];
+      cursors[lane] = &keyCursors_[bone];
+      overwrite = overwrite && tracks[lane] && !IsPoseWritten(target.pose[bone]);
+    }
+    if (overwrite) {
+      OverwriteBones(target, first, lanes, tracks, cursors, keyHint);
+      continue;
+    }
+    Transform samples[kRotationLanes];
+    Transform* const out[kRotationLanes] = {&samples[0], &samples[1], &samples[2], &samples[3]};
+    SampleLanes(tracks, time, cursors, false, out, keyHint);
+    for (size_t lane = 0; lane < lanes; ++lane) {
+      const size_t bone = first + lane;
+      if (!selected[lane]) continue;
+      ApplyBoneTrack(tracks[lane], samples[lane], target.resource->bones[bone].lengthFactor,
+                     target.pose[bone]);
+    }
   }
 }
 
-void AnimationEntry::ApplyBoneTrack(const BoneTrack* track, SceneNode& bone) const {
+// What WriteSample does with a first write at full weight, with the rotations renormalised side by side.
+void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes,
+                                    const BoneTrack* const (&tracks)[kRotationLanes],
+                                    KeyCursors* const (&cursors)[kRotationLanes], size_t& keyHint) const {
+  Transform unused;
+  Transform* out[kRotationLanes] = {&unused, &unused, &unused, &unused};
+  for (size_t lane = 0; lane < lanes; ++lane) out[lane] = &target.pose[first + lane].local;
+  SampleLanes(tracks, time, cursors, true, out, keyHint);
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    BonePose& bone = target.pose[first + lane];
+    const float positionScale = tracks[lane]->positionScale;
+    if (positionScale != 0) {
+      bone.local.position *= positionScale * target.resource->bones[first + lane].lengthFactor;
+    }
+    bone.written = true;
+  }
+}
+
+void AnimationEntry::ApplyBoneTrack(const BoneTrack* track, const Transform& sample, float lengthFactor,
+                                    BonePose& bone) const {
   if (track) {
-    WriteSample(*track, Sample(*track, time), bone.definition->lengthFactor, weight, bone);
+    WriteSample(*track, sample, lengthFactor, weight, bone);
   } else if (Has(EntryFadeUntracked) && IsPoseWritten(bone)) {
     WriteNodePose(bone, BlendPose(bone.local, Transform::Neutral, weight));
   }
@@ -174,8 +230,9 @@ void AnimationEntry::ApplyPropertyTracks(const PropertyTargets& targets, uint64_
   }
 }
 
+template <class Target>
 void AnimationEntry::WriteSample(const BoneTrack& track, Transform sample, float lengthFactor,
-                                 float sampleWeight, SceneNode& node) const {
+                                 float sampleWeight, Target& node) const {
   if (track.positionScale != 0) sample.position *= track.positionScale * lengthFactor;
   if (IsPoseWritten(node)) {
     sample = Has(EntryAdditive) ? AddPose(node.local, sample, sampleWeight)

@@ -12,6 +12,7 @@ namespace Tresk {
 
 class AnimationLayer;
 class SceneNode;
+struct BonePose;
 
 /// Masks of AnimationEntry::flags.
 enum AnimationEntryFlag : uint32_t {
@@ -75,14 +76,26 @@ class AnimationEntry : public BoneSelection {
  private:
   void CountLoops();
   void StopAtEnd(uint32_t passesLeft);
+  void BindBoneTracks(BoneTrackTable table);
   void ApplyBoneTracks(Skeleton& target);
-  void ApplyBoneTrack(const BoneTrack* track, SceneNode& bone) const;
+  void OverwriteBones(Skeleton& target, size_t first, size_t lanes,
+                      const BoneTrack* const (&tracks)[kRotationLanes],
+                      KeyCursors* const (&cursors)[kRotationLanes], size_t& keyHint) const;
+  /// `sample` is the track's pose at `time`; without a track it is not read.
+  void ApplyBoneTrack(const BoneTrack* track, const Transform& sample, float lengthFactor,
+                      BonePose& bone) const;
   void ApplyRootMotion(SceneNode& root, float lengthFactor, float motionWeight) const;
   void ApplyPropertyTracks(const PropertyTargets& targets, uint64_t targetId) const;
+  /// Into a bone of a skeleton's pose, or into a node.
+  template <class Target>
   void WriteSample(const BoneTrack& track, Transform sample, float lengthFactor, float sampleWeight,
-                   SceneNode& node) const;
+                   Target& node) const;
 
   BoneTrackTable boneTracks_;  ///< Bound at the first application.
+  // Each playing entry keeps its own key cursors, one set for each bound track, rather than the one in the
+  // clip's tracks that all players share and so keep moving from under each other. A cursor is only a
+  // search hint, so no result depends on where it lives.
+  Array<KeyCursors> keyCursors_;
 };
 
 }  // namespace Tresk

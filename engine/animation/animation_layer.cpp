@@ -77,7 +77,7 @@ void AnimationLayer::Evaluate(Skeleton* skeleton, Skeleton* scratch, bool rootMo
 
   if (!skeleton || !scratch) return;
   const size_t boneCount = std::min(skeleton->boneCount, scratch->boneCount);
-  for (size_t i = 0; i < boneCount; ++i) BlendNode(scratch->bones[i], skeleton->bones[i]);
+  for (size_t i = 0; i < boneCount; ++i) BlendNode(scratch->pose[i], skeleton->pose[i]);
   if (rootMotion) BlendNode(scratch->root, skeleton->root);
 }
 
@@ -112,12 +112,13 @@ void AnimationLayer::EvaluateSubLevel(SubLevelInstance& instance, SubLevelInstan
 }
 
 void AnimationLayer::ScalePose(Skeleton& skeleton) const {
-  for (Bone& bone : skeleton.bones) {
+  for (BonePose& bone : skeleton.pose) {
     if (IsPoseWritten(bone)) WriteNodePose(bone, WeightPose(bone.local, weight));
   }
 }
 
-void AnimationLayer::BlendNode(const SceneNode& source, SceneNode& node) const {
+template <class Target>
+void AnimationLayer::BlendNode(const Target& source, Target& node) const {
   if (!IsPoseWritten(source)) return;
   if (!IsPoseWritten(node)) {
     WriteNodePose(node, WeightPose(source.local, weight));

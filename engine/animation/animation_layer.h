@@ -61,7 +61,9 @@ class AnimationLayer : public BoneSelection {
   void RefreshFirstEntryDuration();
   /// Returns the sum of their weights.
   float SelectActiveEntries(int32_t frame);
-  void BlendNode(const SceneNode& source, SceneNode& node) const;
+  /// Bones of skeletons' poses, or nodes.
+  template <class Target>
+  void BlendNode(const Target& source, Target& node) const;
 
   Array<AnimationEntry*> activeEntries_;
 };

@@ -46,26 +46,41 @@ BoneTrackTable Bind(const AnimationClip& clip, size_t nodeCount, NameOf nameOf) 
   return table;
 }
 
-}  // namespace
-
-KeyInterval FindKey(const AnimationTrack& track, float time) {
+/// FindKey, which tries the interval `hint` after the cursor and before a wider search, and leaves the
+/// interval found in `hint`.
+KeyInterval FindHintedKey(const AnimationTrack& track, float time, int32_t& cursor, size_t hint) {
   const std::span<const float> times = track.keyTimes;
   const size_t last = times.size() - 1;
   if (last == 0 || !(time > times.front())) return {};
   if (time >= times[last] || time == track.clip->duration) return {last, last, 0};
 
-  auto first = static_cast<size_t>(track.cursor);
+  auto first = static_cast<size_t>(cursor);
   if (!IntervalHolds(times, first, time)) {
-    first = SeekInterval(times, first, time);
-    track.cursor = static_cast<int32_t>(first);
+    first = IntervalHolds(times, hint, time) ? hint : SeekInterval(times, first, time);
+    cursor = static_cast<int32_t>(first);
   }
   return {first, first + 1, (time - times[first]) / (times[first + 1] - times[first])};
 }
 
-Vector3 SampleVector(const VectorTrack& track, float time) {
-  const KeyInterval keys = FindKey(track, time);
+/// With the keys found from `cursor` and then `hint`, which becomes the interval found.
+Vector3 SampleVector(const VectorTrack& track, float time, int32_t& cursor, size_t& hint) {
+  const KeyInterval keys = FindHintedKey(track, time, cursor, hint);
+  hint = keys.first;
   const Vector3& first = track.keyValues[keys.first];
   return keys.fraction == 0 ? first : Lerp(first, track.keyValues[keys.second], keys.fraction);
+}
+
+}  // namespace
+
+KeyInterval FindKey(const AnimationTrack& track, float time) { return FindKey(track, time, track.cursor); }
+
+KeyInterval FindKey(const AnimationTrack& track, float time, int32_t& cursor) {
+  return FindHintedKey(track, time, cursor, static_cast<size_t>(cursor));
+}
+
+Vector3 SampleVector(const VectorTrack& track, float time) {
+  size_t hint = static_cast<size_t>(track.cursor);
+  return SampleVector(track, time, track.cursor, hint);
 }
 
 Quaternion SampleRotation(const RotationTrack& track, float time) {
@@ -78,6 +93,45 @@ Quaternion SampleRotation(const RotationTrack& track, float time) {
   return {track.position ? SampleVector(*track.position, time) : Vector3::Zero,
           track.rotation ? SampleRotation(*track.rotation, time) : Quaternion::Identity,
           track.scale ? SampleVector(*track.scale, time) : Vector3::One};
+}
+
+Transform Sample(const BoneTrack& track, float time, KeyCursors& cursors) {
+  const BoneTrack* const tracks[kRotationLanes] = {&track};
+  KeyCursors* const laneCursors[kRotationLanes] = {&cursors};
+  Transform sample;
+  Transform* const out[kRotationLanes] = {&sample};
+  size_t hint = static_cast<size_t>(cursors.position);
+  SampleLanes(tracks, time, laneCursors, false, out, hint);
+  return sample;
+}
+
+[[gnu::flatten]] void SampleLanes(const BoneTrack* const (&tracks)[kRotationLanes], float time,
+                                  KeyCursors* const (&cursors)[kRotationLanes], bool renormalize,
+                                  Transform* const (&out)[kRotationLanes], size_t& hint) {
+  RotationKeys rotationKeys[kRotationLanes];
+  size_t found = hint;
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const BoneTrack* track = tracks[lane];
+    if (!track) continue;
+    KeyCursors& cursor = *cursors[lane];
+    Transform& sample = *out[lane];
+    sample.position =
+        track->position ? SampleVector(*track->position, time, cursor.position, found) : Vector3::Zero;
+    // Scale mostly has a single key, which says nothing of the others' intervals.
+    size_t scaleHint = found;
+    sample.scale = track->scale ? SampleVector(*track->scale, time, cursor.scale, scaleHint) : Vector3::One;
+    if (!track->rotation) continue;
+    const KeyInterval keys = FindHintedKey(*track->rotation, time, cursor.rotation, found);
+    found = keys.first;
+    const PackedRotation* values = track->rotation->keyValues.data();
+    rotationKeys[lane] = {values + keys.first, values + keys.second, keys.fraction};
+  }
+  hint = found;
+  Quaternion rotations[kRotationLanes];
+  InterpolateRotationLanes(rotationKeys, renormalize, rotations);
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    if (tracks[lane]) out[lane]->rotation = rotations[lane];
+  }
 }
 
 Transform SampleKey(const BoneTrack& track, float time) {

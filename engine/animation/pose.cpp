@@ -3,13 +3,8 @@
 namespace Tresk {
 namespace {
 
-// SetLocalTransform would compare with what the pose left in `local`, and so could miss a change.
 inline void CommitLocalTransform(SceneNode& node, const Transform& transform) {
-  node.local = {transform.position, Renormalized(transform.rotation), transform.scale};
-  // Whatever hangs on a stale node is marked already.
-  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
-  node.flags |= NodeWorldStale | NodeMatrixStale;
-  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+  CommitNodePose(node, {transform.position, Renormalized(transform.rotation), transform.scale});
 }
 
 }  // namespace

@@ -2,18 +2,28 @@
 
 #include <string_view>
 
+#include "engine/animation/rotation_lanes.h"
 #include "engine/core/math/transform.h"
 #include "engine/scene/scene_node.h"
 
 // Posing the nodes of a skeleton or of a sub-level instance. Between BeginNodePose and EndNodePose a written
 // node's `local` is relative to its bind transform and nothing is marked stale, so nobody may read its world
-// transform.
+// transform. A skeleton's bones are written in a compact pose of their own instead (BonePose), which reaches
+// the nodes only at the end.
 
 namespace Tresk {
 
 inline constexpr std::string_view kRootMotionNodeName = "HOTSPOT";
 
+/// A bone's part of a skeleton's pose while it is being written: as a node's `local`, relative to the bind
+/// transform.
+struct BonePose {
+  Transform local{};
+  bool written = false;
+};
+
 inline bool IsPoseWritten(const Node& node) { return (node.flags & NodePoseWritten) != 0; }
+inline bool IsPoseWritten(const BonePose& bone) { return bone.written; }
 
 inline void BeginNodePose(SceneNode& node) {
   if (!node.Inherits()) node.SetInheritTransform(true);
@@ -22,17 +32,29 @@ inline void BeginNodePose(SceneNode& node) {
 
 /// Normalized, but without the square root for the many rotations that are of unit length up to rounding.
 inline Quaternion Renormalized(const Quaternion& rotation) {
-  constexpr float kRoundingError = 1e-6f;
-  return AbsF(Dot(rotation, rotation) - 1) < kRoundingError ? rotation : Normalized(rotation);
+  return AbsF(Dot(rotation, rotation) - 1) < kUnitLengthTolerance ? rotation : Normalized(rotation);
 }
 
 inline void WriteNodePose(Node& node, const Transform& pose) {
   node.local = pose;
   node.flags |= NodePoseWritten;
 }
+inline void WriteNodePose(BonePose& bone, const Transform& pose) {
+  bone.local = pose;
+  bone.written = true;
+}
 
 /// A node that no pose has written returns to `bind`.
 void EndNodePose(SceneNode& node, const Transform& bind);
+/// Sets a written node's `local`, whose rotation is renormalised already, and marks what depends on it.
+/// SetLocalTransform would compare with what the pose left in `local`, and so could miss a change.
+inline void CommitNodePose(SceneNode& node, const Transform& local) {
+  node.local = local;
+  // Whatever hangs on a stale node is marked already.
+  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
+  node.flags |= NodeWorldStale | NodeMatrixStale;
+  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+}
 /// A root that no pose has written holds no motion.
 void EndRootPose(SceneNode& root);
 

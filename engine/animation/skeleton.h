@@ -4,6 +4,8 @@
 #include <span>
 
 #include "engine/animation/bone_mask.h"
+#include "engine/animation/pose.h"
+#include "engine/core/containers/array.h"
 #include "engine/resource/records/skeleton_resource.h"
 #include "engine/scene/scene_node.h"
 
@@ -25,7 +27,7 @@ class Skeleton : public BoneSelection {
   explicit Skeleton(const SkeletonResource* skeletonResource);
   ~Skeleton();
 
-  /// Between the two, the bones hold transforms relative to the bind pose (see pose.h).
+  /// Between the two, `pose` holds transforms relative to the bind pose (see pose.h).
   void BeginPose();
   void EndPose();
   void ResetToBindPose();
@@ -42,7 +44,12 @@ class Skeleton : public BoneSelection {
   const SkeletonResource* const resource = nullptr;
   const uint32_t boneCount = 0;
   std::span<Bone> bones;  ///< In the resource's order, parents first.
-  SceneNode root;         ///< Linked to nothing; its local transform is the root motion of the last pose.
+  /// One for each bone. The pose is written here, and EndPose hands it to the bones.
+  Array<BonePose> pose;
+  SceneNode root;  ///< Linked to nothing; its local transform is the root motion of the last pose.
+
+ private:
+  void CommitBones(size_t first, size_t count);
 };
 
 }  // namespace Tresk

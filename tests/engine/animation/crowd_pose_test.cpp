@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "authoring/package/package_writer.h"
+#include "engine/animation/animation_controller.h"
+#include "engine/animation/skeleton.h"
+#include "engine/core/memory/module_pools.h"
+#include "tests/support/test_engine.h"
+#include "tests/support/test_package.h"
+
+namespace Tresk {
+namespace {
+
+constexpr int kBoneCount = 67;
+constexpr int kBonesPerLimb = 6;
+constexpr int kKeyCount = 31;
+constexpr int kWavedBones = 21;
+constexpr float kFrameSeconds = 1.0f / 60;
+
+std::string BoneName(int bone) { return "bone" + std::to_string(bone); }
+
+/// Turns about an axis of its own for every bone, so that no component stays zero. On every third bone the
+/// odd keys are stored negated, which is the same turn from the other hemisphere.
+Quaternion Swing(int bone, float angle, bool otherHemisphere) {
+  const Vector3 axis = Normalized(Vector3{1, static_cast<float>(bone % 5) - 2, static_cast<float>(bone % 3)});
+  const Quaternion turn = Quaternion::FromAxisAngle(axis, angle);
+  return otherHemisphere ? turn * -1 : turn;
+}
+
+/// Limbs that hang on the first bone. "dance" moves and turns every bone at 30 keys a second and carries
+/// the character forward; "wave" moves, turns and stretches the first bones at uneven times.
+Authoring::PackageWriter Crowd() {
+  Authoring::SkeletonSource skeleton;
+  Authoring::ClipSource dance;
+  Authoring::ClipSource wave{.duration = 0.8f};
+  for (int bone = 0; bone < kBoneCount; ++bone) {
+    const Transform bind{{0, 0.1f, 0.01f * static_cast<float>(bone % 4)}, Swing(bone, 0.3f, false)};
+    skeleton.bones.push_back({BoneName(bone), bone % kBonesPerLimb == 1 ? 0 : bone - 1, bind});
+    Authoring::BoneTrackSource& track = dance.boneTracks.emplace_back();
+    track.bone = BoneName(bone);
+    for (int key = 0; key < kKeyCount; ++key) {
+      const float time = static_cast<float>(key) / (kKeyCount - 1);
+      const float swing = SinF(TwoPi * time + static_cast<float>(bone));
+      track.position.push_back({time, {swing / 100, swing / 300, 0}});
+      track.rotation.push_back({time, Swing(bone, 1.5f * swing, bone % 3 == 0 && key % 2 == 1)});
+    }
+  }
+  for (int bone = 0; bone < kWavedBones; ++bone) {
+    Authoring::BoneTrackSource& track = wave.boneTracks.emplace_back();
+    track.bone = BoneName(bone);
+    track.positionScale = 1.5f;
+    for (const float time : {0.0f, 0.05f, 0.3f, 0.31f, 0.6f, 0.8f}) {
+      const float swing = CosF(7 * time + static_cast<float>(bone));
+      track.position.push_back({time, {0, swing / 50, swing / 70}});
+      track.rotation.push_back({time, Swing(bone + 1, 2.5f * swing, time > 0.5f)});
+      track.scale.push_back({time, {1 + swing / 10, 1, 1 - swing / 20}});
+    }
+  }
+  dance.rootTrack = Authoring::BoneTrackSource{.position = {{0, {}}, {0.5f, {0, 0, 0.7f}}, {1, {0.1f, 0, 2}}},
+                                               .rotation = {{0, {}}, {1, Swing(0, 0.4f, false)}}};
+  Authoring::PackageWriter writer;
+  writer.Add("skeleton", skeleton)
+      .Add("dance", dance)
+      .Add("wave", wave)
+      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave"}});
+  return writer;
+}
+
+/// How one character plays: "dance" on the first layer, "wave" blended into it or added to it, and an
+/// optional second layer.
+struct Role {
+  float speed = 1;
+  uint32_t danceFlags = 0;
+  float baseWeight = 1;
+  bool normalize = false;
+  float waveWeight = 0;
+  uint32_t waveFlags = 0;
+  float upperWeight = 0;
+  bool upperAdditive = false;
+  bool upperMasked = false;
+  uint32_t upperFlags = 0;
+};
+
+constexpr Role kRoles[] = {
+    {},
+    {.speed = 1.25f, .waveWeight = 0.3f},
+    {.speed = -0.75f, .waveWeight = 0.5f, .waveFlags = EntryAdditive},
+    {.baseWeight = 0.8f, .waveWeight = 0.4f, .waveFlags = EntryFadeUntracked},
+    {.danceFlags = EntryWeightedRootMotion, .normalize = true, .waveWeight = 2},
+    {.upperWeight = 0.5f},
+    {.speed = 0.9f, .waveWeight = 0.6f, .upperWeight = 0.5f, .upperAdditive = true},
+    {.baseWeight = 0.6f, .upperWeight = 0.7f, .upperMasked = true, .upperFlags = EntryFadeUntracked},
+    {.speed = 1.1f, .waveWeight = 1, .upperWeight = 1, .upperFlags = EntryAdditive},
+};
+
+struct Character {
+  Character(const Testing::TestPackage& package, const Role& role, float phase, int index)
+      : place(nullptr, "place"),
+        skeleton(SkeletonHandle(package["skeleton"]).Get()),
+        controller(skeleton.resource, package["moves"], nullptr, nullptr) {
+    const float offset = static_cast<float>(index);
+    place.SetLocalTransform({{offset, 0, -offset}, Swing(index, offset, false), {1.1f, 1.1f, 1.1f}});
+    skeleton.bones[0].AttachTo(&place);
+
+    AnimationLayer& base = *controller.AddLayerAutoName();
+    base.weight = role.baseWeight;
+    base.SetFlag(LayerNormalizeWeights, role.normalize);
+    AnimationEntry& dance = *base.AddEntryAutoName(controller.Clip(0));
+    dance.SetSpeed(role.speed);
+    dance.flags |= role.danceFlags;
+    dance.SetPhase(phase);
+    if (role.waveWeight > 0) Add(base, role.waveWeight, role.waveFlags, 1 - phase);
+
+    if (role.upperWeight == 0) return;
+    AnimationLayer& upper = *controller.AddLayerAutoName();
+    upper.weight = role.upperWeight;
+    upper.SetFlag(LayerAdditive, role.upperAdditive);
+    Add(upper, 1, role.upperFlags, phase / 2);
+    if (!role.upperMasked) return;
+    mask = BoneMask::Create(skeleton);
+    for (int bone = kBonesPerLimb + 1; bone < kBoneCount; ++bone) mask->Set(static_cast<size_t>(bone), false);
+    upper.mask = mask.get();
+    upper.maskEnabled = true;
+  }
+
+  void Add(AnimationLayer& layer, float weight, uint32_t flags, float phase) {
+    AnimationEntry& wave = *layer.AddEntryAutoName(controller.Clip(1));
+    wave.weight = weight;
+    wave.flags |= flags;
+    wave.SetPhase(phase);
+  }
+
+  SceneNode place;
+  Skeleton skeleton;
+  AnimationController controller;
+  PoolPtr<BoneMask> mask;
+};
+
+class Fnv {
+ public:
+  void Add(const Transform& transform) {
+    for (const float value :
+         {transform.position.x, transform.position.y, transform.position.z, transform.rotation.x,
+          transform.rotation.y, transform.rotation.z, transform.rotation.w, transform.scale.x,
+          transform.scale.y, transform.scale.z}) {
+      hash_ = (hash_ ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3;
+    }
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+// The hash of every bit of a crowd's poses, as the plain scalar evaluation computes them. A faster evaluation
+// must find the same: no pose may move by even one unit in the last place.
+TEST(CrowdPose, EveryBitOfAHundredFramesStaysAsItWas) {
+  constexpr uint64_t kExpected = 0xdf0967720b357fcb;
+  constexpr int kCrowd = 2 * std::size(kRoles);
+  const Testing::TestEngine engine;
+  const Testing::TestPackage package(Crowd());
+  std::vector<PoolPtr<Character>> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    const float phase = FmodF(static_cast<float>(i) * 0.618f, 1);
+    crowd.push_back(
+        MakePooled<Character>(Pools::animation, package, kRoles[i % std::size(kRoles)], phase, i));
+  }
+
+  Fnv poses;
+  for (int32_t frame = 1; frame <= 100; ++frame) {
+    for (const PoolPtr<Character>& character : crowd) {
+      character->controller.clock->Advance(kFrameSeconds);
+      character->controller.Evaluate(&character->skeleton, true, frame, nullptr);
+      for (Bone& bone : character->skeleton.bones) {
+        poses.Add(bone.local);
+        poses.Add(bone.GetWorldTransform());
+      }
+      poses.Add(character->skeleton.root.local);
+    }
+  }
+  EXPECT_EQ(poses.Value(), kExpected) << std::hex << poses.Value();
+}
+
+}  // namespace
+}  // namespace Tresk
