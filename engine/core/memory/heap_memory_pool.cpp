@@ -101,6 +101,10 @@ PoolChunk* FreeChunk(PoolChunk* chunk) {
 
 }  // namespace
 
+void HeapMemoryPool::FillWords(void* memory, size_t size, uint32_t word) {
+  Fill(static_cast<std::byte*>(memory), size, word);
+}
+
 HeapMemoryPool::HeapMemoryPool(std::string_view name, const PoolSizes& sizes)
     : sizes_{RoundDown(sizes.firstChunk, kWordSize), RoundDown(sizes.growth, kWordSize)} {
   name.copy(name_.data(), name_.size() - 1);

@@ -22,6 +22,9 @@ class HeapMemoryPool final : public ContainerAllocator {
   static constexpr uint32_t kAllocatedFill = 0x7FBFFFFF;
   static constexpr uint32_t kFreedFill = 0x7F800001;
 
+  /// Fills the whole words of a range as the pool fills its blocks; for heaps that are measured beside it.
+  static void FillWords(void* memory, size_t size, uint32_t word);
+
   /// Takes no memory until the first allocation. The name is cut to 31 characters.
   HeapMemoryPool(std::string_view name, const PoolSizes& sizes);
   HeapMemoryPool(const HeapMemoryPool&) = delete;
