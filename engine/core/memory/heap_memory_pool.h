@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/memory/container_allocator.h"
+#include "engine/core/memory/free_block_bins.h"
 #include "engine/core/memory/free_block_tree.h"
 #include "engine/core/memory/pool_sizes.h"
 
@@ -58,6 +59,9 @@ class HeapMemoryPool final : public ContainerAllocator {
   PoolBlock* AllocateLargeBlock(size_t size);
   void FreeBlock(PoolBlock* block);
   void FreeLargeBlock(PoolBlock* block);
+  PoolBlock* FindBestFit(size_t size) const;
+  void InsertFree(PoolBlock* block);
+  void RemoveFree(PoolBlock* block);
 
   bool AddSlab(size_t blockSize);
   void PushSmallBlock(PoolBlock* block);
@@ -76,6 +80,7 @@ class HeapMemoryPool final : public ContainerAllocator {
   mutable std::mutex lock_;
   std::array<PoolBlock*, kSizeClassCount> sizeClasses_{};
   size_t usedBytes_ = 0;
+  FreeBlockBins freeBins_;
   FreeBlockTree freeTree_;
   PoolChunk* currentChunk_ = nullptr;
   PoolSizes sizes_;

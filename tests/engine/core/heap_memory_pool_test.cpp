@@ -215,6 +215,34 @@ TEST(FreeBlockTree, FindsTheBestFitAndStaysShallow) {
   }
 }
 
+TEST(FreeBlockBins, ChooseTheBlockThatTheTreeWould) {
+  std::vector<FreeBinNode> binNodes(3000);
+  std::vector<FreeBlockNode> treeNodes(binNodes.size());
+  const auto indexOf = [](PoolBlock* block, const auto& nodes) {
+    return block ? reinterpret_cast<decltype(nodes.data())>(block) - nodes.data() : -1;
+  };
+  FreeBlockBins bins;
+  FreeBlockTree tree;
+  std::mt19937 random(11);
+  for (int step = 0; step < 60'000; ++step) {
+    const size_t node = random() % binNodes.size();
+    PoolBlock& inBins = binNodes[node].block;
+    PoolBlock& inTree = treeNodes[node].block;
+    if ((inBins.free = !inBins.free)) {
+      // Few sizes, so that most fits are among equals, and the largest that a bin holds.
+      inBins.size = inTree.size = random() % 8 ? 28 + 4 * (random() % 40) : FreeBlockBins::kLimit - 4;
+      bins.Insert(&inBins);
+      tree.Insert(&inTree);
+    } else {
+      bins.Remove(&inBins);
+      tree.Remove(&inTree);
+    }
+    const size_t size = random() % 4 ? random() % 200 : random() % (FreeBlockBins::kLimit + 8);
+    ASSERT_EQ(indexOf(bins.FindBestFit(size), binNodes), indexOf(tree.FindBestFit(size), treeNodes))
+        << "step " << step << ", size " << size;
+  }
+}
+
 TEST(PoolPtr, ReturnsAnObjectOwnedThroughItsSecondBase) {
   struct First {
     virtual ~First() = default;
