@@ -3,13 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string_view>
 
 #include "engine/core/memory/container_allocator.h"
 #include "engine/core/memory/free_block_bins.h"
 #include "engine/core/memory/free_block_tree.h"
 #include "engine/core/memory/pool_sizes.h"
+#include "engine/core/memory/spin_lock.h"
 
 namespace Tresk {
 
@@ -77,7 +77,8 @@ class HeapMemoryPool final : public ContainerAllocator {
   void TrimFreeTail(PoolChunk& chunk);
   void ReleaseEmptyChunks();
 
-  mutable std::mutex lock_;
+  /// Held only for list and tree work; the fills run outside it.
+  mutable SpinLock lock_;
   std::array<PoolBlock*, kSizeClassCount> sizeClasses_{};
   size_t usedBytes_ = 0;
   FreeBlockBins freeBins_;
