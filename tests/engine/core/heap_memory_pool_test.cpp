@@ -162,7 +162,9 @@ uint64_t HashPlacements(unsigned seed) {
   std::vector<Live> live(1024);
   for (int step = 0; step < 200'000; ++step) {
     Live& slot = live[random() % live.size()];
-    const size_t size = random() % (random() % 2 ? 173 : random() % 8 ? 1024 : 6000);
+    // Separate statements, since the order of the operands of an operator is the compiler's choice.
+    const size_t sizes = random() % 2 ? 173 : random() % 8 ? 1024 : 6000;
+    const size_t size = random() % sizes;
     if (step % 50'000 == 49'999) pool.RebuildFreeLists();
     if (random() % 4 == 0) {
       pool.Free(std::exchange(slot, {}).memory);
@@ -184,8 +186,8 @@ uint64_t HashPlacements(unsigned seed) {
 }
 
 TEST(HeapMemoryPool, PlacesEveryBlockWhereItAlwaysHas) {
-  EXPECT_EQ(HashPlacements(1), 14820981761273817646u);
-  EXPECT_EQ(HashPlacements(2), 8349886582736325370u);
+  EXPECT_EQ(HashPlacements(1), 13326639794678777629u);
+  EXPECT_EQ(HashPlacements(2), 7420853660969628833u);
 }
 
 TEST(FreeBlockTree, FindsTheBestFitAndStaysShallow) {
