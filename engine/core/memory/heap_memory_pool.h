@@ -77,7 +77,7 @@ class HeapMemoryPool final : public ContainerAllocator {
   void TrimFreeTail(PoolChunk& chunk);
   void ReleaseEmptyChunks();
 
-  /// Held only for list and tree work; the fills run outside it.
+  /// Guards the chunks and the free lists; the fills run outside it.
   mutable SpinLock lock_;
   std::array<PoolBlock*, kSizeClassCount> sizeClasses_{};
   size_t usedBytes_ = 0;
