@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -101,6 +102,10 @@ PoolChunk* FreeChunk(PoolChunk* chunk) {
 
 }  // namespace
 
+void HeapMemoryPool::FillWords(void* memory, size_t size, uint32_t word) {
+  Fill(static_cast<std::byte*>(memory), size, word);
+}
+
 HeapMemoryPool::HeapMemoryPool(std::string_view name, const PoolSizes& sizes)
     : sizes_{RoundDown(sizes.firstChunk, kWordSize), RoundDown(sizes.growth, kWordSize)} {
   name.copy(name_.data(), name_.size() - 1);
@@ -173,6 +178,7 @@ void HeapMemoryPool::Reset() {
   PoolChunk& chunk = *currentChunk_;
   chunk = {chunk.start, chunk.end, chunk.start, chunk.end};
   Poison(chunk.start, chunk.Gap());
+  freeBins_.Clear();
   freeTree_.Clear();
   sizeClasses_ = {};
   usedBytes_ = 0;
@@ -197,9 +203,9 @@ inline PoolBlock* HeapMemoryPool::AllocateSmallBlock(size_t size) {
 
 PoolBlock* HeapMemoryPool::AllocateLargeBlock(size_t size) {
   if (size >= kMaxBlockSize) return nullptr;
-  PoolBlock* block = freeTree_.FindBestFit(size);
+  PoolBlock* block = FindBestFit(size);
   if (!block) return MakeRoom(sizeof(PoolBlock) + size) ? currentChunk_->CarveBlock(size) : nullptr;
-  freeTree_.Remove(block);
+  RemoveFree(block);
   block->free = false;
   if (block->size - size >= kSplitThreshold) Split(block, size);
   return block;
@@ -219,15 +225,37 @@ inline void HeapMemoryPool::FreeBlock(PoolBlock* block) {
 void HeapMemoryPool::FreeLargeBlock(PoolBlock* block) {
   block->free = true;
   if (PoolBlock* previous = block->link; previous && previous->free) {
-    freeTree_.Remove(previous);
+    RemoveFree(previous);
     Absorb(previous, block);
     block = previous;
   }
   if (PoolBlock* next = After(block); next && next->free) {
-    freeTree_.Remove(next);
+    RemoveFree(next);
     Absorb(block, next);
   }
-  freeTree_.Insert(block);
+  InsertFree(block);
+}
+
+/// The bins hold only blocks smaller than any in the tree, so a fit among them is the best one.
+inline PoolBlock* HeapMemoryPool::FindBestFit(size_t size) const {
+  if (PoolBlock* block = freeBins_.FindBestFit(size)) return block;
+  return freeTree_.FindBestFit(size);
+}
+
+inline void HeapMemoryPool::InsertFree(PoolBlock* block) {
+  if (FreeBlockBins::Holds(block->size)) {
+    freeBins_.Insert(block);
+  } else {
+    freeTree_.Insert(block);
+  }
+}
+
+inline void HeapMemoryPool::RemoveFree(PoolBlock* block) {
+  if (FreeBlockBins::Holds(block->size)) {
+    freeBins_.Remove(block);
+  } else {
+    freeTree_.Remove(block);
+  }
 }
 
 bool HeapMemoryPool::AddSlab(size_t blockSize) {
@@ -253,7 +281,7 @@ void HeapMemoryPool::Split(PoolBlock* block, size_t size) {
   auto* rest = new (block->Payload() + size) PoolBlock{restSize, true, false, block};
   block->size = static_cast<uint32_t>(size);
   PassOnTail(block, rest);
-  freeTree_.Insert(rest);
+  InsertFree(rest);
 }
 
 void HeapMemoryPool::Absorb(PoolBlock* block, PoolBlock* next) {
@@ -311,7 +339,7 @@ void HeapMemoryPool::TrimFreeTail(PoolChunk& chunk) {
     if (!block->free) lastUsed = block;
   }
   for (PoolBlock* block = lastUsed ? After(lastUsed) : chunk.FirstBlock(); block; block = After(block)) {
-    freeTree_.Remove(block);
+    RemoveFree(block);
   }
   if (lastUsed) lastUsed->last = true;
   chunk.lastBlock = lastUsed;

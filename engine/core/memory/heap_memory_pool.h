@@ -3,12 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string_view>
 
 #include "engine/core/memory/container_allocator.h"
+#include "engine/core/memory/free_block_bins.h"
 #include "engine/core/memory/free_block_tree.h"
 #include "engine/core/memory/pool_sizes.h"
+#include "engine/core/memory/spin_lock.h"
 
 namespace Tresk {
 
@@ -21,6 +22,9 @@ class HeapMemoryPool final : public ContainerAllocator {
   /// Signalling NaNs that make reads of uninitialised and of freed memory stand out.
   static constexpr uint32_t kAllocatedFill = 0x7FBFFFFF;
   static constexpr uint32_t kFreedFill = 0x7F800001;
+
+  /// Fills the whole words of a range as the pool fills its blocks; for heaps that are measured beside it.
+  static void FillWords(void* memory, size_t size, uint32_t word);
 
   /// Takes no memory until the first allocation. The name is cut to 31 characters.
   HeapMemoryPool(std::string_view name, const PoolSizes& sizes);
@@ -55,6 +59,9 @@ class HeapMemoryPool final : public ContainerAllocator {
   PoolBlock* AllocateLargeBlock(size_t size);
   void FreeBlock(PoolBlock* block);
   void FreeLargeBlock(PoolBlock* block);
+  PoolBlock* FindBestFit(size_t size) const;
+  void InsertFree(PoolBlock* block);
+  void RemoveFree(PoolBlock* block);
 
   bool AddSlab(size_t blockSize);
   void PushSmallBlock(PoolBlock* block);
@@ -70,9 +77,11 @@ class HeapMemoryPool final : public ContainerAllocator {
   void TrimFreeTail(PoolChunk& chunk);
   void ReleaseEmptyChunks();
 
-  mutable std::mutex lock_;
+  /// Guards the chunks and the free lists; the fills run outside it.
+  mutable SpinLock lock_;
   std::array<PoolBlock*, kSizeClassCount> sizeClasses_{};
   size_t usedBytes_ = 0;
+  FreeBlockBins freeBins_;
   FreeBlockTree freeTree_;
   PoolChunk* currentChunk_ = nullptr;
   PoolSizes sizes_;

@@ -30,6 +30,13 @@ struct FreeBlockNode {
   bool red = false;
 };
 
+/// A free large block in a bin of its exact size, which keeps its list links in its own payload.
+struct FreeBinNode {
+  PoolBlock block;
+  FreeBinNode* next = nullptr;
+  FreeBinNode* previous = nullptr;
+};
+
 #pragma pack(pop)
 
 }  // namespace Tresk

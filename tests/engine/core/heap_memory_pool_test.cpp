@@ -144,6 +144,52 @@ TEST(HeapMemoryPool, SurvivesALongMixedRunAndEndsAsItBegan) {
   }
 }
 
+/// Hashes where a seeded run of replacements, small and large, puts its blocks relative to the first one,
+/// so that a change in the choice of free block shows even when every block stays sound.
+uint64_t HashPlacements(unsigned seed) {
+  constexpr uint64_t kFnvPrime = 0x100000001b3;
+  uint64_t hash = 0xcbf29ce484222325;
+  const auto mix = [&](uint64_t value) {
+    for (int byte = 0; byte < 8; ++byte, value >>= 8) hash = (hash ^ (value & 0xFF)) * kFnvPrime;
+  };
+  HeapMemoryPool pool("Test", {8 * kMegabyte, 0});
+  auto* base = static_cast<std::byte*>(pool.Allocate(0));
+  std::mt19937 random(seed);
+  struct Live {
+    void* memory = nullptr;
+    bool pageAligned = false;
+  };
+  std::vector<Live> live(1024);
+  for (int step = 0; step < 200'000; ++step) {
+    Live& slot = live[random() % live.size()];
+    // Separate statements, since the order of the operands of an operator is the compiler's choice.
+    const size_t sizes = random() % 2 ? 173 : random() % 8 ? 1024 : 6000;
+    const size_t size = random() % sizes;
+    if (step % 50'000 == 49'999) pool.RebuildFreeLists();
+    if (random() % 4 == 0) {
+      pool.Free(std::exchange(slot, {}).memory);
+    } else if (slot.memory && random() % 3 == 0) {
+      slot = {pool.Reallocate(slot.memory, size)};
+    } else {
+      pool.Free(slot.memory);
+      slot.pageAligned = random() % 64 == 0;
+      slot.memory = pool.Allocate(size, slot.pageAligned ? 4096 : 16);
+    }
+    // Where a page-aligned pointer falls in its block depends on the chunk's address; its neighbours show
+    // where the block lies.
+    const bool placed = slot.memory && !slot.pageAligned;
+    mix(placed ? static_cast<uint64_t>(static_cast<std::byte*>(slot.memory) - base) : 0);
+  }
+  mix(pool.UsedBytes());
+  EXPECT_EQ(pool.ReservedBytes(), 8 * kMegabyte);
+  return hash;
+}
+
+TEST(HeapMemoryPool, PlacesEveryBlockWhereItAlwaysHas) {
+  EXPECT_EQ(HashPlacements(1), 13326639794678777629u);
+  EXPECT_EQ(HashPlacements(2), 7420853660969628833u);
+}
+
 TEST(FreeBlockTree, FindsTheBestFitAndStaysShallow) {
   std::vector<FreeBlockNode> nodes(2000);
   std::multimap<uint32_t, PoolBlock*> expected;
@@ -168,6 +214,34 @@ TEST(FreeBlockTree, FindsTheBestFitAndStaysShallow) {
     int depth = 0;
     for (auto* node = reinterpret_cast<FreeBlockNode*>(block); node->block.free; node = node->parent) ++depth;
     ASSERT_LE(depth, 22);
+  }
+}
+
+TEST(FreeBlockBins, ChooseTheBlockThatTheTreeWould) {
+  std::vector<FreeBinNode> binNodes(3000);
+  std::vector<FreeBlockNode> treeNodes(binNodes.size());
+  const auto indexOf = [](PoolBlock* block, const auto& nodes) {
+    return block ? reinterpret_cast<decltype(nodes.data())>(block) - nodes.data() : -1;
+  };
+  FreeBlockBins bins;
+  FreeBlockTree tree;
+  std::mt19937 random(11);
+  for (int step = 0; step < 60'000; ++step) {
+    const size_t node = random() % binNodes.size();
+    PoolBlock& inBins = binNodes[node].block;
+    PoolBlock& inTree = treeNodes[node].block;
+    if ((inBins.free = !inBins.free)) {
+      // Few sizes, so that most fits are among equals, and the largest that a bin holds.
+      inBins.size = inTree.size = random() % 8 ? 28 + 4 * (random() % 40) : FreeBlockBins::kLimit - 4;
+      bins.Insert(&inBins);
+      tree.Insert(&inTree);
+    } else {
+      bins.Remove(&inBins);
+      tree.Remove(&inTree);
+    }
+    const size_t size = random() % 4 ? random() % 200 : random() % (FreeBlockBins::kLimit + 8);
+    ASSERT_EQ(indexOf(bins.FindBestFit(size), binNodes), indexOf(tree.FindBestFit(size), treeNodes))
+        << "step " << step << ", size " << size;
   }
 }
 
