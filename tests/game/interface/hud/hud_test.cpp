@@ -39,6 +39,7 @@ void UseGamepad(TestGame& game) {
   Profile profile;
   profile.options.inputMode = InputMode::Gamepad;
   game.WriteProfile(profile);
+  game.PlugInPad();
 }
 
 TEST(Hud, AChosenHeroHandsTheirIconToTheOnePlayedBefore) {
