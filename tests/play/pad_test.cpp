@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "game/actors/heroes/pad_target_indicator.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
@@ -7,6 +10,7 @@
 #include "game/framework/play/input_manager.h"
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/world/level/game_world.h"
+#include "tests/play/solver/solution.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_pages.h"
 
@@ -62,5 +66,29 @@ TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   EXPECT_EQ(Game::Input().Mode, InputMode::MouseAndKeyboard);
   EXPECT_EQ(Game::World().PadIndicator().Indicator(), nullptr);
 }
+
+// Between them these use each hero's own ability, a statue exchange and the bird: Averan wakes the sun
+// triggers of the sixth, Oru goes through the breaches of the eighth and the seventeenth and hands over a
+// statue in the eighth, and Vek's bird takes a key in the twelfth.
+class PadSolution : public testing::TestWithParam<int> {};
+
+TEST_P(PadSolution, WinsTheLevelWithThePadAlone) {
+  const Sample::CompiledLevel level = CompileSampleLevel(GetParam());
+  TestGame game({.step = kSolutionStep});
+  game.WriteProfile({.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true}, .progress = {}});
+  game.PlugInPad();
+  game.StartLevel(level.layout.World(), level.layout.Level());
+  ASSERT_EQ(Game::Input().Mode, InputMode::Gamepad);
+
+  const Playthrough playthrough = PlaySolution(
+      level, [&] { game.Step(); }, Controls::Pad);
+  std::fputs(playthrough.report.c_str(), stdout);
+  EXPECT_TRUE(playthrough.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PadSolution, testing::Values(1, 6, 8, 12, 17),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
