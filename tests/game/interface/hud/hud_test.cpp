@@ -241,6 +241,28 @@ TEST(Hud, TheGamepadGetsHintsAndBumpers) {
   EXPECT_EQ(ItemOf(kHud, "CONTAINER_DOWN/TEXT").Alpha(), 1);
 }
 
+TEST(Hud, FollowsAChosenPadThatComesAndGoes) {
+  TestLevel level(kRoom, {.prepare = [](TestGame& game) {
+                    game.WriteProfile({.options = {.inputMode = InputMode::Gamepad}, .progress = {}});
+                  }});
+  const auto showsPadButtons = [] {
+    return IsOnScreen(kHud, "ICON_PERSO_2_WIIU/BUTTON_PC_RB") && IsOnScreen(kHud, "BUTTON_PC_LB") &&
+           !IsOnScreen(kHud, "ICON_PERSO_2");
+  };
+  const auto showsMouseButtons = [] {
+    return IsOnScreen(kHud, "ICON_PERSO_2/BUTTON_01") && !IsOnScreen(kHud, "ICON_PERSO_2_WIIU") &&
+           !IsOnScreen(kHud, "BUTTON_PC_LB");
+  };
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsMouseButtons()) << "without a pad";
+  level.PlugInPad();
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsPadButtons()) << "once it is plugged in";
+  ScriptedDevices().ConnectPad(0, false);
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsMouseButtons()) << "once it is gone";
+}
+
 TEST(Hud, TheGamepadsHintNamesWhatLiesAhead) {
   const std::pair<const char*, HintedAction> cases[] = {{"hideout barrel", HintedAction::Hide},
                                                         {"lever", HintedAction::Activate},
