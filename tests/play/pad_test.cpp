@@ -17,6 +17,7 @@
 namespace {
 
 using namespace Testing;
+using PageName::kDialogue;
 using PageName::kHud;
 using Tresk::Vector2;
 
@@ -34,11 +35,15 @@ TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   game.WaitForFade();
   ASSERT_TRUE(game.RunUntil(IsDialogueRunning, 10)) << "the first dialogue does not come";
 
+  bool tellsOfTheMouse = false;
   for (int clicks = 0; IsDialogueRunning() && clicks < 12; ++clicks) {
     game.RunFor(0.5);
+    tellsOfTheMouse =
+        tellsOfTheMouse || TextOf(kDialogue, "GROUP_C/TEXT_TUTO").starts_with("Click the ground");
     game.Click({0.5f, 0.35f});
   }
   ASSERT_FALSE(IsDialogueRunning()) << "the mouse does not pass the dialogue";
+  EXPECT_TRUE(tellsOfTheMouse) << "the tip speaks of the pad";
   EXPECT_EQ(Game::Input().Mode, InputMode::MouseAndKeyboard);
 
   game.RunFor(1);
