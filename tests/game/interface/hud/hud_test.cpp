@@ -76,12 +76,12 @@ TEST(Hud, AHeroWhoCannotBePlayedComesLastAndTakesNoClick) {
 }
 
 TEST(Hud, LockedPartsStayHiddenAndTheLevelStillTakesClicks) {
-  TestLevel level(kRoom, {.prepare = [](TestGame& game) {
-                    game.SetTunable("HUD_Unlocking_Keyring", 4);
-                    game.SetTunable("HUD_Unlocking_Inventory", 4);
-                    game.SetTunable("HUD_Unlocking_Camera", 4);
-                    game.SetTunable("HUD_Unlocking_Collectibles", 3);
-                  }});
+  TestLevel level(kRoom, {.drawn = true, .prepare = [](TestGame& game) {
+                            game.SetTunable("HUD_Unlocking_Keyring", 4);
+                            game.SetTunable("HUD_Unlocking_Inventory", 4);
+                            game.SetTunable("HUD_Unlocking_Camera", 4);
+                            game.SetTunable("HUD_Unlocking_Collectibles", 3);
+                          }});
   level.RunFor(1.5);
   EXPECT_FALSE(IsOnScreen(kHud, "GROUP_KEYS/CONTAINER"));
   EXPECT_FALSE(IsOnScreen(kHud, "GROUP_INVENTORY/CONTAINER"));
@@ -242,9 +242,9 @@ TEST(Hud, TheGamepadGetsHintsAndBumpers) {
 }
 
 TEST(Hud, FollowsAChosenPadThatComesAndGoes) {
-  TestLevel level(kRoom, {.prepare = [](TestGame& game) {
-                    game.WriteProfile({.options = {.inputMode = InputMode::Gamepad}, .progress = {}});
-                  }});
+  TestLevel level(kRoom, {.drawn = true, .prepare = [](TestGame& game) {
+                            game.WriteProfile({.options = {.inputMode = InputMode::Gamepad}, .progress = {}});
+                          }});
   const auto showsPadButtons = [] {
     return IsOnScreen(kHud, "ICON_PERSO_2_WIIU/BUTTON_PC_RB") && IsOnScreen(kHud, "BUTTON_PC_LB") &&
            !IsOnScreen(kHud, "ICON_PERSO_2");
@@ -258,9 +258,11 @@ TEST(Hud, FollowsAChosenPadThatComesAndGoes) {
   level.PlugInPad();
   level.RunFor(1.5);
   EXPECT_TRUE(showsPadButtons()) << "once it is plugged in";
+  level.Screenshot().Keep("hud_pad_plugged_in");
   ScriptedDevices().ConnectPad(0, false);
   level.RunFor(1.5);
   EXPECT_TRUE(showsMouseButtons()) << "once it is gone";
+  level.Screenshot().Keep("hud_pad_gone");
 }
 
 TEST(Hud, TheGamepadsHintNamesWhatLiesAhead) {
