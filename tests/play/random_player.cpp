@@ -72,7 +72,7 @@ void RandomPlayer::OnPoll() {
 }
 
 void RandomPlayer::PlanGesture() {
-  const bool prefersPad = Game::Input().Mode == InputMode::Gamepad;
+  const bool prefersPad = Game::Input().ChosenMode() == InputMode::Gamepad;
   if (OneIn(4)) ChangeStep();
   if (OneIn(60)) Disturb();
   if (OneIn(12)) PressKey();

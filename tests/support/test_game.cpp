@@ -108,6 +108,11 @@ std::optional<Profile> TestGame::SavedProfile() const {
   return DecodeProfile(image);
 }
 
+void TestGame::PlugInPad() {
+  padPluggedIn_ = true;
+  if (application_) ScriptedDevices().ConnectPad(0, true);
+}
+
 void TestGame::Start() {
   if (application_) return;
   if (!tunables_.empty()) overlay_.Write(ConfigFormat::kPath, Authoring::WriteTunables(tunables_));
@@ -119,6 +124,7 @@ void TestGame::Start() {
   params.vsync = false;
   params.multisampleType = 0;
   if (!application_.emplace().EngineStartup(params)) Host::FatalError("The test's engine did not start.");
+  if (padPluggedIn_) ScriptedDevices().ConnectPad(0, true);
   SetStep(options_.step);
   if (!application_->GameStartup()) Host::FatalError("The test's game did not start.");
   if (options_.playIntroVideos) application_->PlayIntroVideos();
@@ -238,14 +244,7 @@ void TestGame::PressPadButton(Tresk::KeyIndex button) {
 
 void TestGame::SetStick(size_t stick, const Tresk::Vector2& deflection) {
   Start();
-  Host::ScriptedInput& devices = ScriptedDevices();
-  if (!devices.IsPadConnected(0)) devices.ConnectPad(0, true);
-  const float deadZone = Game::Pad().stickDeadZone[stick];
-  const float range = Game::Pad().stickMax[stick] - deadZone;
-  const auto raw = [&](float axis) {
-    return static_cast<int>(std::lround(std::copysign(deadZone, axis) + axis * range));
-  };
-  devices.SetPadStick(0, stick, {raw(deflection.x), raw(deflection.y)});
+  SetPadStick(stick, deflection);
 }
 
 }  // namespace Testing

@@ -58,6 +58,9 @@ class TestGame {
   /// What "Save.dat" holds now; null when there is no such file.
   std::optional<Profile> SavedProfile() const;
 
+  /// Connects the first pad now if the game runs, and from the start otherwise, as a player who has one.
+  void PlugInPad();
+
   /// Leaves the flow about to boot. Does nothing while the game runs.
   void Start();
   /// The game can then be started again, on the same folders.
@@ -101,6 +104,7 @@ class TestGame {
   TempFolder documents_;
   /// Empty until one is changed.
   std::vector<Authoring::TunableValue> tunables_;
+  bool padPluggedIn_ = false;
   std::optional<Application> application_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/input/input_devices.h"
+#include "engine/platform/input/input_state.h"
 #include "host/window/window.h"
 
 namespace Testing {
@@ -43,6 +44,18 @@ void SetPadKey(Tresk::KeyIndex key, bool down, size_t pad) {
 void TapPadButton(Tresk::KeyIndex button, size_t pad) {
   SetPadKey(button, true, pad);
   SetPadKey(button, false, pad);
+}
+
+void SetPadStick(size_t stick, const Tresk::Vector2& deflection, size_t pad) {
+  Host::ScriptedInput& devices = ScriptedDevices();
+  if (!devices.IsPadConnected(pad)) devices.ConnectPad(pad, true);
+  const Tresk::InputState& record = InputDevices::Instance().Pad(pad);
+  const float deadZone = record.stickDeadZone[stick];
+  const float range = record.stickMax[stick] - deadZone;
+  const auto raw = [&](float axis) {
+    return static_cast<int>(std::lround(std::copysign(deadZone, axis) + axis * range));
+  };
+  devices.SetPadStick(pad, stick, {raw(deflection.x), raw(deflection.y)});
 }
 
 }  // namespace Testing

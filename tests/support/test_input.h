@@ -23,5 +23,8 @@ void MovePointer(const Tresk::Vector2& position);
 /// A button or a trigger. Connects the pad if need be.
 void SetPadKey(Tresk::KeyIndex key, bool down, size_t pad = 0);
 void TapPadButton(Tresk::KeyIndex button, size_t pad = 0);
+/// Holds a stick (0 moves, 1 looks) so that the game reads that deflection, y up. Connects the pad if need
+/// be.
+void SetPadStick(size_t stick, const Tresk::Vector2& deflection, size_t pad = 0);
 
 }  // namespace Testing

@@ -29,7 +29,7 @@ bool ShowsKeyGuards(InLevelState state) {
 
 void CPadTargetIndicator::Reset() {
   EndLevel();
-  if (Game::Input().Mode == InputMode::Gamepad) indicator_.emplace();
+  ShowForPadOnly();
 }
 
 void CPadTargetIndicator::EndLevel() {
@@ -133,7 +133,20 @@ CPadTargetIndicator::Target CPadTargetIndicator::TargetToShow() const {
   return {};
 }
 
+void CPadTargetIndicator::ShowForPadOnly() {
+  const bool usesPad = Game::Input().Mode == InputMode::Gamepad;
+  if (usesPad == indicator_.has_value()) return;
+  if (usesPad) {
+    indicator_.emplace();
+  } else {
+    indicator_.reset();
+  }
+  shownTarget_ = {};
+  alpha_ = 0;
+}
+
 void CPadTargetIndicator::UpdateIndicator() {
+  ShowForPadOnly();
   if (!indicator_) return;
   const Target target = TargetToShow();
   const bool shown = target != Target{};

@@ -62,6 +62,8 @@ class CPadTargetIndicator {
   void FindMechanism(const CPlayer& hero);
   void FindHero(const CPlayer& hero);
   Target TargetToShow() const;
+  /// Makes the indicator while the pad is in use, and removes it while it is not.
+  void ShowForPadOnly();
   void UpdateIndicator();
 
   std::optional<TargetMarker> indicator_;

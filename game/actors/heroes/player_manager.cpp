@@ -9,7 +9,6 @@
 #include "game/actors/mechanisms/level_camera.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
-#include "game/framework/play/input_manager.h"
 #include "game/world/elements/player_position.h"
 #include "game/world/grid/best_candidate.h"
 #include "game/world/level/game_world.h"
@@ -55,8 +54,7 @@ void CPlayerManager::StartLevel() {
 
 void CPlayerManager::CreateHeroes() {
   Tresk::HeapMemoryPool& pool = pool_->Heap();
-  for (auto& order : orders_)
-    order = MakePooled<CPlayerOrder>(pool, Game::Input().Mode == InputMode::Gamepad);
+  for (auto& order : orders_) order = MakePooled<CPlayerOrder>(pool);
   heroes_ = {MakePooled<CPlayerAveran>(pool, *GetOrder(Hero::kAveran), pool),
              MakePooled<CPlayerOru>(pool, *GetOrder(Hero::kOru), pool),
              MakePooled<CPlayerVek>(pool, *GetOrder(Hero::kVek), pool)};

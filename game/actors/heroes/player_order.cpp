@@ -81,7 +81,7 @@ Vector3 PointToUse(const CMechanism& mechanism, const CPlayer* hero) {
 
 }  // namespace
 
-CPlayerOrder::CPlayerOrder(bool noMarker) : noMarker_(noMarker) {
+CPlayerOrder::CPlayerOrder() {
   PlaceMarker();
   SetKind(Kind::None);
 }
@@ -184,7 +184,8 @@ void CPlayerOrder::SetKind(Kind newKind) {
   kind = newKind;
   refused = fallsShort = false;
   feedbackTime = markerAlpha = 0;
-  markerShown = !noMarker_ && kind != Kind::None && kind != Kind::Follow && kind != Kind::TurnTo;
+  const bool noMarker = Game::Input().Mode == InputMode::Gamepad;
+  markerShown = !noMarker && kind != Kind::None && kind != Kind::Follow && kind != Kind::TurnTo;
   marker_.SetShown(markerShown);
   PaintMarker();
   if (markerShown) marker_.RestartAnimation();

@@ -29,8 +29,8 @@ class CPlayerOrder {
   /// A refusal that no hint dialogue explains.
   static constexpr int kNoHint = -1;
 
-  /// With `noMarker`, as for the pad, the marker shows only for refusals that come with a hint.
-  explicit CPlayerOrder(bool noMarker);
+  /// With the pad the marker shows only for refusals that come with a hint.
+  CPlayerOrder();
 
   /// Orders the current hero to a point or a mechanism. `facing` is the stick's direction, or zero. A point
   /// right beside the hero cancels the order.
@@ -86,5 +86,4 @@ class CPlayerOrder {
   void ChooseTargetCell(PlayerOrderKind newKind, const Tresk::Vector3& point, const CPlayer* hero);
 
   TargetMarker marker_;
-  const bool noMarker_;
 };

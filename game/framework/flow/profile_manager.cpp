@@ -41,7 +41,7 @@ void CProfileManager::ApplyOptions() {
   CampaignState& campaign = Game::Campaign();
   for (VolumeFactors& volume : campaign.soundVolumes) volume.option = options.sound ? 1.0f : 0.0f;
   campaign.musicVolume.option = options.music ? 1.0f : 0.0f;
-  Game::Input().Mode = options.UsesGamepad() ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
+  Game::Input().ChooseMode(options.UsesGamepad() ? InputMode::Gamepad : InputMode::MouseAndKeyboard);
 }
 
 void CProfileManager::CommitOptions() {

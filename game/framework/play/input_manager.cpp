@@ -37,7 +37,18 @@ bool CInputManager::Init() {
   return CManagerBase::Init();
 }
 
+void CInputManager::ChooseMode(InputMode chosen) {
+  chosen_ = chosen;
+  UpdateMode();
+}
+
+void CInputManager::UpdateMode() {
+  const bool hasPad = Game::Pad().connected;
+  Mode = chosen_ == InputMode::Gamepad && hasPad ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
+}
+
 void CInputManager::Update() {
+  UpdateMode();
   const InputState& mouse = Game::KeyboardAndMouse();
   const HudInput hud = ReadHudInput(mouse.GetPointer());
   if (Mode == InputMode::MouseAndKeyboard) {

@@ -73,10 +73,19 @@ class CInputManager : public CManagerBase, public InputIntents {
   /// Whether a hint, a message or a reward is shown, and does not wait for the player to do something.
   static bool DialogueBlocksWorld();
 
+  /// The controls that the options ask for.
+  void ChooseMode(InputMode chosen);
+  InputMode ChosenMode() const { return chosen_; }
+
+  /// The controls in use, set again every frame: the pad only while the first one is connected. Without it
+  /// the mouse and the keyboard play, so that nothing waits for a device that is not there.
   InputMode Mode = InputMode::MouseAndKeyboard;
 
  private:
+  void UpdateMode();
   void ReadWorldPress(const Tresk::InputState& mouse, bool overHud);
   void ReadPadAction(Tresk::KeyIndex button, const PadTarget& target);
   void ReadPause(const Tresk::InputState& pad, const HudInput& hud);
+
+  InputMode chosen_ = InputMode::MouseAndKeyboard;
 };

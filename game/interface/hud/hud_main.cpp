@@ -64,17 +64,24 @@ CHUDMain::~CHUDMain() {
 
 void CHUDMain::OnShow() {
   CPage::OnShow();
+  BuildWidgets();
+}
+
+void CHUDMain::BuildWidgets() {
   if (widgets_) {
     // Shown again before it had gone: the widgets must find the items where the layout has them.
     widgets_->pauseMenu.RestoreDesignScale();
     Root().ApplyAnchors();
   }
   UpdateActive();
+  widgetsMode_ = Game::Input().Mode;
   widgets_.emplace(*this);
   UpdateActive();
 }
 
 void CHUDMain::OnActive() {
+  // A pad that comes or goes changes the buttons that the HUD shows.
+  if (Game::Input().Mode != widgetsMode_) BuildWidgets();
   const float step = Game::InterfaceFrameTime();
   widgets_->Update(step);
   widgets_->Draw(ChooseVisibility(), step);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/framework/play/input_mode.h"
 #include "game/interface/hud/widgets/action_hint.h"
 #include "game/interface/hud/widgets/hero_indicators.h"
 #include "game/interface/hud/widgets/hero_switch_widget.h"
@@ -43,9 +44,12 @@ class CHUDMain : public Menu::CPage {
   void OnHide() override { widgets_.reset(); }
 
  private:
+  void BuildWidgets();
   HudVisibility ChooseVisibility() const;
 
   std::optional<HudWidgets> widgets_;
+  /// The controls for which the widgets were made.
+  InputMode widgetsMode_ = InputMode::MouseAndKeyboard;
 
   static inline CHUDMain* instance_ = nullptr;
 };

@@ -44,7 +44,7 @@ TEST(Flow, BootsThroughTheLoadingPageToTheTitleAndAppliesTheProfile) {
   EXPECT_EQ(Game::Flow().RequestedPage(), PageName::kTitle);
 
   EXPECT_EQ(Game::Text().Language(), LanguageId::GER);
-  EXPECT_EQ(Game::Input().Mode, InputMode::Gamepad);
+  EXPECT_EQ(Game::Input().ChosenMode(), InputMode::Gamepad);
   EXPECT_EQ(Game::Campaign().musicVolume.option, 0.0f);
   EXPECT_EQ(Game::Campaign().soundVolumes[1].option, 1.0f);
 }

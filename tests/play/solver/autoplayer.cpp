@@ -29,17 +29,10 @@ using PageName::kHud;
 using Tresk::Key::MouseLeft;
 
 // In world units.
-constexpr float kArrivedWithin = 0.45f;
-/// Will do for a place that cannot be clicked or stood on itself.
-constexpr float kNearEnough = 0.75f;
-constexpr float kMechanismReach = 1.25f;
 /// The next click comes this far before the last one's point, so that the hero keeps up the pace.
 constexpr float kClickAhead = 2.5f;
 
 // In seconds.
-constexpr double kActionLimit = 90;
-constexpr double kPatience = 8;
-constexpr double kRetryDelay = 0.2;
 constexpr double kHintDelay = 0.6;
 constexpr double kDragTime = 0.15;
 constexpr double kMessageLimit = 120;
@@ -50,15 +43,6 @@ constexpr std::string_view kHeroButtons[] = {"ICON_PERSO_1/BUTTON_01", "ICON_PER
 CPlayerManager& Players() { return Game::World().Players(); }
 CSection& Section() { return Game::World().Section(); }
 bool IsChainIdle() { return Game::World().LevelCamera().IsChainIdle(); }
-bool IsUnderWay() { return Autoplayer::Hero().Order().IsPending(); }
-float DistanceTo(GridCell cell) { return Length(Flattened(CellCentre(cell) - Autoplayer::Hero().position)); }
-
-bool HasControl() {
-  const CPlayer& hero = Autoplayer::Hero();
-  return Game::Manager().IsPlaying() && !Game::World().LevelCamera().chainNeedsCamera &&
-         Players().CurrentHeroIsFree() && (!hero.orderFlags.busy || hero.state == PlayerState::Hidden) &&
-         !Game::Camera().IsBlending();
-}
 
 /// The way as far as it stays on the screen, where the game finds it too.
 std::span<const GridCell> PartInView(std::span<const GridCell> route) {
@@ -84,6 +68,17 @@ bool TeachesChoosingOru(const DialogueEntry& line) {
 }  // namespace
 
 CPlayer& Autoplayer::Hero() { return *Players().GetCurrentHero(); }
+
+bool Autoplayer::HasControl() {
+  const CPlayer& hero = Hero();
+  return Game::Manager().IsPlaying() && !Game::World().LevelCamera().chainNeedsCamera &&
+         Players().CurrentHeroIsFree() && (!hero.orderFlags.busy || hero.state == PlayerState::Hidden) &&
+         !Game::Camera().IsBlending();
+}
+
+bool Autoplayer::IsUnderWay() { return Hero().Order().IsPending(); }
+
+float Autoplayer::DistanceTo(GridCell cell) { return Length(Flattened(CellCentre(cell) - Hero().position)); }
 
 bool Autoplayer::HasWon() { return Game::Manager().IsInState(InLevelState::Victory); }
 
@@ -118,6 +113,7 @@ void Autoplayer::AnswerMessage() {
     Fail("the hero refused, with dialogue " + std::to_string(line.dialogue) + " of hints.txt");
     return;
   }
+  if (UsesPad()) return AnswerWithPad(line);
   // The click that ends a lesson also counts in the level, unless it is on the HUD.
   const std::string_view item =
       TeachesChoosingOru(line) ? ButtonOf(Hero::kOru).value_or(kInventoryIcon) : kInventoryIcon;
@@ -161,6 +157,7 @@ bool Autoplayer::WaitForControl() {
 }
 
 bool Autoplayer::Choose(int hero) {
+  if (UsesPad()) return PadChoose(hero);
   const auto maySwitch = [] { return Game::Manager().OrdersAllowed() && IsChainIdle(); };
   for (const double end = time_ + kPatience; Players().CurrentHeroIndex() != hero;) {
     if (!WaitUntil(maySwitch, "heroes cannot be changed in the open in a danger area, or during an alarm",
@@ -198,6 +195,7 @@ bool Autoplayer::WalkAlong(std::span<const GridCell> route) {
 }
 
 bool Autoplayer::GoTo(GridCell goal) {
+  if (UsesPad()) return PadGoTo(goal);
   const double end = time_ + kActionLimit;
   while (DistanceTo(goal) > kArrivedWithin) {
     const Route route = AwaitRoute(goal, kNearEnough);
@@ -245,6 +243,7 @@ bool Autoplayer::ApproachSunTrigger(const CMechanism& mechanism) {
 }
 
 bool Autoplayer::Use(const CMechanism& mechanism) {
+  if (UsesPad()) return PadUse(mechanism);
   const bool isSun = mechanism.GetKind() == MechanismKind::SunTrigger;
   if (isSun && !ApproachSunTrigger(mechanism)) return false;
   const Aim aim = [&] { return AimAtMechanism(mechanism); };
@@ -254,6 +253,7 @@ bool Autoplayer::Use(const CMechanism& mechanism) {
 bool Autoplayer::PutOn(const CMechanism& support) {
   const CMechanismStatue* carried = Hero().carriedStatue;
   if (!carried) return Fail("the hero carries nothing");
+  if (UsesPad()) return PadPutOn(support) && (Hero().carriedStatue != carried || Fail("it was not put down"));
   const Aim aim = [&] {
     return AimAtBody(support.GetPosition(), [&](const PointerRay& ray) {
       return Players().PickHeroByRay(ray.origin, ray.direction) == Hero::kNone &&
@@ -266,6 +266,7 @@ bool Autoplayer::PutOn(const CMechanism& support) {
 
 bool Autoplayer::GiveTo(int hero) {
   if (!Hero().carriedStatue) return Fail("the hero carries nothing");
+  if (UsesPad()) return PadGiveTo(hero);
   const CPlayer& other = *Players().GetHero(hero);
   const Aim aim = [&] {
     return AimAtBody(other.position, [&](const PointerRay& ray) {
@@ -277,6 +278,7 @@ bool Autoplayer::GiveTo(int hero) {
 
 bool Autoplayer::SendBird(const CEnemySpawn& guard) {
   if (Hero().heroIndex != Hero::kVek || guard.GetCarriedKey() < 0) return Fail("it takes Vek, and a key");
+  if (UsesPad()) return PadSendBird(guard);
   const Aim aim = [&] {
     return AimAtBody(guard.Position(), [&](const PointerRay& ray) {
       return Section().PickEnemySpawn(ray.origin, ray.direction) == &guard;

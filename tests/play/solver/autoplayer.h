@@ -4,21 +4,28 @@
 #include <span>
 #include <string>
 
+#include "engine/platform/input/keys.h"
 #include "tests/play/solver/aim.h"
 
 class CEnemySpawn;
 class CPlayer;
+struct DialogueEntry;
 
 namespace Testing {
 
-/// Plays the running level with the mouse, as a person would. It reads the game's state freely, and changes
-/// it through the pointer alone. Whatever it does, it clicks dialogues and rewards away as they come.
+enum class Controls { Mouse, Pad };
+
+/// Plays the running level with the mouse or the pad, as a person would. It reads the game's state freely,
+/// and changes it through that device alone. Whatever it does, it answers dialogues and rewards as they come.
+/// With the pad it steers with the stick along the way it has worked out, acts once the target indicator
+/// shows what it wants, and switches heroes with the shoulder buttons.
 ///
 /// An action returns false once the level is won or something has gone wrong, which Failure then tells.
 class Autoplayer {
  public:
   /// `runFrame` advances the game by `step` seconds.
-  Autoplayer(std::function<void()> runFrame, double step) : runFrame_(std::move(runFrame)), step_(step) {}
+  Autoplayer(std::function<void()> runFrame, double step, Controls controls = Controls::Mouse)
+      : runFrame_(std::move(runFrame)), step_(step), controls_(controls) {}
 
   bool Choose(int hero);
   bool GoTo(GridCell goal);
@@ -41,9 +48,25 @@ class Autoplayer {
   const std::string& Failure() const { return failure_; }
   static bool HasWon();
   static CPlayer& Hero();
+  /// Whether the current hero would take an order.
+  static bool HasControl();
+  /// Whether the current hero has an order that is not carried out yet.
+  static bool IsUnderWay();
+  /// In world units, from the current hero.
+  static float DistanceTo(GridCell cell);
 
  private:
   using Aim = std::function<ScreenSpot()>;
+
+  // In world units.
+  static constexpr float kArrivedWithin = 0.45f;
+  /// Will do for a place that cannot be clicked or stood on itself.
+  static constexpr float kNearEnough = 0.75f;
+  static constexpr float kMechanismReach = 1.25f;
+  // In seconds.
+  static constexpr double kActionLimit = 90;
+  static constexpr double kPatience = 8;
+  static constexpr double kRetryDelay = 0.2;
   using Route = std::vector<GridCell>;
 
   bool Frame();
@@ -61,8 +84,29 @@ class Autoplayer {
   bool FinishOrder();
   bool ApproachSunTrigger(const CMechanism& mechanism);
 
+  // With the pad; in autoplayer_pad.cpp.
+  bool UsesPad() const { return controls_ == Controls::Pad; }
+  void AnswerWithPad(const DialogueEntry& line);
+  void PressPad(Tresk::KeyIndex button);
+  /// Holds the stick towards the point; a deflection of zero lets it go.
+  void Steer(const Tresk::Vector3& towards, float deflection);
+  /// Steers along the way to the goal, frame by frame, until `reached` holds. False on failure.
+  bool SteerTowards(GridCell goal, const std::function<bool()>& reached, const std::string& failure);
+  bool PadChoose(int hero);
+  bool PadGoTo(GridCell goal);
+  /// Comes near enough for the indicator to show the target, then presses the button that the HUD hints.
+  bool PadOrder(GridCell goal, float reach, const std::function<bool()>& isTargeted,
+                const std::string& failure);
+  bool PadUse(const CMechanism& mechanism);
+  bool PadPutOn(const CMechanism& support);
+  bool PadGiveTo(int hero);
+  bool PadSendBird(const CEnemySpawn& guard);
+
   std::function<void()> runFrame_;
   double step_ = 0;
+  Controls controls_ = Controls::Mouse;
+  /// How often the pad has tried to end the line of a lesson that waits for something to be done.
+  int lessonAttempts_ = 0;
   /// Seconds of play since the start.
   double time_ = 0;
   /// How often a hero has reached what they were sent to, and acted on it.

@@ -60,8 +60,9 @@ std::string PlaceOf(const Vector3& position) {
 
 class Interpreter {
  public:
-  Interpreter(const Sample::LevelBuilder& layout, const std::function<void()>& runFrame, double step)
-      : layout_(layout), player_([this, runFrame] { runFrame(), NoteWatchers(); }, step) {}
+  Interpreter(const Sample::LevelBuilder& layout, const std::function<void()>& runFrame, double step,
+              Controls controls)
+      : layout_(layout), player_([this, runFrame] { runFrame(), NoteWatchers(); }, step, controls) {}
 
   Playthrough Play(const Sample::SourceLines& lines) {
     player_.WaitForControl();
@@ -209,8 +210,8 @@ class Interpreter {
 }  // namespace
 
 Playthrough PlaySolution(const Sample::CompiledLevel& level, const std::function<void()>& runFrame,
-                         double step) {
-  return Interpreter(level.layout, runFrame, step).Play(level.solution);
+                         Controls controls, double step) {
+  return Interpreter(level.layout, runFrame, step, controls).Play(level.solution);
 }
 
 Sample::CompiledLevel CompileSampleLevel(int number) {

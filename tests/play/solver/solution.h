@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sample/levels/level_compiler.h"
+#include "tests/play/solver/autoplayer.h"
 
 namespace Testing {
 
@@ -17,9 +18,9 @@ struct Playthrough {
 };
 
 /// Plays the solution (see docs/writing_levels.md) of the level that has just started, up to the moment of
-/// victory. `runFrame` advances the game by `step` seconds.
+/// victory, with the mouse or with the pad alone. `runFrame` advances the game by `step` seconds.
 Playthrough PlaySolution(const Sample::CompiledLevel& level, const std::function<void()>& runFrame,
-                         double step = kSolutionStep);
+                         Controls controls = Controls::Mouse, double step = kSolutionStep);
 
 /// The sample's level of that number, from 1.
 Sample::CompiledLevel CompileSampleLevel(int number);

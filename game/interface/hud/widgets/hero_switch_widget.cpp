@@ -22,9 +22,12 @@ HeroSwitchWidget::HeroSwitchWidget(Menu::CPage& page) : currentHero_(Hud::Player
   CItem& secondForMouse = Hud::Container(page, "CONTAINER_DOWN_LEFT").Require("ICON_PERSO_2");
   CItem& secondForPad = Hud::Container(page, "CONTAINER_DOWN_RIGHT").Require("ICON_PERSO_2_WIIU");
 
-  CItem& unused = Hud::UsesGamepad() ? secondForMouse : secondForPad;
-  unused.SetEnabled(false);
-  unused.SetVisible(false);
+  // The pad may have come or gone since the HUD was last made.
+  for (CItem* second : {&secondForMouse, &secondForPad}) {
+    const bool used = (second == &secondForPad) == Hud::UsesGamepad();
+    second->SetEnabled(used);
+    second->SetVisible(used);
+  }
   Hud::HideIfPresent(first, "BUTTON_WIIU_ZL");
   Hud::HideIfPresent(secondForPad, "BUTTON_WIIU_ZR");
 

@@ -263,6 +263,7 @@ TEST(KeyCarrier, LosesHisKeyAtAPressOfThePad) {
       kSentry, {.firstHero = Hero::kVek, .prepare = [](Testing::TestGame& game) {
                   game.WriteProfile(
                       {.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true}, .progress = {}});
+                  game.PlugInPad();
                 }});
   level.RunFor(2);
   level.PressPadButton(Tresk::PadKey::X);

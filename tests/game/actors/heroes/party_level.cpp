@@ -13,6 +13,7 @@ TestLevelOptions WithDevice(TestLevelOptions options, InputMode mode) {
     Profile profile;
     profile.options = {.inputMode = mode, .controlsChosen = true};
     game.WriteProfile(profile);
+    if (mode == InputMode::Gamepad) game.PlugInPad();
     if (prepare) prepare(game);
   };
   return options;

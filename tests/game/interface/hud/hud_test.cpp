@@ -41,6 +41,7 @@ void UseGamepad(TestGame& game) {
   Profile profile;
   profile.options.inputMode = InputMode::Gamepad;
   game.WriteProfile(profile);
+  game.PlugInPad();
 }
 
 TEST(Hud, AChosenHeroHandsTheirIconToTheOnePlayedBefore) {
@@ -111,12 +112,12 @@ TEST(Hud, TheFirstLevelShowsNoOtherHeroAtItsStartNorAtARestart) {
 }
 
 TEST(Hud, LockedPartsStayHiddenAndTheLevelStillTakesClicks) {
-  TestLevel level(kRoom, {.prepare = [](TestGame& game) {
-                    game.SetTunable("HUD_Unlocking_Keyring", 4);
-                    game.SetTunable("HUD_Unlocking_Inventory", 4);
-                    game.SetTunable("HUD_Unlocking_Camera", 4);
-                    game.SetTunable("HUD_Unlocking_Collectibles", 3);
-                  }});
+  TestLevel level(kRoom, {.drawn = true, .prepare = [](TestGame& game) {
+                            game.SetTunable("HUD_Unlocking_Keyring", 4);
+                            game.SetTunable("HUD_Unlocking_Inventory", 4);
+                            game.SetTunable("HUD_Unlocking_Camera", 4);
+                            game.SetTunable("HUD_Unlocking_Collectibles", 3);
+                          }});
   level.RunFor(1.5);
   EXPECT_FALSE(IsOnScreen(kHud, "GROUP_KEYS/CONTAINER"));
   EXPECT_FALSE(IsOnScreen(kHud, "GROUP_INVENTORY/CONTAINER"));
@@ -274,6 +275,30 @@ TEST(Hud, TheGamepadGetsHintsAndBumpers) {
   level.RunFor(0.5);
   EXPECT_EQ(TextOf(kHud, "CONTAINER_DOWN/TEXT"), "Back");
   EXPECT_EQ(ItemOf(kHud, "CONTAINER_DOWN/TEXT").Alpha(), 1);
+}
+
+TEST(Hud, FollowsAChosenPadThatComesAndGoes) {
+  TestLevel level(kRoom, {.drawn = true, .prepare = [](TestGame& game) {
+                            game.WriteProfile({.options = {.inputMode = InputMode::Gamepad}, .progress = {}});
+                          }});
+  const auto showsPadButtons = [] {
+    return IsOnScreen(kHud, "ICON_PERSO_2_WIIU/BUTTON_PC_RB") && IsOnScreen(kHud, "BUTTON_PC_LB") &&
+           !IsOnScreen(kHud, "ICON_PERSO_2");
+  };
+  const auto showsMouseButtons = [] {
+    return IsOnScreen(kHud, "ICON_PERSO_2/BUTTON_01") && !IsOnScreen(kHud, "ICON_PERSO_2_WIIU") &&
+           !IsOnScreen(kHud, "BUTTON_PC_LB");
+  };
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsMouseButtons()) << "without a pad";
+  level.PlugInPad();
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsPadButtons()) << "once it is plugged in";
+  level.Screenshot().Keep("hud_pad_plugged_in");
+  ScriptedDevices().ConnectPad(0, false);
+  level.RunFor(1.5);
+  EXPECT_TRUE(showsMouseButtons()) << "once it is gone";
+  level.Screenshot().Keep("hud_pad_gone");
 }
 
 TEST(Hud, TheGamepadsHintNamesWhatLiesAhead) {

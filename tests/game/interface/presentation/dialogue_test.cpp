@@ -189,6 +189,7 @@ TEST(Dialogue, TheGamepadHasItsOwnWordingAndButton) {
   TestLevel level(kRoom, {.number = 1, .prepare = [](TestGame& game) {
                             WriteScript(game);
                             game.WriteProfile({.options = {.inputMode = InputMode::Gamepad}, .progress = {}});
+                            game.PlugInPad();
                           }});
   Begin(level, 1);
   for (int line = 0; line < 6; ++line) {

@@ -56,7 +56,7 @@ TEST(Options, AnyStoredWordButZeroReadsAsOn) {
   profile.options.inputMode = static_cast<InputMode>(7);
   game.WriteProfile(profile);
   game.RunToMenus();
-  EXPECT_EQ(Game::Input().Mode, InputMode::Gamepad);
+  EXPECT_EQ(Game::Input().ChosenMode(), InputMode::Gamepad);
   Follow(game, kTitle, "BUTTON_PREFS", kOptions);
   for (const char* button : {"BUTTON_HELP", "BUTTON_CONTROL"}) {
     ClickItem(game, kOptions, button);
@@ -64,7 +64,7 @@ TEST(Options, AnyStoredWordButZeroReadsAsOn) {
   }
   EXPECT_EQ(Game::Profile().options.help, 0u);
   EXPECT_EQ(Game::Profile().options.inputMode, InputMode::MouseAndKeyboard);
-  EXPECT_EQ(Game::Input().Mode, InputMode::MouseAndKeyboard);
+  EXPECT_EQ(Game::Input().ChosenMode(), InputMode::MouseAndKeyboard);
 }
 
 TEST(Options, TenLanguagesLeadBackToTheFirst) {
