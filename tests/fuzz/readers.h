@@ -13,7 +13,7 @@ namespace Testing {
 /// What a reader needs to be running before it is handed bytes.
 enum class ReaderStage { None, Engine, Level };
 
-/// A part of the game that reads bytes from outside: files that ship with it, or files of the player's.
+/// Code of the game that reads bytes from outside: files that ship with it, or files of the player's.
 struct Reader {
   std::string_view name;
   ReaderStage stage;
