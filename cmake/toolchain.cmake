@@ -14,6 +14,11 @@ if(ORVANE_SANITIZERS)
   add_link_options(-fsanitize=${ORVANE_SANITIZERS})
 endif()
 
+# Coverage for libFuzzer to steer by, everywhere; only the fuzz targets link its driver.
+if(ORVANE_FUZZING)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

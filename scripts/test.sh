@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the formatting, then builds and runs the tests: plain, sanitized, and the threaded ones for races.
+# Checks the formatting, then builds and runs the tests: plain, sanitized, the threaded ones for races, the
+# whole suite again as Clang builds it, and the fuzz targets for a short while each.
 # usage: scripts/test.sh [PRESET...]
 source "$(dirname "$0")/common.sh"
 
@@ -8,7 +9,7 @@ check_formatting() {
     xargs -0 -r -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 }
 
-(($#)) || set -- release sanitize threads
+(($#)) || set -- release sanitize threads clang fuzz
 install_missing_packages
 check_formatting
 for preset in "$@"; do

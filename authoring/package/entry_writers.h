@@ -19,7 +19,7 @@ void WriteEntry(EntryParts& entry, const SkeletonSource& source);
 void WriteEntry(EntryParts& entry, const ClipSource& source);
 void WriteEntry(EntryParts& entry, const AnimationSystemSource& source);
 void WriteEntry(EntryParts& entry, const PhysicSystemSource& source);
-void WriteEntry(EntryParts& entry, const LevelSource& source);
+void WriteEntry(EntryParts& entry, const PackageLevelSource& source);
 void WriteEntry(EntryParts& entry, const SubLevelSource& source);
 void WriteEntry(EntryParts& entry, const GoModelSource& source);
 void WriteEntry(EntryParts& entry, const ParticleSystemSource& source);

@@ -77,7 +77,7 @@ PackageWriter& PackageWriter::Add(const std::string& name, const PhysicSystemSou
   return AddEntry(name, ResourceType::PhysicSystem, source);
 }
 
-PackageWriter& PackageWriter::Add(const std::string& name, const LevelSource& source) {
+PackageWriter& PackageWriter::Add(const std::string& name, const PackageLevelSource& source) {
   return AddEntry(name, ResourceType::Level, source);
 }
 

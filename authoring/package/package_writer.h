@@ -33,7 +33,7 @@ class PackageWriter {
   PackageWriter& Add(const std::string& name, const ClipSource& source);
   PackageWriter& Add(const std::string& name, const AnimationSystemSource& source);
   PackageWriter& Add(const std::string& name, const PhysicSystemSource& source);
-  PackageWriter& Add(const std::string& name, const LevelSource& source);
+  PackageWriter& Add(const std::string& name, const PackageLevelSource& source);
   PackageWriter& Add(const std::string& name, const SubLevelSource& source);
   PackageWriter& Add(const std::string& name, const GoModelSource& source);
   PackageWriter& Add(const std::string& name, const ParticleSystemSource& source);

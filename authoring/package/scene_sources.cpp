@@ -217,7 +217,7 @@ void WriteEntry(EntryParts& entry, const GoModelSource& source) {
   record.List(source.components, kComponentSize, WriteComponent);
 }
 
-void WriteEntry(EntryParts& entry, const LevelSource& source) {
+void WriteEntry(EntryParts& entry, const PackageLevelSource& source) {
   RecordWriter record(entry, kLevelSize);
   record.SkipWords(1);
   WriteSubLevel(record.Follow(kSubLevelSize), source.subLevel);

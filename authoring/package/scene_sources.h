@@ -135,7 +135,9 @@ struct VisibilityZoneSource {
   std::optional<uint32_t> outerZone{};  ///< The index of a zone.
 };
 
-struct LevelSource {
+/// A level as a package holds it. A level file is written from LevelSource, in
+/// authoring/level/level_writer.h.
+struct PackageLevelSource {
   SubLevelSource subLevel{};
   std::vector<VisibilityZoneSource> zones{};
   std::optional<DescriptionSource> description{};

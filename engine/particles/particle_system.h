@@ -7,7 +7,7 @@
 namespace Tresk {
 
 class ParticleObject;
-class RenderOperation;
+struct RenderOperation;
 class RenderQueue;
 class RenderView;
 

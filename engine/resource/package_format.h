@@ -26,6 +26,9 @@ inline constexpr size_t kDataBlock = 1;
 
 /// The offset of something that is not there.
 inline constexpr uint32_t kAbsent = 0xFFFFFFFF;
+/// In bytes. Names are interned in the common pool, which has no room for a block as large as a package may
+/// be.
+inline constexpr size_t kLongestName = 4095;
 /// Geometry with more indices than this stores them in 32 bits, whatever their values.
 inline constexpr uint32_t kMaxShortIndexCount = 65535;
 

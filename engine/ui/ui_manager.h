@@ -12,7 +12,7 @@ namespace Tresk {
 
 class InputState;
 class RCCmdDrawQuadList;
-class RCCmdSetViewport;
+struct RCCmdSetViewport;
 class RenderPipeline;
 class RenderView;
 class Scene;

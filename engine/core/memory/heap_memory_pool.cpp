@@ -1,6 +1,7 @@
 #include "engine/core/memory/heap_memory_pool.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -64,18 +65,18 @@ size_t ClassOf(size_t size) {
 size_t SlabBytes(size_t blockSize) { return kBlocksPerSlab * (sizeof(PoolBlock) + blockSize); }
 PoolBlock* After(PoolBlock* block) { return block->last ? nullptr : block->Next(); }
 
-/// Fills the whole words of a range.
+/// Fills the whole words of a range, which need only be aligned to a word. Each copy of the four-word line
+/// compiles to one unaligned vector store.
 void Fill(std::byte* memory, size_t size, uint32_t word) {
-  using Line = uint32_t __attribute__((vector_size(16), aligned(4), may_alias));
   size = RoundDown(size, kWordSize);
-  if (size < sizeof(Line)) {
-    for (size_t at = 0; at < size; at += kWordSize) *reinterpret_cast<uint32_t*>(memory + at) = word;
+  const std::array<uint32_t, 4> line = {word, word, word, word};
+  if (size < sizeof(line)) {
+    for (size_t at = 0; at < size; at += kWordSize) std::memcpy(memory + at, &word, kWordSize);
     return;
   }
-  const Line line = {word, word, word, word};
-  const size_t lastLine = size - sizeof(Line);
-  for (size_t at = 0; at < lastLine; at += sizeof(Line)) *reinterpret_cast<Line*>(memory + at) = line;
-  *reinterpret_cast<Line*>(memory + lastLine) = line;
+  const size_t lastLine = size - sizeof(line);
+  for (size_t at = 0; at < lastLine; at += sizeof(line)) std::memcpy(memory + at, line.data(), sizeof(line));
+  std::memcpy(memory + lastLine, line.data(), sizeof(line));
 }
 
 /// The word in front of a user pointer holds that pointer's offset in its payload.

@@ -28,7 +28,7 @@ std::string_view RecordReader::EntryName() {
 
 InternedString RecordReader::Name() {
   const std::string_view text = Text(PackageArea::Data, U32());
-  return Ok() ? InternedString(text) : InternedString();
+  return Check(text.size() <= kLongestName, "a name is too long") ? InternedString(text) : InternedString();
 }
 
 InternedString RecordReader::OptionalName() { return HasOffset() ? Name() : InternedString(); }

@@ -5,7 +5,7 @@
 
 namespace Tresk {
 
-struct DynamicGeometry;
+class DynamicGeometry;
 
 /// The mesh of a game object, at first the one that its "render_mesh_file" property names.
 class GCRender : public GameComponent, public SceneMesh {

@@ -6,7 +6,7 @@
 namespace Tresk {
 
 class ParticleSystem;
-class RenderOperationParticleSystem;
+struct RenderOperationParticleSystem;
 struct ParticleMesh;
 
 /// A particle system placed on a node. It advances only while it is rendered.

@@ -9,7 +9,7 @@
 
 namespace Tresk {
 
-class RenderOperationMesh;
+struct RenderOperationMesh;
 struct ZoneQueryCache;
 
 /// What static objects and render components share: a mesh instance, the names of its materials and the

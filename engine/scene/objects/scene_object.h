@@ -19,7 +19,7 @@ class Scene;
 class SceneNode;
 class SubLevelInstance;
 struct ObjectDefinition;
-class RenderOperation;
+struct RenderOperation;
 
 /// Masks of SceneObject::flags.
 enum ObjectFlag : uint32_t {

@@ -11,7 +11,7 @@ namespace Tresk {
 
 class GeometryData;
 class RenderMeshInstance;
-class RenderOperationMesh;
+struct RenderOperationMesh;
 
 /// The sides on which a cell meets a finer neighbour.
 enum TerrainCrack : uint8_t {

@@ -107,7 +107,7 @@ void AddScenes(PackageWriter& package) {
   inner.portals[0].corners[3] = {7, 8, 9};
   inner.occluders = {{.sphereRadius = 2, .normal = {1, 0, 0}}};
   inner.occluders[0].corners[1] = {9, 8, 7};
-  package.Add("level", LevelSource{{.name = "cave"}, {inner, {}}, DescriptionSource{"outdoors"}});
+  package.Add("level", PackageLevelSource{{.name = "cave"}, {inner, {}}, DescriptionSource{"outdoors"}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/graphics/device/device_lost_manager.h"
 #include "engine/graphics/device/texture.h"
 #include "engine/graphics/graphic_globals.h"
+#include "engine/resource/package_format.h"
 #include "engine/resource/records/animation_clip.h"
 #include "engine/resource/records/render_mesh_resource.h"
 #include "engine/resource/records/sprite_set_resource.h"
@@ -188,6 +189,18 @@ TEST_F(Package, RefusesShapesThatShareChildrenToGrowWithoutBound) {
   const Testing::LogCapture log;
   EXPECT_FALSE(Accepts(file.Build()));
   EXPECT_THAT(log.Text(), testing::HasSubstr("over and over"));
+}
+
+TEST_F(Package, RefusesANameTooLongForTheNamesPool) {
+  PackageWriter writer;
+  writer.Add("sand", TextureSource::Solid(2, 2, Color::White));
+  writer.Add("sprites", SpriteSetSource{"sand", {{std::string(PackageFormat::kLongestName, 'n')}}});
+  ASSERT_TRUE(Accepts(writer.Build()));
+
+  writer.Add("more sprites", SpriteSetSource{"sand", {{std::string(200 * 1024, 'n')}}});
+  const Testing::LogCapture log;
+  EXPECT_FALSE(Accepts(writer.Build()));
+  EXPECT_THAT(log.Text(), testing::HasSubstr("\"more sprites\": a name is too long"));
 }
 
 TEST_F(Package, RefusesADamagedHeaderOrTable) {

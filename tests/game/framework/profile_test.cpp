@@ -129,7 +129,9 @@ TEST_F(ProfileFile, AProcessKilledWhileSavingLeavesAWholeProfile) {
   for (int round = 0; round < 20; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    for (uint32_t i = 0; saver == 0; ++i) saveWithScore(1 + i % 2);
+    // The child saves until it is killed.
+    if (saver == 0)
+      for (uint32_t i = 0;; ++i) saveWithScore(1 + i % 2);
     usleep(2000 + 300 * round);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);

@@ -20,7 +20,6 @@ using Testing::Picture;
 using Testing::RenderStage;
 using Value = Authoring::Property;
 
-constexpr Color kBackground = RenderStage::kBackground;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
