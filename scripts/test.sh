@@ -9,12 +9,19 @@ check_formatting() {
     xargs -0 -r -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 }
 
+# Runs a stage and says how long it took, so that a slow one stands out in the log.
+timed() {
+  local start=$SECONDS
+  "$@"
+  printf '== %s: %d s\n' "$*" $((SECONDS - start))
+}
+
 (($#)) || set -- release sanitize threads clang fuzz
-install_missing_packages
-check_formatting
+timed install_missing_packages
+timed check_formatting
 for preset in "$@"; do
-  build "$preset"
+  timed build "$preset"
   # Nothing else would notice a benchmark that no longer compiles.
-  [[ $preset != release ]] || build release benchmarks
-  ctest --preset "$preset" --parallel "$(nproc)"
+  [[ $preset != release ]] || timed build release benchmarks
+  timed ctest --preset "$preset" --parallel "$(nproc)"
 done
