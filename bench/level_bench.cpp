@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -257,6 +257,13 @@ const PathCase& CaseNamed(const std::string& name) {
   return std::ranges::find(cases, name, &std::pair<std::string, PathCase>::first)->second;
 }
 
+/// The processor's time, which other programs on a busy machine disturb less than the clock's.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 /// The time is that of all the case's requests. For the level's, the median and the mean of one are given
 /// too.
 template <class Finder>
@@ -268,9 +275,9 @@ void FindRoutes(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     double total = 0;
     for (const PathRequest& request : test.requests) {
-      const auto begin = std::chrono::steady_clock::now();
+      const double begin = ThreadSeconds();
       benchmark::DoNotOptimize(finder.Search(*test.grid, request));
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double seconds = ThreadSeconds() - begin;
       times.push_back(seconds);
       total += seconds;
     }
