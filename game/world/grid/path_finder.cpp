@@ -217,21 +217,8 @@ int CPathFinder::TakeCheapestOpenNode() {
   return index;
 }
 
-bool CPathFinder::Expand(int index) {
-  const GridCell cell = route_.CellOf(index);
-  const float cost = nodes_[index].g;
-  const uint32_t usable = UsableSteps(index, cell);
-#pragma GCC unroll 8
-  for (size_t i = 0; i < std::size(kSteps); ++i) {
-    if ((usable >> i & 1) != 0 &&
-        Relax(cell + kSteps[i].offset, index + stepOffsets_[i], index, cost + kSteps[i].cost))
-      return true;
-  }
-  return false;
-}
-
 /// Bits of the indices in kSteps.
-uint32_t CPathFinder::UsableSteps(int index, GridCell cell) const {
+inline uint32_t CPathFinder::UsableSteps(int index, GridCell cell) const {
   // Only the start may lie on the window's outer ring, beyond which there are no nodes.
   const bool inner = cell.x > 0 && cell.z > 0 && cell.x < route_.width_ - 1 && cell.z < route_.height_ - 1;
   uint32_t free = 0;
@@ -252,7 +239,7 @@ uint32_t CPathFinder::UsableSteps(int index, GridCell cell) const {
 }
 
 /// Offers the cell a way in at that cost. True when it is the goal.
-bool CPathFinder::Relax(GridCell cell, int index, int parent, float cost) {
+inline bool CPathFinder::Relax(GridCell cell, int index, int parent, float cost) {
   PathNode& node = nodes_[index];
   if (node.search != search_) {
     const float estimate = Tresk::SqrtF(static_cast<float>(CellDistanceSquared(cell, goal_)));
@@ -265,6 +252,19 @@ bool CPathFinder::Relax(GridCell cell, int index, int parent, float cost) {
   } else if (node.state == PathNodeState::Goal) {
     node.parent = parent;
     return true;
+  }
+  return false;
+}
+
+bool CPathFinder::Expand(int index) {
+  const GridCell cell = route_.CellOf(index);
+  const float cost = nodes_[index].g;
+  const uint32_t usable = UsableSteps(index, cell);
+#pragma GCC unroll 8
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    if ((usable >> i & 1) != 0 &&
+        Relax(cell + kSteps[i].offset, index + stepOffsets_[i], index, cost + kSteps[i].cost))
+      return true;
   }
   return false;
 }
