@@ -1,7 +1,6 @@
 #include "game/world/grid/path_finder.h"
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 
 #include "game/world/grid/line_stepper.h"
@@ -14,6 +13,7 @@ constexpr uint32_t kPathStep = 128;
 
 constexpr float kStraightCost = 1.0f;
 constexpr float kDiagonalCost = 1.42f;
+/// A step to one of the eight neighbours.
 struct Step {
   GridCell offset;
   float cost = kStraightCost;
