@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <span>
 #include <type_traits>
@@ -122,16 +124,19 @@ class Array {
     for (const T& value : values) EmplaceBack(value);
   }
 
-  /// Leaves the room equal to the size. New elements are value-initialised.
+  /// Leaves the room equal to the size. New elements are value-initialised, or copies of `value`: of plain
+  /// types, in one fill.
   void Resize(size_t size) {
     Truncate(size);
     Reserve(size);
-    while (size_ < size) EmplaceBack();
+    if (size > size_) std::uninitialized_value_construct(items_ + size_, items_ + size);
+    size_ = static_cast<uint32_t>(size);
   }
   void Resize(size_t size, T value) {
     Truncate(size);
     Reserve(size);
-    while (size_ < size) EmplaceBack(value);
+    if (size > size_) std::uninitialized_fill(items_ + size_, items_ + size, value);
+    size_ = static_cast<uint32_t>(size);
   }
 
   T PopBack() {
@@ -171,7 +176,11 @@ class Array {
 
   /// Destroys the elements from `size` up, last first, and keeps the storage.
   void Truncate(size_t size) {
-    while (size_ > size) items_[--size_].~T();
+    if constexpr (std::is_trivially_destructible_v<T>) {
+      if (size_ > size) size_ = static_cast<uint32_t>(size);
+    } else {
+      while (size_ > size) items_[--size_].~T();
+    }
   }
   void Clear() { Truncate(0); }
   void ClearAndShrink() {
@@ -200,7 +209,11 @@ class Array {
   }
 
   void MoveTo(T* storage, size_t capacity) {
-    for (size_t i = 0, size = size_; i < size; ++i) Relocate(items_[i], storage + i);
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (size_ > 0) std::memcpy(static_cast<void*>(storage), items_, size_t{size_} * sizeof(T));
+    } else {
+      for (size_t i = 0, size = size_; i < size; ++i) Relocate(items_[i], storage + i);
+    }
     if (items_) allocator_->Free(items_);
     items_ = storage;
     capacity_ = static_cast<uint32_t>(capacity);

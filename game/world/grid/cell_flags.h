@@ -47,7 +47,8 @@ constexpr bool IsPlatformCell(VoxelCellFlags flags) {
 }
 
 constexpr bool IsWalkable(VoxelCellFlags flags) {
-  return (flags & (CellFlag::WalkBlocked | CellFlag::RestrictedCrossing)) == 0 && !IsWallCell(flags);
+  // Without a branch, so that loops over many cells make vector code.
+  return ((flags & (CellFlag::WalkBlocked | CellFlag::RestrictedCrossing)) == 0) & !IsWallCell(flags);
 }
 
 /// Whether no hero stands there, and one may.

@@ -1,6 +1,7 @@
 #include "game/world/grid/path_finder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/world/grid/line_stepper.h"
 #include "game/world/grid/voxel.h"
@@ -12,9 +13,23 @@ constexpr uint32_t kPathStep = 128;
 
 constexpr float kStraightCost = 1.0f;
 constexpr float kDiagonalCost = 1.42f;
+/// A step to one of the eight neighbours.
+struct Step {
+  GridCell offset;
+  float cost = kStraightCost;
+  /// For a diagonal, the straight steps beside it, as bits of their indices: it is taken only when both are
+  /// free, so that routes never cut a corner.
+  uint32_t beside = 0;
+};
 /// The order decides between routes of equal cost.
-constexpr GridCell kStraightSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-constexpr GridCell kDiagonalSteps[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr Step kSteps[] = {{{-1, 0}},
+                           {{1, 0}},
+                           {{0, -1}},
+                           {{0, 1}},
+                           {{-1, -1}, kDiagonalCost, 0b0101},
+                           {{1, -1}, kDiagonalCost, 0b0110},
+                           {{-1, 1}, kDiagonalCost, 0b1001},
+                           {{1, 1}, kDiagonalCost, 0b1010}};
 
 struct Span {
   int first = 0;
@@ -27,6 +42,18 @@ Span ClipSpan(int centre, int length, int limit) {
     return static_cast<int>(std::clamp<int64_t>(value, 0, limit));
   };
   return {clipped(first), clipped(first + length) - clipped(first)};
+}
+
+/// In runs of a fixed length, which the compiler turns into vector code.
+void MarkUnwalkable(const VoxelCellFlags* fixed, const VoxelCellFlags* moving, VoxelCellFlags heeded,
+                    bool* blocked, int count) {
+  constexpr int kRun = 16;
+  const auto mark = [&](int i) { blocked[i] = !IsWalkable((fixed[i] | moving[i]) & heeded); };
+  int first = 0;
+  for (; first + kRun <= count; first += kRun) {
+    for (int i = 0; i < kRun; ++i) mark(first + i);
+  }
+  for (; first < count; ++first) mark(first);
 }
 
 }  // namespace
@@ -136,12 +163,14 @@ bool CPathFinder::ClipWindowToGrid(const CVoxel& grid, const PathRequest& reques
 
 void CPathFinder::MarkBlockedCells(const CVoxel& grid, bool ignoreRestricted) {
   const auto heeded = static_cast<VoxelCellFlags>(ignoreRestricted ? ~CellFlag::RestrictedCrossing : ~0);
-  route_.blocked_.Resize(static_cast<size_t>(route_.width_ * route_.height_), true);
+  const int width = route_.width_;
+  route_.blocked_.Resize(static_cast<size_t>(width * route_.height_), true);
+  // The window lies inside the grid.
   for (int z = 1; z < route_.height_ - 1; ++z) {
-    for (int x = 1; x < route_.width_ - 1; ++x) {
-      const VoxelCellFlags flags = grid.GetCellFlags(route_.origin_ + GridCell{x, z});
-      route_.blocked_[route_.IndexOf({x, z})] = !IsWalkable(flags & heeded);
-    }
+    const int row = route_.origin_.z + z;
+    const VoxelCellFlags* fixed = grid.Row(GridLayer::Static, row).data() + route_.origin_.x;
+    const VoxelCellFlags* moving = grid.Row(GridLayer::Dynamic, row).data() + route_.origin_.x;
+    MarkUnwalkable(fixed + 1, moving + 1, heeded, route_.blocked_.Data() + z * width + 1, width - 2);
   }
 }
 
@@ -152,10 +181,11 @@ bool CPathFinder::TryStraightLine() {
 }
 
 bool CPathFinder::RunAStar() {
-  nodes_.Clear();
-  nodes_.Resize(route_.blocked_.Size());
-  nodes_[route_.IndexOf(start_)].state = PathNodeState::Start;
-  nodes_[route_.IndexOf(goal_)].state = PathNodeState::Goal;
+  BeginSearchOfNodes();
+  for (size_t i = 0; i < std::size(kSteps); ++i)
+    stepOffsets_[i] = kSteps[i].offset.x + kSteps[i].offset.z * route_.width_;
+  PlaceNode(route_.IndexOf(start_), PathNodeState::Start);
+  PlaceNode(route_.IndexOf(goal_), PathNodeState::Goal);
   open_.Clear();
   open_.Append(route_.IndexOf(start_), 0);
   while (!open_.Empty()) {
@@ -167,6 +197,18 @@ bool CPathFinder::RunAStar() {
   return false;
 }
 
+void CPathFinder::BeginSearchOfNodes() {
+  if (nodes_.Size() < route_.blocked_.Size()) nodes_.Resize(route_.blocked_.Size());
+  if (++search_ == 0) {
+    for (PathNode& node : nodes_) node.search = 0;
+    search_ = 1;
+  }
+}
+
+void CPathFinder::PlaceNode(int index, PathNodeState state) {
+  nodes_[index] = {.search = search_, .state = state};
+}
+
 int CPathFinder::TakeCheapestOpenNode() {
   const size_t slot = open_.CheapestSlot();
   nodes_[open_.LastNode()].openSlot = static_cast<uint32_t>(slot);
@@ -175,28 +217,34 @@ int CPathFinder::TakeCheapestOpenNode() {
   return index;
 }
 
-bool CPathFinder::Expand(int index) {
-  const GridCell cell = route_.CellOf(index);
-  const float cost = nodes_[index].g;
-  const auto isFree = [&](GridCell step) { return !route_.IsBlocked(cell + step); };
-  for (const GridCell step : kStraightSteps) {
-    if (isFree(step) && Relax(cell + step, index, cost + kStraightCost)) return true;
+/// Bits of the indices in kSteps.
+inline uint32_t CPathFinder::UsableSteps(int index, GridCell cell) const {
+  // Only the start may lie on the window's outer ring, beyond which there are no nodes.
+  const bool inner = cell.x > 0 && cell.z > 0 && cell.x < route_.width_ - 1 && cell.z < route_.height_ - 1;
+  uint32_t free = 0;
+  if (inner) {
+    const bool* blocked = route_.blocked_.Data() + index;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < std::size(kSteps); ++i) free |= uint32_t{!blocked[stepOffsets_[i]]} << i;
+  } else {
+    for (size_t i = 0; i < std::size(kSteps); ++i)
+      free |= uint32_t{!route_.IsBlocked(cell + kSteps[i].offset)} << i;
   }
-  for (const GridCell step : kDiagonalSteps) {
-    const bool usable = isFree(step) && isFree({step.x, 0}) && isFree({0, step.z});
-    if (usable && Relax(cell + step, index, cost + kDiagonalCost)) return true;
+  uint32_t usable = 0;
+#pragma GCC unroll 8
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    if ((free & kSteps[i].beside) == kSteps[i].beside) usable |= free & 1u << i;
   }
-  return false;
+  return usable;
 }
 
 /// Offers the cell a way in at that cost. True when it is the goal.
-bool CPathFinder::Relax(GridCell cell, int parent, float cost) {
-  const int index = route_.IndexOf(cell);
+inline bool CPathFinder::Relax(GridCell cell, int index, int parent, float cost) {
   PathNode& node = nodes_[index];
-  if (node.state == PathNodeState::Unvisited) {
+  if (node.search != search_) {
     const float estimate = Tresk::SqrtF(static_cast<float>(CellDistanceSquared(cell, goal_)));
     const size_t slot = open_.Append(index, cost + estimate);
-    node = {PathNodeState::Open, parent, cost, estimate, static_cast<uint32_t>(slot)};
+    node = {search_, PathNodeState::Open, parent, cost, estimate, static_cast<uint32_t>(slot)};
   } else if (node.state == PathNodeState::Open && node.g > cost) {
     node.parent = parent;
     node.g = cost;
@@ -204,6 +252,19 @@ bool CPathFinder::Relax(GridCell cell, int parent, float cost) {
   } else if (node.state == PathNodeState::Goal) {
     node.parent = parent;
     return true;
+  }
+  return false;
+}
+
+bool CPathFinder::Expand(int index) {
+  const GridCell cell = route_.CellOf(index);
+  const float cost = nodes_[index].g;
+  const uint32_t usable = UsableSteps(index, cell);
+#pragma GCC unroll 8
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    if ((usable >> i & 1) != 0 &&
+        Relax(cell + kSteps[i].offset, index + stepOffsets_[i], index, cost + kSteps[i].cost))
+      return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/containers/array.h"
@@ -82,7 +83,11 @@ class CPathFinder {
  private:
   enum class PathNodeState : uint8_t { Unvisited, Open, Closed, Start, Goal };
 
+  /// A node that the present search has not touched is Unvisited, whatever it holds, so that a search need
+  /// not clear the nodes of the last.
   struct PathNode {
+    /// The search that last touched the node.
+    uint32_t search = 0;
     PathNodeState state = PathNodeState::Unvisited;
     int parent = 0;
     float g = 0;  ///< The cost from the start.
@@ -95,9 +100,12 @@ class CPathFinder {
   void MarkBlockedCells(const CVoxel& grid, bool ignoreRestricted);
   bool TryStraightLine();
   bool RunAStar();
+  void BeginSearchOfNodes();
+  void PlaceNode(int index, PathNodeState state);
   int TakeCheapestOpenNode();
   bool Expand(int index);
-  bool Relax(GridCell cell, int parent, float cost);
+  uint32_t UsableSteps(int index, GridCell cell) const;
+  bool Relax(GridCell cell, int index, int parent, float cost);
   void BuildPath();
 
   LifeState state_ = LifeState::None;
@@ -108,5 +116,9 @@ class CPathFinder {
   GridCell goal_;
   /// On the system heap: a window over most of a large level outgrows a chunk of the pool.
   Tresk::Array<PathNode> nodes_;
+  /// Counts the searches that have used the nodes, from 1.
+  uint32_t search_ = 0;
+  /// Between the indices of a node and of its neighbours, in the order of the steps.
+  std::array<int, 8> stepOffsets_{};
   OpenList open_;
 };

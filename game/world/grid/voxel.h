@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/containers/array.h"
 #include "game/framework/app/game_pool.h"
@@ -41,6 +42,11 @@ class CVoxel {
   }
   VoxelCellFlags GetCellFlags(int x, int z) const { return GetCellFlags({x, z}); }
   bool IsWalkable(GridCell cell) const { return ::IsWalkable(GetCellFlags(cell)); }
+  /// One layer's flags along a row, from column 0. The row must lie in the grid.
+  std::span<const VoxelCellFlags> Row(GridLayer layer, int z) const {
+    const Tresk::Array<VoxelCellFlags>& cells = layer == GridLayer::Static ? static_ : dynamic_;
+    return {cells.Data() + Index({0, z}), static_cast<size_t>(width_)};
+  }
   /// Whether a standing guard or a placed statue occupies any cell of the rectangle.
   bool TestRectBits(GridCell lower, GridCell upper) const;
   /// How solid the static layer is over a rectangle: 0 open, 0.5 blocked, 1 blocking sight.

@@ -34,6 +34,25 @@ TEST(Array, GrowsByItsStepAndResizesToFit) {
   EXPECT_EQ(array.IndexOf(7), kNoIndex);
 }
 
+TEST(Array, ResizeMakesOnlyTheNewElementsAndMakesEachOne) {
+  Array<int> numbers;
+  numbers.Resize(3, 7);
+  numbers.Truncate(1);
+  numbers.Resize(3);
+  EXPECT_THAT(numbers, ElementsAre(7, 0, 0)) << "the room still held sevens";
+  numbers.Resize(5, 4);
+  EXPECT_THAT(numbers, ElementsAre(7, 0, 0, 4, 4));
+
+  const auto shared = std::make_shared<int>();
+  Array<std::shared_ptr<int>> owners;
+  owners.Resize(2, shared);
+  owners.Resize(4);
+  EXPECT_THAT(owners, ElementsAre(shared, shared, nullptr, nullptr));
+  EXPECT_EQ(shared.use_count(), 3);
+  owners.Resize(1);
+  EXPECT_EQ(shared.use_count(), 2);
+}
+
 TEST(Array, ConstructsAndDestroysItsElementsEvenWhenGivenItsOwn) {
   const auto shared = std::make_shared<int>();
   {

@@ -6,7 +6,10 @@
 #include <queue>
 #include <random>
 
+#include "game/framework/flow/campaign_sequence.h"
+#include "game/world/level/game_world.h"
 #include "tests/game/world/level/drawn_grid.h"
+#include "tests/support/test_game.h"
 
 namespace Testing {
 namespace {
@@ -168,6 +171,121 @@ TEST(PathFinder, ACopiedRouteStillSkipsToThePointsInSight) {
   EXPECT_TRUE(route.SmoothPath(5, reached));
   EXPECT_EQ(reached, 8);
   EXPECT_FALSE(route.SmoothPath(8, reached));
+}
+
+/// FNV-1a over whole numbers, so that any changed cell or order shows.
+class Digest {
+ public:
+  void Add(int64_t value) {
+    for (int byte = 0; byte < 8; ++byte, value >>= 8) hash_ = (hash_ ^ (value & 0xFF)) * 0x100000001B3;
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xCBF29CE484222325;
+};
+
+/// Every point of the route, and the points that a hero walking it skips to.
+void AddRoute(Digest& digest, const CRoute& route) {
+  digest.Add(route.Size());
+  for (int i = 0; i < route.Size(); ++i) {
+    digest.Add(route.Point(i).x);
+    digest.Add(route.Point(i).z);
+  }
+  for (int index = 0; route.SmoothPath(index, index);) digest.Add(index);
+}
+
+// The digests of routes were taken from a path finder whose routes are the cheapest, as the first test
+// checks, and of equal ones those that the order of its open list and of the neighbours gives. When the level
+// itself changes, both of its digests must be taken again from a path finder known to be right.
+TEST(PathFinder, FindsTheSameRoutesCellForCellOnTheBusiestLevel) {
+  constexpr uint64_t kGridDigest = 0xF2BF05CDC1B3FD42;
+  constexpr uint64_t kRouteDigest = 0xDB42A6C7F5468BD8;
+  constexpr int kLevel = 20 - 1;
+  TestGame game;
+  game.StartLevel(kLevel / kLevelsPerWorld, kLevel % kLevelsPerWorld);
+  const CVoxel& grid = Game::World().Grid();
+  Digest cells;
+  for (int z = 0; z < grid.Height(); ++z) {
+    for (int x = 0; x < grid.Width(); ++x) cells.Add(grid.GetCellFlags(x, z));
+  }
+  ASSERT_EQ(cells.Value(), kGridDigest) << "the level has changed";
+
+  std::mt19937 random(20);
+  const auto between = [&](int low, int high) {
+    return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+  };
+  const auto anyCell = [&] { return GridCell{between(0, grid.Width() - 1), between(0, grid.Height() - 1)}; };
+  const auto aroundTheView = [&](PathRequest request) {
+    request.windowCentre = request.start + GridCell{between(-30, 30), between(-20, 20)};
+    request.windowWidth = 100;
+    request.windowHeight = 60;
+    return request;
+  };
+  CPathFinder finder;
+  Digest routes;
+  int straight = 0, searched = 0, widened = 0, partial = 0, none = 0;
+  for (int query = 0; query < 1000; ++query) {
+    // Most heroes stand on a walkable cell, but one may be pushed onto a blocked one. Most goals are walkable
+    // too, and some lie outside the grid.
+    GridCell start = anyCell();
+    while (query % 8 != 0 && !grid.IsWalkable(start)) start = anyCell();
+    const auto nearStart = [&] { return start + GridCell{between(-50, 50), between(-30, 30)}; };
+    GridCell goal = nearStart();
+    for (int tries = 0; query % 4 != 0 && !grid.IsWalkable(goal) && tries < 20; ++tries) goal = nearStart();
+    // As a hero asks: a window just around both ends, then one of 100 by 60 cells around the view.
+    const GridCell sum = start + goal;
+    const PathRequest request{start,
+                              goal,
+                              {sum.x / 2, sum.z / 2},
+                              std::abs(goal.x - start.x) + 4,
+                              std::abs(goal.z - start.z) + 4,
+                              query % 3 == 0};
+    bool found = finder.Search(grid, request);
+    AddRoute(routes, finder.Route());
+    if (found) {
+      ++(finder.Route().Size() == 2 ? straight : searched);
+    } else {
+      found = finder.Search(grid, aroundTheView(request));
+      AddRoute(routes, finder.Route());
+      widened += found;
+    }
+    if (!found) {
+      const bool walked = finder.WalkStraight();
+      AddRoute(routes, finder.Route());
+      ++(walked ? partial : none);
+    }
+    routes.Add(found);
+    // And in the same wide window whatever the first try gave, so that most searches run A*.
+    routes.Add(finder.Search(grid, aroundTheView(request)));
+    AddRoute(routes, finder.Route());
+  }
+  EXPECT_EQ(routes.Value(), kRouteDigest) << std::hex << routes.Value();
+  for (const int count : {straight, searched, widened, partial, none}) EXPECT_GE(count, 10);
+}
+
+// Blocks in a regular lattice leave many routes of equal cost, between which only the order of the open
+// list and of the neighbours decides.
+TEST(PathFinder, BreaksTiesAsBeforeAmongBlocks) {
+  constexpr uint64_t kRouteDigest = 0x59E8ECF570CEDC21;
+  CVoxel grid;
+  grid.Allocate(41, 41);
+  for (int z = 3; z < 41; z += 6) {
+    for (int x = 3; x < 41; x += 6) grid.StampSquare({x, z}, 1, CellFlag::WalkBlocked, GridLayer::Static);
+  }
+  CPathFinder finder;
+  Digest routes;
+  // Starts against each side of a block, and one between blocks.
+  for (const GridCell start :
+       {GridCell{21, 23}, GridCell{23, 21}, GridCell{21, 19}, GridCell{19, 21}, GridCell{24, 24}}) {
+    for (int z = 0; z < 41; ++z) {
+      for (int x = 0; x < 41; ++x) {
+        routes.Add(finder.Search(grid, OverAll(grid, start, {x, z})));
+        AddRoute(routes, finder.Route());
+      }
+    }
+  }
+  EXPECT_EQ(routes.Value(), kRouteDigest) << std::hex << routes.Value();
 }
 
 }  // namespace
