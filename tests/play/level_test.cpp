@@ -108,7 +108,9 @@ TEST(SampleLevel13, ItsSunstoneGlowsOnlyWhereAClickWakesIt) {
     game.Click(TestLevel::ScreenPoint(sun.GetPosition() + Tresk::Vector3{0, 0.4f, 0}));
     const bool refused = game.RunUntil([&] { return manager.IsShowingMessage(); }, 1);
     EXPECT_NE(refused, glows) << distance << " units away";
-    if (refused) EXPECT_EQ(manager.MessageId(), Hint::kSunTriggerAsleep);
+    if (refused) {
+      EXPECT_EQ(manager.MessageId(), Hint::kSunTriggerAsleep);
+    }
     while (manager.IsShowingMessage()) game.Click({0.5f, 0.8f});
   }
   EXPECT_TRUE(game.RunUntil([&] { return sun.IsActivated(); }, 10)) << "Averan woke it with her medal";
