@@ -61,6 +61,8 @@ TEST(Engine, ReportsWhatIsLeftInAPool) {
         Pools::scene.Allocate(1);
       },
       "SceneGlobals");
+  // A pool remembers what it held until it is made again, and later tests in this process look.
+  const TestEngine clean;
 }
 
 TEST(SystemInfo, GoesByThePrimaryLanguage) {
