@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "engine/animation/animation_globals.h"
 #include "engine/audio/audio_globals.h"
@@ -32,6 +33,8 @@ struct Module {
   PoolSizes EngineParams::*poolSizes = nullptr;
   bool (*init)(Params) = nullptr;
   void (*shutdown)() = nullptr;
+  /// Whether a failed `init` has shown a "Fatal Error" of its own that says what is wrong.
+  bool explainsFailure = false;
 };
 
 constexpr Module kCommon{
@@ -55,6 +58,7 @@ constexpr Module kGraphics{
     .poolSizes = &EngineParams::graphicPool,
     .init = [](Params) { return GraphicGlobals::Init(); },
     .shutdown = GraphicGlobals::Shutdown,
+    .explainsFailure = true,
 };
 
 constexpr Module kFiles{
@@ -101,6 +105,7 @@ constexpr Module kSystemResources{
     .name = "system resources",
     .init = [](Params params) { return GraphicGlobals::device->LoadSystemResources(params.systemPackage); },
     .shutdown = [] { GraphicGlobals::device->UnloadSystemResources(); },
+    .explainsFailure = true,
 };
 
 constexpr Module kAnimation{
@@ -163,6 +168,17 @@ void Stop(const Module& module) {
   if (module.pool) module.pool->Destroy();
 }
 
+/// A program stops when its engine does not start, so the player is told why.
+void ReportFailure(const Module& module) {
+  const std::string message =
+      "The engine could not start: its " + std::string(module.name) + " module failed.";
+  if (module.explainsFailure) {
+    Host::Log("%s", message.c_str());
+  } else {
+    Host::ShowMessageBox("Fatal Error", message.c_str());
+  }
+}
+
 bool HasStarted(const Module* module) {
   return std::count(kStartOrder, kStartOrder + startedCount, module) > 0;
 }
@@ -179,7 +195,7 @@ bool EngineInit(const EngineParams& params) {
   for (const Module* module : kStartOrder) {
     ++startedCount;
     if (Start(*module)) continue;
-    Host::Log("The engine could not start: its %s module failed.", module->name);
+    ReportFailure(*module);
     EngineShutdown();
     return false;
   }

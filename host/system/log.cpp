@@ -1,6 +1,7 @@
 #include "host/system/log.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <array>
 #include <cstdarg>
@@ -52,7 +53,14 @@ LogSink* SetLogSink(LogSink* sink) {
 
 void ShowMessageBox(const char* caption, const char* text) {
   Log("%s: %s", caption, text);
-  if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+  if (!HasDisplay()) return;
+  // The window system's handler only notes a termination request for the main loop, which does not run while
+  // the box waits, so until it is dismissed the request ends the program.
+  struct sigaction terminate = {}, previous = {};
+  terminate.sa_handler = SIG_DFL;
+  sigaction(SIGTERM, &terminate, &previous);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+  sigaction(SIGTERM, &previous, nullptr);
 }
 
 void FatalError(const char* format, ...) {

@@ -21,7 +21,7 @@ int64_t ToSamples(double seconds) { return static_cast<int64_t>(seconds * kSampl
 
 void Soundtrack::Open(const std::string& path) {
   resampler_.reset(swr_alloc());
-  exhausted_ = !resampler_ || !decoder_.Open(path, AVMEDIA_TYPE_AUDIO);
+  exhausted_ = !resampler_ || decoder_.Open(path, AVMEDIA_TYPE_AUDIO) != StreamProblem::None;
 }
 
 void Soundtrack::OpenDevice() {

@@ -4,24 +4,27 @@
 
 namespace Host {
 
-bool StreamDecoder::Open(const std::string& path, AVMediaType type) {
+StreamProblem StreamDecoder::Open(const std::string& path, AVMediaType type) {
+  using enum StreamProblem;
   av_log_set_level(AV_LOG_FATAL);
 
   // Protocol and format are fixed, so that neither a name nor a file's contents can have others opened.
   AVFormatContext* file = nullptr;
   if (avformat_open_input(&file, ("file:" + path).c_str(), av_find_input_format("asf"), nullptr) < 0)
-    return false;
+    return NotAsf;
   file_.reset(file);
 
   const AVCodec* decoder = nullptr;
   const int index = av_find_best_stream(file, type, -1, -1, &decoder, 0);
-  if (index < 0) return false;
+  if (index == AVERROR_DECODER_NOT_FOUND) return CodecRefused;
+  if (index < 0) return NoStream;
   stream_ = file->streams[index];
 
   codec_.reset(avcodec_alloc_context3(decoder));
-  if (!codec_ || !packet_ || avcodec_parameters_to_context(codec_.get(), stream_->codecpar) < 0) return false;
+  if (!codec_ || !packet_ || avcodec_parameters_to_context(codec_.get(), stream_->codecpar) < 0)
+    return CodecRefused;
   codec_->max_pixels = int64_t{kLargestPictureSide} * kLargestPictureSide;
-  return avcodec_open2(codec_.get(), decoder, nullptr) >= 0;
+  return avcodec_open2(codec_.get(), decoder, nullptr) >= 0 ? None : CodecRefused;
 }
 
 AvPtr<AVFrame> StreamDecoder::Next() {

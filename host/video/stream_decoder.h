@@ -6,14 +6,17 @@
 
 namespace Host {
 
+/// What keeps a file's stream from being decoded.
+enum class StreamProblem { None, NotAsf, NoStream, CodecRefused };
+
 /// Reads one stream of a file, frame by frame. Each stream has its own, so none has to hold packets back for
 /// another.
 class StreamDecoder {
  public:
   static constexpr int kLargestPictureSide = 8192;
 
-  /// False when the file has no such stream that can be decoded.
-  bool Open(const std::string& path, AVMediaType type);
+  /// None when the file has such a stream and its decoder has accepted it.
+  StreamProblem Open(const std::string& path, AVMediaType type);
 
   /// Null at the end of the stream and from the first error on.
   AvPtr<AVFrame> Next();

@@ -6,6 +6,7 @@
 #include "host/system/backend.h"
 #include "host/system/counter.h"
 #include "host/system/files.h"
+#include "host/system/log.h"
 #include "host/video/soundtrack.h"
 
 extern "C" {
@@ -22,14 +23,22 @@ constexpr double kLongestLastPicture = 1;
 /// A picture that is due this many seconds after the file's end has a damaged time stamp.
 constexpr double kLargestOverrun = 5;
 
+/// For the log, indexed by StreamProblem.
+constexpr const char* kStreamProblems[] = {"", "it is not an ASF file", "it has no video stream",
+                                           "its video codec is refused"};
+
 class WindowsMediaVideo final : public Video {
  public:
-  bool Open(const std::string& path) {
-    if (!pictures_.Open(path, AVMEDIA_TYPE_VIDEO)) return false;
+  /// Null when it opens, and otherwise what is wrong with the file.
+  const char* Open(const std::string& path) {
+    if (const StreamProblem problem = pictures_.Open(path, AVMEDIA_TYPE_VIDEO);
+        problem != StreamProblem::None)
+      return kStreamProblems[static_cast<int>(problem)];
     DecodeUpcoming();
-    if (!upcoming_ || !AllocateFrame({upcoming_->width, upcoming_->height})) return false;
+    if (!upcoming_ || !AllocateFrame({upcoming_->width, upcoming_->height}))
+      return "its first picture cannot be decoded";
     soundtrack_.Open(path);
-    return true;
+    return nullptr;
   }
 
   Size FrameSize() const override { return {converted_->width, converted_->height}; }
@@ -129,8 +138,11 @@ class WindowsMediaVideo final : public Video {
 std::unique_ptr<Video> Video::Open(std::string_view name) {
   const auto path = ResolvePath(name);
   auto video = std::make_unique<WindowsMediaVideo>();
-  if (!path || !video->Open(*path)) return nullptr;
-  return video;
+  const char* problem = path ? video->Open(*path) : "it was not found";
+  if (!problem) return video;
+  // The player is not told: the game goes on as if the video had ended.
+  Log("Video \"%.*s\": %s", static_cast<int>(name.size()), name.data(), problem);
+  return nullptr;
 }
 
 }  // namespace Host

@@ -13,7 +13,8 @@ namespace Host {
 /// and by the fixed step when headless. Main thread only.
 class Video {
  public:
-  /// Null when the name resolves to no file, or the file holds no pictures that can be decoded.
+  /// Null, with the name and the reason in the log, when the name resolves to no file, or the file holds no
+  /// pictures that can be decoded.
   static std::unique_ptr<Video> Open(std::string_view name);
 
   virtual ~Video() = default;

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "authoring/byte_writer.h"
 #include "tests/support/paths.h"
 #include "tests/support/virtual_display.h"
@@ -42,6 +44,9 @@ int GameProcess::Wait(int limitSeconds) {
   return -1;
 }
 
-std::string GameProcess::Log() const { return Authoring::LoadTextFile(logPath_); }
+std::string GameProcess::Log() const {
+  // The shell makes the file only once it has started.
+  return std::filesystem::exists(logPath_) ? Authoring::LoadTextFile(logPath_) : std::string();
+}
 
 }  // namespace Testing

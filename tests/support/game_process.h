@@ -20,7 +20,9 @@ class GameProcess {
   void AskToQuit() const;
   /// Its exit status; -1 when it crashed or is still running after that long.
   int Wait(int limitSeconds = 120);
-  /// What it has written to stderr.
+  /// Whether Wait() has seen it end, by itself or by a signal.
+  bool HasEnded() const { return process_ <= 0; }
+  /// What it has written to stderr so far.
   std::string Log() const;
 
  private:

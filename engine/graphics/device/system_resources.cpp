@@ -5,6 +5,7 @@
 #include "engine/graphics/device/d3d9_device.h"
 #include "engine/graphics/material/shader_binding.h"
 #include "engine/resource/resource_manager.h"
+#include "host/system/files.h"
 #include "host/system/log.h"
 
 namespace Tresk {
@@ -24,13 +25,22 @@ constexpr VertexElement kScreenText[] = {MakeVertexElement(0, Float2, VertexUsag
                                          MakeVertexElement(16, UByte4, VertexUsage::TexCoord, 1),
                                          kVertexElementsEnd};
 
+void ShowStartUpFailure(std::string_view packageName, const std::string& problem) {
+  const std::string message = "\"" + std::string(packageName) + "\" " + problem;
+  Host::ShowMessageBox("Fatal Error", message.c_str());
+}
+
 }  // namespace
 
 bool D3D9Device::LoadSystemResources(std::string_view packageName) {
   if (packageName.empty()) return true;
   ResourceManager& resources = ResourceManager::Instance();
   systemPackage = resources.LoadPackageSync(packageName);
-  if (systemPackage == kNoPackage) return false;
+  if (systemPackage == kNoPackage) {
+    const bool found = Host::ResolvePath(packageName).has_value();
+    ShowStartUpFailure(packageName, found ? "is damaged or unreadable." : "was not found.");
+    return false;
+  }
 
   debugFont = resources.FindDebugFont(systemPackage);
   debugDrawShader = resources.FindResource(systemPackage, "shader/system_debugdraw");
@@ -38,9 +48,7 @@ bool D3D9Device::LoadSystemResources(std::string_view packageName) {
   spriteShader = resources.FindResource(systemPackage, kSpriteShaderName);
   texturedMeshShader = resources.FindResource(systemPackage, "shader/system_textured_mesh");
   if (!SpriteEffect()) {
-    const std::string message =
-        "\"" + std::string(packageName) + "\" has no usable \"" + kSpriteShaderName + "\".";
-    Host::ShowMessageBox("Fatal Error", message.c_str());
+    ShowStartUpFailure(packageName, "has no usable \"" + std::string(kSpriteShaderName) + "\".");
     return false;
   }
 

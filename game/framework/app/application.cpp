@@ -92,10 +92,9 @@ int AppRun() {
   if (!Host::ResolvePath(kSystemPackagePath)) FatalFileError(kSystemPackagePath, "the game's data");
 
   Application application;
-  if (!application.EngineStartup(GameEngineParams()) || !application.GameStartup()) {
-    Host::Log("The game could not start.");
-    return EXIT_FAILURE;
-  }
+  // The engine has shown why it did not start.
+  if (!application.EngineStartup(GameEngineParams())) return EXIT_FAILURE;
+  if (!application.GameStartup()) Host::FatalError("The game's managers could not start.");
   application.PlayIntroVideos();
   application.MainLoop();
   return EXIT_SUCCESS;

@@ -43,7 +43,14 @@ TEST(Engine, AFailedStartLeavesNothingRunning) {
     for (const ModulePool* pool : Pools::kAll)
       EXPECT_FALSE(pool->Exists() || pool->LeakedBytes()) << pool->Name();
   }
-  EXPECT_TRUE(log.Contains("audio module"));
+  // Each failure is shown once, with what is wrong: by the module where it knows, and otherwise by the
+  // engine.
+  for (const char* shown : {"Fatal Error: The engine could not start: its files module failed.\n",
+                            "Fatal Error: The engine could not start: its audio module failed.\n",
+                            "Fatal Error: \"missing.rcb\" was not found.\n"}) {
+    EXPECT_TRUE(log.Contains(shown)) << shown;
+  }
+  EXPECT_FALSE(log.Contains("Fatal Error: The engine could not start: its system resources")) << log.Text();
   EXPECT_TRUE(engine.Start());
 }
 
@@ -54,6 +61,8 @@ TEST(Engine, ReportsWhatIsLeftInAPool) {
         Pools::scene.Allocate(1);
       },
       "SceneGlobals");
+  // A pool remembers what it held until it is made again, and later tests in this process look.
+  const TestEngine clean;
 }
 
 TEST(SystemInfo, GoesByThePrimaryLanguage) {

@@ -1,7 +1,9 @@
 // Runs the program itself, off screen, on a copy of the data folder that is made of links.
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "authoring/tunables_writer.h"
@@ -12,12 +14,28 @@
 #include "tests/support/game_process.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+
+constexpr size_t kPackageHeaderSize = 72;
+constexpr size_t kStoredTableSizeOffset = 8;
+
+/// Lengths at which a package is cut: before, inside and after its header, inside its table, and later.
+std::vector<size_t> CutLengths(const Authoring::Bytes& package) {
+  size_t tableSize = 0;
+  for (size_t i = 0; i < 4; ++i) tableSize |= size_t{package[kStoredTableSizeOffset + i]} << 8 * i;
+  return {0,
+          5,
+          kPackageHeaderSize / 2,
+          kPackageHeaderSize + tableSize / 2,
+          package.size() / 2,
+          package.size() - 1};
+}
 
 class Program : public testing::Test {
  protected:
@@ -49,6 +67,13 @@ class Program : public testing::Test {
     return process.Log();
   }
 
+  /// Cuts the system package short; its copy here is a link to the generated one.
+  void CutSystemPackage(size_t length) {
+    Authoring::Bytes bytes = Authoring::LoadFile(Testing::BuildPath("data/system.rcb"));
+    bytes.resize(length);
+    Replace("system.rcb", bytes);
+  }
+
   Testing::TempFolder data;
   Testing::TempFolder home;
 };
@@ -64,6 +89,37 @@ TEST_F(Program, EndsWithSuccessWhenAskedToQuit) {
 
 TEST_F(Program, NamesTheFileAndTheFolderWhenThereIsNoData) {
   EXPECT_THAT(Complaint(home.Path()), AllOf(HasSubstr("system.rcb"), HasSubstr(home.Path())));
+}
+
+TEST_F(Program, NamesASystemPackageCutAtAnyLength) {
+  for (const size_t length : CutLengths(Authoring::LoadFile(Testing::BuildPath("data/system.rcb")))) {
+    CutSystemPackage(length);
+    EXPECT_THAT(Complaint(data.Path()), HasSubstr("Fatal Error: \"system.rcb\" is damaged")) << length;
+  }
+}
+
+TEST_F(Program, EndsOnATerminationRequestWhileItShowsAFatalError) {
+  const Testing::VirtualDisplay display({640, 360});
+  CutSystemPackage(kPackageHeaderSize);
+  Testing::GameProcess process(data.Path(), home);
+  const auto boxIsUp = [&] {
+    const Testing::Picture screen = display.Screen();
+    const Tresk::Color corner = screen.At(0, 0);
+    for (int y = 0; y < screen.Height(); y += 4) {
+      for (int x = 0; x < screen.Width(); x += 4) {
+        if (!screen.Shows(x, y, corner)) return true;
+      }
+    }
+    return false;
+  };
+  for (int i = 0; i < 600 && !(process.Log().find("Fatal Error") != std::string::npos && boxIsUp()); ++i)
+    usleep(100'000);
+  ASSERT_THAT(process.Log(), HasSubstr("Fatal Error: \"system.rcb\""));
+  display.Screen().Keep("fatal_error");
+
+  process.AskToQuit();
+  EXPECT_EQ(process.Wait(10), -1) << process.Log();
+  EXPECT_TRUE(process.HasEnded());
 }
 
 TEST_F(Program, NamesAMissingPackage) {

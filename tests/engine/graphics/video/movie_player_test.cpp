@@ -1,5 +1,6 @@
 #include "engine/graphics/video/movie_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,7 @@
 #include "host/system/threads.h"
 #include "host/video/video.h"
 #include "tests/engine/graphics/device/device_fixture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/render_stage.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/test_input.h"
@@ -42,6 +44,24 @@ Authoring::VideoSource Counter(int frames) {
           .quantizer = 2,
           .drawFrame = [](int frame, std::span<uint8_t> rgba) { std::ranges::fill(rgba, frame * 8 + 2); }};
 }
+
+/// The file with every `from` replaced by `to`, which is as long.
+Authoring::Bytes Replaced(Authoring::Bytes file, std::span<const uint8_t> from, std::span<const uint8_t> to) {
+  for (auto at = file.begin();
+       (at = std::ranges::search(at, file.end(), from.begin(), from.end()).begin()) != file.end();) {
+    at = std::ranges::copy(to, at).out;
+  }
+  return file;
+}
+
+/// How a file marks a stream as pictures, and as commands; the format stores both little-endian.
+constexpr uint8_t kVideoMedia[] = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11,
+                                   0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
+constexpr uint8_t kCommandMedia[] = {0xC0, 0xCF, 0xDA, 0x59, 0xE6, 0x59, 0xD0, 0x11,
+                                     0xA3, 0xAC, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6};
+/// The picture codec's four-character code, and one that no decoder knows.
+constexpr uint8_t kPictureCodec[] = {'W', 'M', 'V', '2'};
+constexpr uint8_t kUnknownCodec[] = {'Q', 'Q', 'Q', 'Q'};
 
 float Tone(double seconds) {
   return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * seconds));
@@ -158,6 +178,29 @@ TEST_F(Movie, AMissingOrDamagedFileEndsAtOnceOrEarly) {
     damaged[at] ^= 0xD3;
     Start(damaged);
     ASSERT_LT(SecondsToTheEnd(), 60) << at;
+  }
+}
+
+TEST_F(Movie, LogsTheNameAndWhyAFileDoesNotOpen) {
+  const LogCapture log;
+  MoviePlayer::Open("Video/Absent.wmv");
+  EXPECT_TRUE(log.Contains("Video \"Video/Absent.wmv\": it was not found")) << log.Text();
+
+  Authoring::VideoSource source = Counter(5);
+  source.sound = Tone;
+  const Authoring::Bytes file = Authoring::EncodeVideo(source);
+  const Authoring::Bytes text = {'n', 'o', ' ', 'v', 'i', 'd', 'e', 'o'};
+  const std::pair<Authoring::Bytes, const char*> cases[] = {
+      {text, "it is not an ASF file"},
+      {Replaced(file, kVideoMedia, kCommandMedia), "it has no video stream"},
+      {Replaced(file, kPictureCodec, kUnknownCodec), "its video codec is refused"},
+  };
+  for (const auto& [bytes, problem] : cases) {
+    ASSERT_NE(bytes, file) << problem;
+    engine_.Data().Write("Video/Intro.wmv", bytes);
+    MoviePlayer::Open(".\\video\\INTRO.wmv");
+    EXPECT_FALSE(MoviePlayer::opened) << problem;
+    EXPECT_TRUE(log.Contains(std::string("Video \".\\video\\INTRO.wmv\": ") + problem)) << log.Text();
   }
 }
 
