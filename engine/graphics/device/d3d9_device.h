@@ -27,7 +27,8 @@ class D3D9Device {
   /// Null when the save folder has no "Game.cfg".
   static std::optional<DisplayConfig> ReadDisplayConfig(std::string_view saveFolder);
 
-  /// An empty name loads nothing. Fails when the package, or its sprite shader, is not to be had.
+  /// An empty name loads nothing. Fails when the package, or its sprite shader, is not to be had, and then
+  /// shows a "Fatal Error" that names the package and says what is wrong with it.
   bool LoadSystemResources(std::string_view packageName);
   void UnloadSystemResources();
   /// What screen quads are drawn with; null without a system package.
