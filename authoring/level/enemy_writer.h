@@ -4,7 +4,7 @@
 
 #include "authoring/level/mechanism_writer.h"
 #include "game/actors/enemies/enemy_format.h"
-#include "game/actors/enemies/enemy_kind.h"
+#include "game/base/enemy_kind.h"
 
 namespace Authoring {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "authoring/tunables_writer.h"
+#include "game/base/play_mode.h"
 #include "game/framework/app/application.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/flow/profile.h"
 #include "game/framework/game.h"
-#include "game/framework/play/play_mode.h"
 #include "host/window/window.h"
 #include "tests/support/picture.h"
 #include "tests/support/temp_folder.h"

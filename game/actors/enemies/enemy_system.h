@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/characters/character_system.h"
-#include "game/actors/enemies/enemy_kind.h"
+#include "game/base/enemy_kind.h"
 
 /// The assets of one kind and size of guard.
 struct EnemyModel {

@@ -2,7 +2,7 @@
 
 #include "engine/core/math/color.h"
 #include "game/actors/enemies/enemy_clips.h"
-#include "game/actors/enemies/enemy_kind.h"
+#include "game/base/enemy_kind.h"
 
 struct SightCone {
   float distanceMax = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/play/play_mode.h"
+#include "game/base/play_mode.h"
 #include "game/world/grid/grid_cell.h"
 
 class CPlayer;

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/base/play_mode.h"
 #include "game/framework/flow/campaign_sequence.h"
-#include "game/framework/play/play_mode.h"
 
 /// How the level being played, or played last, has gone. The game manager fills it in.
 struct LevelResult {

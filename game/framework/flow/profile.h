@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/base/input_mode.h"
 #include "game/framework/flow/campaign_sequence.h"
-#include "game/framework/play/input_mode.h"
 
 /// The bits of a level's word in ProfileProgress::objectives. They are only ever added.
 namespace Objective {

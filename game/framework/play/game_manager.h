@@ -4,12 +4,12 @@
 
 #include "engine/core/math/vector.h"
 #include "engine/core/memory/pool_ptr.h"
-#include "game/actors/enemies/enemy_kind.h"
+#include "game/base/enemy_kind.h"
+#include "game/base/play_mode.h"
 #include "game/framework/app/manager_base.h"
 #include "game/framework/data/tunables.h"
 #include "game/framework/play/free_look.h"
 #include "game/framework/play/game_tuning.h"
-#include "game/framework/play/play_mode.h"
 #include "game/framework/play/player_commands.h"
 
 class DefeatScene;

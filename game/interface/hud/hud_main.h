@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/framework/play/input_mode.h"
+#include "game/base/input_mode.h"
 #include "game/interface/hud/widgets/action_hint.h"
 #include "game/interface/hud/widgets/hero_indicators.h"
 #include "game/interface/hud/widgets/hero_switch_widget.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/math/vector.h"
-#include "game/actors/enemies/enemy_kind.h"
+#include "game/base/enemy_kind.h"
 
 namespace Tresk {
 class GameObject;

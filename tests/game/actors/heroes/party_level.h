@@ -3,8 +3,8 @@
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/heroes/player_order.h"
+#include "game/base/input_mode.h"
 #include "game/framework/play/game_manager.h"
-#include "game/framework/play/input_mode.h"
 #include "tests/support/near.h"
 #include "tests/support/test_level.h"
 
