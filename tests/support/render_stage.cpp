@@ -9,6 +9,7 @@
 #include "engine/graphics/graphic_globals.h"
 #include "engine/graphics/visibility/visibility_grid.h"
 #include "engine/scene/scene_globals.h"
+#include "game/framework/view/game_renderer.h"
 #include "host/system/log.h"
 #include "tests/support/paths.h"
 #include "tests/support/virtual_display.h"
@@ -22,25 +23,6 @@ namespace {
 constexpr uint32_t kDrawnLayers = 6;
 
 constexpr Vector2 kHalfView{8, 4.5f};
-
-struct QueuePart {
-  RenderBucket bucket;
-  std::string_view materialTechnique;
-  std::string_view drawTechnique;
-};
-
-constexpr QueuePart kQueueParts[] = {
-    {RenderBucket::Opaque, "OPAQUE", "OPAQUE"},
-    {RenderBucket::Opaque, "OPAQUE_VC", "OPAQUE_VC"},
-    {RenderBucket::CutOut, "OPAQUE_ALPHA", "OPAQUE_ALPHA"},
-    {RenderBucket::CutOut, "OPAQUE_ALPHA_VC", "OPAQUE_ALPHA_VC"},
-    {RenderBucket::AlphaBlended, "ALPHA", "OPAQUE"},
-    {RenderBucket::AlphaBlended, "ALPHA_VC", "OPAQUE_VC"},
-    {RenderBucket::Additive, "ADDITIVE", "OPAQUE"},
-    {RenderBucket::Additive, "ADDITIVE_VC", "OPAQUE_VC"},
-    {RenderBucket::Multiplicative, "MULTIPLICATIVE", "OPAQUE"},
-    {RenderBucket::Multiplicative, "MULTIPLICATIVE_VC", "OPAQUE_VC"},
-};
 
 Camera FlatCamera() {
   Camera camera;
@@ -109,12 +91,8 @@ void RenderStage::OpenPass() {
   pipeline->AddPrepareRenderView();
   pipeline->AddComputeVisibility();
   pipeline->AddClearBuffers(kBackground, true, 1);
-  for (uint32_t layer = 0; layer < kDrawnLayers; ++layer) {
-    for (const QueuePart& part : kQueueParts) {
-      pipeline->AddDrawRenderQueuePart(layer, layer, part.bucket, part.materialTechnique, part.drawTechnique);
-    }
-    pipeline->AddFlushRenderQueues();
-  }
+  // The game's own draws, so that what the tests see is what the game's views draw.
+  for (uint32_t layer = 0; layer < kDrawnLayers; ++layer) AddLayerDraws(*pipeline, layer);
   quads = &pipeline->AddDrawQuadList();
 }
 

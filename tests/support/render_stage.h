@@ -22,7 +22,8 @@ Authoring::ShaderSource SampleShader(std::string_view name);
 
 /// A running engine that draws one scene, for real (off screen) or headless. Add to `package`, Load it, Spawn
 /// its models and draw. The camera stands at (0, 0, 10), looks down -z and sees x from -8 to 8 and y from
-/// -4.5 to 4.5 without perspective; the ambient light is white.
+/// -4.5 to 4.5 without perspective; the ambient light is white. Its six layers are drawn as the game's views
+/// draw theirs.
 class RenderStage {
  public:
   static constexpr Host::Size kSize{320, 180};

@@ -70,12 +70,6 @@ void AddParts(Tresk::RenderPipeline& pipeline, uint32_t layer, std::span<const Q
   }
 }
 
-void AddLayer(Tresk::RenderPipeline& pipeline, uint32_t layer) {
-  AddParts(pipeline, layer, kSolidParts);
-  AddParts(pipeline, layer, kBlendedParts);
-  pipeline.AddFlushRenderQueues();
-}
-
 Tresk::Camera InitialProjection() {
   return Tresk::Camera().Init(0.1f, 500.0f, 30 * Tresk::DegToRad, 16.0f / 9.0f);
 }
@@ -86,6 +80,12 @@ std::array<Tresk::Vector2, 4> Corners(const Tresk::Vector2& min, const Tresk::Ve
 }
 
 }  // namespace
+
+void AddLayerDraws(Tresk::RenderPipeline& pipeline, uint32_t layer) {
+  AddParts(pipeline, layer, kSolidParts);
+  AddParts(pipeline, layer, kBlendedParts);
+  pipeline.AddFlushRenderQueues();
+}
 
 PicturePlacement PlacePicture(float screenAspect, float pictureAspect, PictureFit fit) {
   const bool screenIsWider = screenAspect >= pictureAspect;
@@ -154,13 +154,13 @@ void GameRenderer::AddGameBlock() {
   AddParts(*pipeline_, kGroundLayer, kGroundParts);
   AddParts(*pipeline_, kBaseLayer, kBlendedParts);
   pipeline_->AddFlushRenderQueues();
-  for (const uint32_t layer : kUpperLayers) AddLayer(*pipeline_, layer);
+  for (const uint32_t layer : kUpperLayers) AddLayerDraws(*pipeline_, layer);
   pipeline_->AddFlushDebugPrimitives();
 }
 
 void GameRenderer::AddUnderUiBlock() {
   BeginView(GameView::UnderUi);
-  AddLayer(*pipeline_, kBaseLayer);
+  AddLayerDraws(*pipeline_, kBaseLayer);
   pipeline_->AddFlushDebugPrimitives();
 }
 
@@ -171,7 +171,7 @@ void GameRenderer::AddOverUiBlock() {
       {.depthFunc = Tresk::DepthFunc::LessEqual, .depthWrite = true, .colorWrite = false});
   AddParts(*pipeline_, kBaseLayer, kDepthOnlyParts);
   pipeline_->AddFlushRenderQueues();
-  AddLayer(*pipeline_, kBaseLayer);
+  AddLayerDraws(*pipeline_, kBaseLayer);
   pipeline_->AddFlushDebugPrimitives();
 }
 

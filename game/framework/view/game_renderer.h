@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/matrix.h"
@@ -36,6 +37,10 @@ struct PicturePlacement {
 
 /// Aspects are width / height.
 PicturePlacement PlacePicture(float screenAspect, float pictureAspect, PictureFit fit);
+
+/// Adds to the pass being built the draws of one layer of the view set last: each technique of the solid
+/// buckets, then of the blended ones, then a flush. Every view draws its layers so.
+void AddLayerDraws(Tresk::RenderPipeline& pipeline, uint32_t layer);
 
 /// The game's render pipeline. Its one pass draws, from back to front: a full-screen picture, the level, the
 /// under-UI scene, the UI and the over-UI scene.
