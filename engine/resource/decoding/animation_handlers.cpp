@@ -14,18 +14,11 @@ namespace {
 
 using namespace PackageFormat;
 
+// The skeleton and the skinning palette look up the parent of every bone but the first, and pose the bones in
+// their order. A bone without an earlier parent would be posed from outside the skeleton or from a bone not
+// yet posed, and which shape such a file meant cannot be known: it is refused.
 std::span<const NodeDefinition> DecodeBones(RecordReader& skeleton) {
-  int32_t index = 0;
-  return skeleton.List(kBoneSize, [&index](RecordReader& record) {
-    NodeDefinition bone = DecodeNode(record);
-    if (index == 0) {
-      bone.parentIndex = NodeDefinition::kNoParent;
-    } else {
-      record.Check(bone.parentIndex >= 0 && bone.parentIndex < index, "a bone does not follow its parent");
-    }
-    ++index;
-    return bone;
-  });
+  return DecodeNodeList(skeleton, kBoneSize, BadParent::Refuse, [](RecordReader&, NodeDefinition&) {});
 }
 
 std::span<const float> DecodeKeyTimes(RecordReader& track) {

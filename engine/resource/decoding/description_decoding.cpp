@@ -79,4 +79,13 @@ NodeDefinition DecodeNode(RecordReader& record) {
           .parentIndex = record.I32()};
 }
 
+void SettleParent(const RecordReader& record, NodeDefinition& node, int32_t index, BadParent badParent) {
+  const bool earlier = node.parentIndex >= 0 && node.parentIndex < index;
+  if (index == 0 || (!earlier && badParent == BadParent::NoParent)) {
+    node.parentIndex = NodeDefinition::kNoParent;
+  } else if (!earlier) {
+    record.Check(false, "a bone does not follow its parent");
+  }
+}
+
 }  // namespace Tresk

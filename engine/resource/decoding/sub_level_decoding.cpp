@@ -10,15 +10,12 @@ namespace {
 
 using namespace PackageFormat;
 
+// A sub-level has as many top nodes as it likes, and its instance hangs each of them from the node under
+// which it places the sub-level. A parent that is no earlier node can only make a top node, so the sub-level
+// is kept.
 std::span<const NodeDefinition> DecodeNodes(RecordReader& subLevel) {
-  int32_t index = 0;
-  return subLevel.List(kNodeSize, [&index](RecordReader& record) {
-    NodeDefinition node = DecodeNode(record);
-    if (node.parentIndex < 0 || node.parentIndex >= index) node.parentIndex = NodeDefinition::kNoParent;
-    node.extraName = record.Name();
-    ++index;
-    return node;
-  });
+  return DecodeNodeList(subLevel, kNodeSize, BadParent::NoParent,
+                        [](RecordReader& record, NodeDefinition& node) { node.extraName = record.Name(); });
 }
 
 template <class Definition>
