@@ -70,6 +70,7 @@ class EffectParser {
   std::string AddLine(const std::string& line) {
     const std::vector<std::string> words = SplitWords(line);
     const std::string keyword = words.size() >= 2 && words[0] == "#pragma" ? words[1] : "";
+    if (keyword == "include") return "an include is read only from a file";
     const bool declares = keyword == "parameter" || keyword == "sampler" || keyword == "technique";
     effect.source += declares ? "\n" : line + "\n";
     if (!declares) return {};
@@ -184,26 +185,71 @@ Bytes WriteContainer(const CompiledEffect& effect) {
   return out.Take();
 }
 
-}  // namespace
+/// A line of an effect's source, and where a reader finds it: "line 3", or "folder/name.glsl: line 3".
+struct SourceLine {
+  std::string text;
+  std::string place;
+};
 
-EffectCompilation CompileEffect(std::string_view source) {
+/// `effectName` starts what is said of the effect as a whole.
+EffectCompilation CompileLines(std::span<const SourceLine> lines, const std::string& effectName) {
   EffectParser parser;
-  std::istringstream lines{std::string(source)};
-  int number = 1;
-  for (std::string line; std::getline(lines, line); ++number) {
-    const std::string error = parser.AddLine(line);
-    if (!error.empty()) return {{}, "line " + std::to_string(number) + ": " + error};
+  for (const SourceLine& line : lines) {
+    const std::string error = parser.AddLine(line.text);
+    if (!error.empty()) return {{}, line.place + ": " + error};
   }
-  if (parser.effect.techniques.empty()) return {{}, "no technique is declared"};
+  if (parser.effect.techniques.empty()) return {{}, effectName + "no technique is declared"};
 
   Bytes bytes = WriteContainer(parser.effect);
-  if (!CompiledEffect::Decode(bytes)) return {{}, "more parameters or samplers than a device holds"};
+  if (!CompiledEffect::Decode(bytes))
+    return {{}, effectName + "more parameters or samplers than a device holds"};
   return {std::move(bytes), {}};
 }
 
+/// Deep enough for any sensible use, and it ends a file that includes itself.
+constexpr int kMaxIncludeDepth = 8;
+
+/// Appends the lines of the file, each include replaced by the lines of the file that it names. Returns what
+/// is wrong, or nothing.
+std::string GatherLines(const std::string& path, int depth, std::vector<SourceLine>& lines) {
+  std::istringstream text(LoadTextFile(path));
+  int number = 1;
+  for (std::string line; std::getline(text, line); ++number) {
+    std::string place = path + ": line " + std::to_string(number);
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.size() < 2 || words[0] != "#pragma" || words[1] != "include") {
+      lines.push_back({std::move(line), std::move(place)});
+      continue;
+    }
+    if (words.size() != 3) return place + ": expected the name of one file";
+    if (depth == kMaxIncludeDepth) return place + ": includes nest too deep";
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    const std::string error = GatherLines(folder + words[2], depth + 1, lines);
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+}  // namespace
+
+EffectCompilation CompileEffect(std::string_view source) {
+  std::vector<SourceLine> lines;
+  std::istringstream text{std::string(source)};
+  for (std::string line; std::getline(text, line);) {
+    lines.push_back({std::move(line), "line " + std::to_string(lines.size() + 1)});
+  }
+  return CompileLines(lines, "");
+}
+
+EffectCompilation CompileEffectAt(const std::string& path) {
+  std::vector<SourceLine> lines;
+  const std::string error = GatherLines(path, 0, lines);
+  return error.empty() ? CompileLines(lines, path + ": ") : EffectCompilation{{}, error};
+}
+
 Bytes CompileEffectFile(const std::string& path) {
-  EffectCompilation result = CompileEffect(LoadTextFile(path));
-  if (!result.error.empty()) Host::FatalError("%s: %s", path.c_str(), result.error.c_str());
+  EffectCompilation result = CompileEffectAt(path);
+  if (!result.error.empty()) Host::FatalError("%s", result.error.c_str());
   return std::move(result.bytes);
 }
 

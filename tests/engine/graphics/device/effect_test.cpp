@@ -2,6 +2,7 @@
 
 #include "tests/engine/graphics/device/device_fixture.h"
 #include "tests/support/damage.h"
+#include "tests/support/temp_folder.h"
 
 namespace Testing {
 namespace {
@@ -82,6 +83,43 @@ TEST(EffectCompiler, NamesTheLineAndTheFault) {
                 testing::HasSubstr(error));
   }
   EXPECT_EQ(Authoring::CompileEffect("").error, "no technique is declared");
+}
+
+TEST(EffectCompiler, ReadsAnIncludeAsIfItsLinesStoodInItsPlace) {
+  const TempFolder folder;
+  folder.WriteText("shaders/common.glsl", "#pragma parameter float gain  // shared\nVARYING vec2 uv;\n");
+  const std::string path = folder.WriteText("shaders/effect.glsl",
+                                            "#pragma technique Only\n"
+                                            "#pragma include common.glsl  // the common part\n"
+                                            "#pragma parameter float bias\n");
+  const Authoring::EffectCompilation included = Authoring::CompileEffectAt(path);
+  ASSERT_EQ(included.error, "");
+  EXPECT_EQ(included.bytes, Authoring::CompileEffect("#pragma technique Only\n"
+                                                     "#pragma parameter float gain\n"
+                                                     "VARYING vec2 uv;\n"
+                                                     "#pragma parameter float bias\n")
+                                .bytes);
+}
+
+TEST(EffectCompiler, NamesTheFileOfAnIncludeAtFault) {
+  const TempFolder folder;
+  const std::string common = folder.WriteText("common.glsl", "\n#pragma parameter vec3 a\n");
+  const std::string looped = folder.WriteText("looped.glsl", "#pragma include looped.glsl\n");
+  folder.WriteText("plain.glsl", "VARYING vec2 uv;\n");
+  const std::string effect = folder.Path("effect.glsl");
+  const std::pair<std::string, std::string> cases[] = {
+      {"#pragma technique Only\n#pragma include common.glsl\n", common + ": line 2: unknown type vec3"},
+      {"#pragma technique Only\n#pragma include common.glsl looped.glsl\n",
+       effect + ": line 2: expected the name of one file"},
+      {"#pragma include looped.glsl\n", looped + ": line 1: includes nest too deep"},
+      {"#pragma include plain.glsl\n", effect + ": no technique is declared"},
+  };
+  for (const auto& [source, error] : cases) {
+    EXPECT_THAT(Authoring::CompileEffectAt(folder.WriteText("effect.glsl", source)).error,
+                testing::HasSubstr(error));
+  }
+  EXPECT_EQ(Authoring::CompileEffect("#pragma technique Only\n#pragma include common.glsl").error,
+            "line 2: an include is read only from a file");
 }
 
 }  // namespace
