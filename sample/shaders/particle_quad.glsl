@@ -1,15 +1,6 @@
 // Quad particles and ribbons: four corners around a position. The particle's colour counts in every technique.
 #pragma parameter mat4 tresk_g_world_view_proj
-#pragma parameter vec4 tresk_g_color_scale = 1 1 1 1
-#pragma parameter vec4 tresk_g_color_bias
-#pragma sampler 2D diffuse_map
-#pragma technique OPAQUE
-#pragma technique OPAQUE_VC
-#pragma technique OPAQUE_ALPHA
-#pragma technique OPAQUE_ALPHA_VC
-
-VARYING vec2 uv;
-VARYING vec4 tint;
+#pragma include particle_preamble.glsl  // Colour, texture, techniques, varyings.
 
 #ifdef VERTEX
 in vec3 inPosition;
