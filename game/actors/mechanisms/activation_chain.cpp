@@ -1,3 +1,5 @@
+#include "game/actors/mechanisms/activation_chain.h"
+
 #include <algorithm>
 
 #include "game/actors/mechanisms/controls/mechanism_plate.h"
@@ -5,7 +7,6 @@
 #include "game/actors/mechanisms/script/mechanism_waypoint_camera.h"
 #include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/game.h"
-#include "game/framework/view/camera_manager.h"
 #include "game/world/level/game_world.h"
 #include "game/world/visuals/particle_pool.h"
 
@@ -15,8 +16,6 @@ using enum MechanismKind;
 
 /// The seconds for which a completed combination flashes before anything follows from it.
 constexpr float kCombinationDelay = 0.5f;
-/// The seconds for which a camera stop may leave the hero off screen.
-constexpr float kOffScreenPatience = 0.5f;
 
 constexpr uint32_t kCameras = KindMask(WaypointCamera);
 constexpr uint32_t kKindsThatActAtOnce = KindMask(Event, WaypointCamera);
@@ -61,31 +60,31 @@ bool CountDown(float& timer) {
 
 }  // namespace
 
-bool CLevelCamera::CanStartChain() const { return Surroundings::IsInPlay() && IsChainIdle(); }
+bool CActivationChain::CanStart() const { return Surroundings::IsInPlay() && IsIdle(); }
 
-void CLevelCamera::StartActivationChain(CMechanism& mechanism, bool value) {
-  if (!CanStartChain() || !mechanism.Activate(value)) return;
+void CActivationChain::Start(CMechanism& mechanism, bool value, CLevelCamera& camera) {
+  if (!CanStart() || !mechanism.Activate(value)) return;
   CollectChangedDependents(mechanism);
   if (queue_.Empty()) return;
 
-  chainState_ = ChainState::ApplyGroup;
-  chainSource_ = &mechanism;
+  state_ = ChainState::ApplyGroup;
+  source_ = &mechanism;
   groupPriority_ = queue_.Front()->priority;
-  if (value && ChainNeedsCamera()) {
-    chainState_ = ChainState::Delay;
+  if (value && NeedsCamera()) {
+    state_ = ChainState::Delay;
     delayTimer_ = kCombinationDelay;
-    chainNeedsCamera = true;
+    camera.chainNeedsCamera = true;
   }
-  UpdateActivationChain();
+  Update(camera);
 }
 
-void CLevelCamera::CollectChangedDependents(const CMechanism& mechanism) {
+void CActivationChain::CollectChangedDependents(const CMechanism& mechanism) {
   for (CMechanism* dependent : mechanism.dependents) {
     if (dependent->IsOutOfStep()) queue_.PushBack(dependent);
   }
 }
 
-bool CLevelCamera::ChainNeedsCamera() const {
+bool CActivationChain::NeedsCamera() const {
   Tresk::Array<const CMechanism*> plates;
   for (const CMechanism* dependent : queue_) CollectCombination(*dependent, plates);
   if (std::ranges::all_of(plates, &CMechanism::IsActivated)) {
@@ -95,46 +94,36 @@ bool CLevelCamera::ChainNeedsCamera() const {
   return !plates.Empty();
 }
 
-void CLevelCamera::UpdateActivationChain() {
-  if (IsChainIdle()) return UpdateIdle();
-  while (StepChain()) continue;
+void CActivationChain::Update(CLevelCamera& camera) {
+  while (Step(camera)) continue;
 }
 
-void CLevelCamera::UpdateIdle() {
-  const bool lookingAway = !chainNeedsCamera && Surroundings::IsInPlay() && !Game::Camera().IsBlending() &&
-                           moving_ && !targetIsHero_ && focusCamera_;
-  if (!moving_ || progress_ >= 1) chainNeedsCamera = false;
-
-  offScreenTimer_ = lookingAway && IsHeroOffScreen() ? offScreenTimer_ + Game::FrameTime() : 0;
-  if (offScreenTimer_ >= kOffScreenPatience) focusCamera_->Finish();
-}
-
-bool CLevelCamera::StepChain() {
-  switch (chainState_) {
+bool CActivationChain::Step(CLevelCamera& camera) {
+  switch (state_) {
     case ChainState::Delay: return StepDelay();
-    case ChainState::ApplyGroup: return StepApplyGroup();
-    case ChainState::WaitCamera: return StepWaitCamera();
-    case ChainState::Hold: return StepHold();
+    case ChainState::ApplyGroup: return StepApplyGroup(camera);
+    case ChainState::WaitCamera: return StepWaitCamera(camera);
+    case ChainState::Hold: return StepHold(camera);
     case ChainState::Idle: break;
   }
   return false;
 }
 
-bool CLevelCamera::StepDelay() {
+bool CActivationChain::StepDelay() {
   if (!CountDown(delayTimer_)) return false;
-  chainState_ = ChainState::ApplyGroup;
+  state_ = ChainState::ApplyGroup;
   return true;
 }
 
-bool CLevelCamera::StepApplyGroup() {
+bool CActivationChain::StepApplyGroup(CLevelCamera& camera) {
   if (queue_.Empty()) {
-    EndChain();
+    End(camera);
     return false;
   }
-  chainNeedsCamera = chainNeedsCamera || GroupHasCameraStop();
+  camera.chainNeedsCamera = camera.chainNeedsCamera || GroupHasCameraStop();
   ApplyGroup(kCameras);
-  if (IsInFlight()) {
-    chainState_ = ChainState::WaitCamera;
+  if (camera.IsInFlight()) {
+    state_ = ChainState::WaitCamera;
     return false;
   }
   ApplyGroup(~kCameras);
@@ -142,34 +131,35 @@ bool CLevelCamera::StepApplyGroup() {
   return Surroundings::IsInPlay();
 }
 
-bool CLevelCamera::StepWaitCamera() {
-  if (IsInFlight()) return false;
+bool CActivationChain::StepWaitCamera(CLevelCamera& camera) {
+  if (camera.IsInFlight()) return false;
   ApplyGroup(~kCameras);
   NextGroup();
-  if (focusCamera_ && focusCamera_->Stop().holdTime > 0) {
-    chainState_ = ChainState::Hold;
-    holdTimer_ = focusCamera_->Stop().holdTime;
+  const CMechanismWaypointCamera* focus = camera.FocusCamera();
+  if (focus && focus->Stop().holdTime > 0) {
+    state_ = ChainState::Hold;
+    holdTimer_ = focus->Stop().holdTime;
     return false;
   }
-  chainState_ = ChainState::ApplyGroup;
+  state_ = ChainState::ApplyGroup;
   return Surroundings::IsInPlay();
 }
 
-bool CLevelCamera::StepHold() {
+bool CActivationChain::StepHold(CLevelCamera& camera) {
   if (!CountDown(holdTimer_)) return false;
-  if (!Surroundings::IsPlayDisabled()) ReturnToHero();
-  chainState_ = ChainState::ApplyGroup;
+  if (!Surroundings::IsPlayDisabled()) camera.ReturnToHero();
+  state_ = ChainState::ApplyGroup;
   return true;
 }
 
-bool CLevelCamera::GroupHasCameraStop() const {
+bool CActivationChain::GroupHasCameraStop() const {
   return std::ranges::any_of(queue_, [this](const CMechanism* dependent) {
     const auto* camera = dependent->As<CMechanismWaypointCamera>();
     return camera && camera->priority >= groupPriority_ && camera->Stop().holdTime > 0;
   });
 }
 
-void CLevelCamera::ApplyGroup(uint32_t kindMask) {
+void CActivationChain::ApplyGroup(uint32_t kindMask) {
   for (CMechanism* dependent : queue_) {
     if (dependent->priority != groupPriority_ || !IsOfKinds(*dependent, kindMask)) continue;
     if (dependent->IsOutOfStep()) {
@@ -180,14 +170,14 @@ void CLevelCamera::ApplyGroup(uint32_t kindMask) {
   }
 }
 
-void CLevelCamera::NextGroup() {
+void CActivationChain::NextGroup() {
   while (!queue_.Empty() && queue_.Front()->priority == groupPriority_) queue_.Erase(0);
   if (!queue_.Empty()) groupPriority_ = queue_.Front()->priority;
 }
 
-void CLevelCamera::EndChain() {
-  chainState_ = ChainState::Idle;
-  chainSource_ = nullptr;
-  offScreenTimer_ = 0;
+void CActivationChain::End(CLevelCamera& camera) {
+  state_ = ChainState::Idle;
+  source_ = nullptr;
+  camera.RestartOffScreenPatience();
   Game::World().RequestCheckpoint();
 }

@@ -8,6 +8,7 @@
 #include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/view/camera_manager.h"
 #include "game/framework/view/projection.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int kPlayPreset = 0;
 constexpr float kHeroMiddleHeight = 0.75f;
 /// The part of the screen's width and height, at each edge, that counts as off it.
 constexpr float kScreenMargin = 0.05f;
+/// The seconds for which a camera stop may leave the hero off screen.
+constexpr float kOffScreenPatience = 0.5f;
 
 Tresk::Vector3 PositionOfHero(int index) {
   const CPlayer* hero = Surroundings::GetHero(index);
@@ -32,6 +35,20 @@ Tresk::Vector3 InsideCameraZone(Tresk::Vector3 point) {
 void CLevelCamera::Reset() {
   *this = CLevelCamera();
   ResetPreset();
+}
+
+void CLevelCamera::UpdateActivationChain() {
+  if (chain_.IsIdle()) return UpdateIdle();
+  chain_.Update(*this);
+}
+
+void CLevelCamera::UpdateIdle() {
+  const bool lookingAway = !chainNeedsCamera && Surroundings::IsInPlay() && !Game::Camera().IsBlending() &&
+                           moving_ && !targetIsHero_ && focusCamera_;
+  if (!moving_ || progress_ >= 1) chainNeedsCamera = false;
+
+  offScreenTimer_ = lookingAway && IsHeroOffScreen() ? offScreenTimer_ + Game::FrameTime() : 0;
+  if (offScreenTimer_ >= kOffScreenPatience) focusCamera_->Finish();
 }
 
 void CLevelCamera::ResetPreset() {

@@ -1,34 +1,31 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/containers/array.h"
+#include "game/actors/mechanisms/activation_chain.h"
 #include "game/actors/mechanisms/camera_presets.h"
 
 class CMechanism;
 class CMechanismWaypointCamera;
 
-enum class ChainState { Idle, Delay, ApplyGroup, WaitCamera, Hold };
-
-/// Runs the activation chain, which carries a mechanism's change to its dependents group by group, and moves
-/// the camera's focus between the hero and the waypoint cameras that show it.
+/// Moves the camera's focus between the hero and the waypoint cameras that show an activation chain, and
+/// holds the chain.
 class CLevelCamera {
  public:
   /// Abandons the chain and the focus: for the start and the end of a level, and for a checkpoint's restore.
   void Reset();
 
   /// Whether the game is in its play state and no chain runs.
-  bool CanStartChain() const;
+  bool CanStartChain() const { return chain_.CanStart(); }
   /// Activates the mechanism and starts on its dependents. Does nothing at all unless CanStartChain.
-  void StartActivationChain(CMechanism& mechanism, bool value);
+  void StartActivationChain(CMechanism& mechanism, bool value) { chain_.Start(mechanism, value, *this); }
+  /// Once a frame: the running chain's steps, or while none runs, the watch on a hero left off screen.
   void UpdateActivationChain();
   /// Once a frame, after UpdateActivationChain.
   void UpdateFollow();
 
-  ChainState GetChainState() const { return chainState_; }
-  bool IsChainIdle() const { return chainState_ == ChainState::Idle; }
+  ChainState GetChainState() const { return chain_.State(); }
+  bool IsChainIdle() const { return chain_.IsIdle(); }
   /// The mechanism that started the running chain, or null.
-  const CMechanism* ChainSource() const { return chainSource_; }
+  const CMechanism* ChainSource() const { return chain_.Source(); }
 
   /// The waypoint camera asks for the focus, or gives it back. Does nothing while play is disabled.
   void SetWaypointCamera(CMechanismWaypointCamera& camera, bool on);
@@ -36,6 +33,12 @@ class CLevelCamera {
   const CMechanismWaypointCamera* FocusCamera() const { return focusCamera_; }
   /// Makes a move that starts within the next two frames a cut.
   void RequestInstantCut() { instantCutFrames = 2; }
+  /// From the start of a move of the focus until it arrives; even a cut, until the next UpdateFollow.
+  bool IsInFlight() const { return moving_ && stillMoving_; }
+  /// Gives the focus back to the hero; a focus that has left the hero moves back to it.
+  void ReturnToHero();
+  /// For the end of a chain: a hero off screen is counted afresh.
+  void RestartOffScreenPatience() { offScreenTimer_ = 0; }
 
   /// Counted down by the world.
   int instantCutFrames = 0;
@@ -53,35 +56,14 @@ class CLevelCamera {
     CameraPresetDelta framing;
   };
 
-  void CollectChangedDependents(const CMechanism& mechanism);
-  bool ChainNeedsCamera() const;
-  bool GroupHasCameraStop() const;
-  void ApplyGroup(uint32_t kindMask);
-  void NextGroup();
-  void EndChain();
   void UpdateIdle();
-  // Each step returns whether the chain goes on in this frame.
-  bool StepChain();
-  bool StepDelay();
-  bool StepApplyGroup();
-  bool StepWaitCamera();
-  bool StepHold();
-
-  bool IsInFlight() const { return moving_ && stillMoving_; }
   void Retarget(bool toWaypoint);
-  void ReturnToHero();
   Tresk::Vector3 PresentFocus() const;
   void ResetPreset();
   static bool IsHeroOffScreen();
 
-  ChainState chainState_ = ChainState::Idle;
-  float holdTimer_ = 0;
-  float delayTimer_ = 0;
+  CActivationChain chain_;
   float offScreenTimer_ = 0;
-  CMechanism* chainSource_ = nullptr;
-  /// The dependents still to be applied; those of `groupPriority_` lead.
-  Tresk::Array<CMechanism*> queue_;
-  int groupPriority_ = 0;
 
   CMechanismWaypointCamera* focusCamera_ = nullptr;
   /// From the start of a move until the focus is back on the hero.

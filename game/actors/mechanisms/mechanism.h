@@ -34,7 +34,7 @@ struct MechanismTuning {
 };
 
 /// A level element that takes part in puzzles: it reads the outputs of its inputs and has one of its own.
-/// CLevelCamera carries changes from one to the next. The section owns it.
+/// CActivationChain carries changes from one to the next. The section owns it.
 class CMechanism : public CProp {
  public:
   static constexpr int kEditorTraitCount = 6;
@@ -69,7 +69,7 @@ class CMechanism : public CProp {
   virtual bool IsUsable() const;
   bool CanHoldStatue() const;
   /// Asks for the output to take that value, and says whether the dependents must be looked at. For
-  /// CLevelCamera::StartActivationChain alone.
+  /// CActivationChain::Start alone.
   virtual bool Activate(bool /*value*/) { return false; }
   /// Where a hero walks to use it: its own position, unless the kind is used from the front.
   virtual Tresk::Vector3 GetUsePoint() const { return GetPosition(); }

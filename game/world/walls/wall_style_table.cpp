@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/math/game_random.h"
+#include "engine/graphics/material/render_mesh_instance.h"
+#include "engine/resource/records/render_material_resource.h"
+#include "game/framework/app/startup_names.h"
+#include "game/framework/resources/asset_table.h"
+#include "game/framework/view/spawn.h"
+#include "game/world/visuals/common_game_object.h"
+
 namespace {
 
 using enum WallStyleId;
@@ -67,7 +75,37 @@ constexpr CWallStyle kStyles[] = {
     Variant(kTemple, TempleShaolin, "Temple Shaolin", 289, kPortals),
 };
 
+constexpr int kTextureShiftCount = 8;
+
+void ShiftTextures(CCommonGameObject& object, uint32_t textureFlags, float shift) {
+  const Tresk::RenderMeshInstance* mesh = object.MeshInstance();
+  if (!mesh || mesh->lods.Empty()) return;
+  for (const Tresk::SubMeshInstance& part : mesh->lods.Front()) {
+    Tresk::RenderMaterial* material = part.materials.First();
+    if (!material || !material->resource) continue;
+    const std::string_view name = material->resource->entryName;
+    if (((textureFlags & WallTextureFlag::Up) && name.ends_with("#up")) ||
+        ((textureFlags & WallTextureFlag::Down) && name.ends_with("#down"))) {
+      material->Set(StartupNames::Get(StartupName::DeltaU), shift);
+    }
+  }
+}
+
 }  // namespace
+
+CCommonGameObject* CWallStyle::CreatePiece(WallPieceKind kind, uint32_t seed) const {
+  const WallPieceList& list = Pieces(kind);
+  if (list.count == 0) return SpawnGameObject(Asset::kHelperBox);
+
+  Tresk::GameRandom random{seed, 0};
+  const int entry = list.count > 1 ? RandomIndex(random, list.count) : 0;
+  CCommonGameObject* object = SpawnGameObject(list.firstAsset + entry);
+  if (object && list.textureFlags != 0) {
+    const auto eighths = static_cast<float>(RandomIndex(random, kTextureShiftCount));
+    ShiftTextures(*object, list.textureFlags, eighths / kTextureShiftCount);
+  }
+  return object;
+}
 
 std::span<const CWallStyle> AllWallStyles() { return kStyles; }
 
