@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Prints the loops among the folders of host/, engine/ and game/ that headers make by including each other.
+"""Checks how the headers of host/, engine/ and game/ include each other: the loops among folders, and the layers
+of game/.
 
-A folder's headers may include each other freely, and a folder and its sub-folders may form a loop; a loop that
-reaches further than that fails the check. For each loop it prints the folders and the includes that close it.
+Loops: a folder's headers may include each other freely, and folders inside one subject (a folder just below the
+top, like engine/graphics or game/world) may form a loop; a loop that reaches further than that fails the check.
+For each loop it prints the folders and the includes that close it.
+
+Layers: each folder of game/ has a layer in LAYERS, lowest first, and a header includes only headers of its own
+layer or below. Each include that goes up a layer fails the check, and so does a game folder that has no layer.
+
+It exits with 1 when a check fails, and says why. Sources may include across layers and are not checked.
 
 usage: scripts/header_loops.py [--sources] [--quiet] [ROOT...]
-  --sources  counts the includes of .cpp files too (a picture of coupling; the check itself reads headers)
+  --sources  counts the includes of .cpp files in the loops too (a picture of coupling that never fails)
   --quiet    prints only the loops that fail the check
   ROOT       the top folders to read, host engine game by default
 """
@@ -16,6 +23,51 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# The layers of game/, lowest first. docs/architecture.md draws them.
+LAYER_ORDER = ("base", "data", "world", "actors", "play", "interface", "app")
+
+# The layer of each folder of game/ that holds headers or sources. game/framework holds only game.h, the hub,
+# which names every manager but includes none, so every layer may reach it.
+LAYERS = {
+    "game/base": "base",
+    "game/framework": "base",
+    "game/framework/data": "data",
+    "game/framework/flow": "data",
+    "game/framework/resources": "data",
+    "game/framework/services": "data",
+    "game/world/elements": "world",
+    "game/world/grid": "world",
+    "game/world/ground": "world",
+    "game/world/level": "world",
+    "game/world/library": "world",
+    "game/world/visuals": "world",
+    "game/world/walls": "world",
+    "game/world/zones": "world",
+    "game/actors": "actors",
+    "game/actors/animals": "actors",
+    "game/actors/characters": "actors",
+    "game/actors/enemies": "actors",
+    "game/actors/heroes": "actors",
+    "game/actors/mechanisms": "actors",
+    "game/actors/mechanisms/controls": "actors",
+    "game/actors/mechanisms/moving": "actors",
+    "game/actors/mechanisms/objects": "actors",
+    "game/actors/mechanisms/script": "actors",
+    "game/framework/play": "play",
+    "game/framework/view": "play",
+    "game/interface/gui": "interface",
+    "game/interface/hud": "interface",
+    "game/interface/hud/widgets": "interface",
+    "game/interface/menu": "interface",
+    "game/interface/pages": "interface",
+    "game/interface/pages/campaign": "interface",
+    "game/interface/pages/options": "interface",
+    "game/interface/presentation": "interface",
+    "game/interface/text": "interface",
+    "game/framework/app": "app",
+    "game/framework/debug": "app",
+}
 
 
 def read_includes(roots, with_sources):
@@ -85,18 +137,20 @@ def strong_components(nodes, edges):
     return components
 
 
+def subject(folder):
+    """The folder just below the top that holds this one: engine/graphics for engine/graphics/device."""
+    parts = folder.split("/")
+    return "/".join(parts[:2]) if len(parts) >= 2 else None
+
+
 def is_allowed(component):
-    """A folder with its own sub-folders is one subject; anything wider is a loop between subjects."""
-    top = min(component, key=len)
-    return all(member == top or os.path.dirname(member) == top for member in component)
+    """A loop whose folders all lie inside one subject stays within it; anything wider is a loop between subjects."""
+    subjects = {subject(member) for member in component}
+    return len(subjects) == 1 and None not in subjects
 
 
-def main(arguments):
-    with_sources = "--sources" in arguments
-    quiet = "--quiet" in arguments
-    roots = [a for a in arguments if not a.startswith("--")] or ["host", "engine", "game"]
-    os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    files = read_includes(roots, with_sources)
+def check_loops(files, with_sources, quiet):
+    """Prints the loops among folders; returns how many are too wide."""
     edges = folder_graph(files)
     nodes = {os.path.dirname(path) for path in files}
     failed = 0
@@ -107,7 +161,7 @@ def main(arguments):
         failed += not allowed
         if quiet and allowed:
             continue
-        verdict = "allowed: a folder and its sub-folders" if allowed else "too wide"
+        verdict = "allowed: inside " + subject(component[0]) if allowed else "too wide"
         print(f"loop of {len(component)} folders ({verdict}):")
         members = set(component)
         for source in component:
@@ -116,8 +170,45 @@ def main(arguments):
                 for path, included in sorted(edges[source][target]):
                     print(f"      {path} includes {included}")
     kind = "includes of headers and sources" if with_sources else "includes of headers"
-    print(f"{failed} loop(s) wider than a folder and its sub-folders, in the {kind} of {' '.join(roots)}")
-    return 1 if failed and not with_sources else 0
+    print(f"{failed} loop(s) wider than one folder below the top, in the {kind}")
+    return failed
+
+
+def check_layers(files):
+    """Prints each game folder without a layer and each header include that goes up a layer; returns how many."""
+    folders = sorted({os.path.dirname(path) for path in files if path.startswith("game/")})
+    unlisted = [folder for folder in folders if LAYERS.get(folder) is None]
+    for folder in unlisted:
+        print(f"{folder} has no layer: give it one in LAYERS of scripts/header_loops.py")
+    rank = {name: position for position, name in enumerate(LAYER_ORDER)}
+    upward = 0
+    for path in sorted(files):
+        source = LAYERS.get(os.path.dirname(path))
+        if not path.endswith(".h") or source is None:
+            continue
+        for included in files[path]:
+            target = LAYERS.get(os.path.dirname(included))
+            if target is not None and rank[target] > rank[source]:
+                print(f"{path} ({source}) includes {included} ({target}), a layer above it")
+                upward += 1
+    print(f"{upward} header include(s) up a layer, {len(unlisted)} folder(s) without one, in game/")
+    return upward + len(unlisted)
+
+
+def main(arguments):
+    with_sources = "--sources" in arguments
+    quiet = "--quiet" in arguments
+    roots = [a for a in arguments if not a.startswith("--")] or ["host", "engine", "game"]
+    os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    files = read_includes(roots, with_sources)
+    failed = check_loops(files, with_sources, quiet)
+    if with_sources:
+        return 0
+    if any(path.startswith("game/") for path in files):
+        failed += check_layers(files)
+    if failed:
+        print("the header check failed: see above", file=sys.stderr)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

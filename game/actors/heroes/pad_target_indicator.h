@@ -6,7 +6,7 @@
 
 #include "game/actors/heroes/hero_types.h"
 #include "game/actors/heroes/target_marker.h"
-#include "game/framework/play/input_context.h"
+#include "game/base/input_context.h"
 
 class CEnemySpawn;
 class CMechanism;

@@ -10,6 +10,7 @@
 #include "game/actors/heroes/player_tuning.h"
 #include "game/actors/mechanisms/objects/mechanism_hideout.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
+#include "game/framework/app/startup_names.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/world/level/game_world.h"

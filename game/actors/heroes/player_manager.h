@@ -7,7 +7,7 @@
 #include "engine/core/math/vector.h"
 #include "engine/core/memory/pool_ptr.h"
 #include "game/actors/heroes/hero_types.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/world/level/life_state.h"
 
 class CPlayer;

@@ -1,5 +1,6 @@
 #include "game/actors/heroes/player_system.h"
 
+#include "game/framework/app/startup_names.h"
 #include "game/world/visuals/common_game_object.h"
 
 void CPlayerSystem::BuildVisual() {

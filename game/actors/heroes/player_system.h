@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actors/characters/character_system.h"
-#include "game/framework/app/startup_names.h"
+#include "game/base/startup_name.h"
 
 /// A hero's body, shadow, and what the hero holds while using an ability.
 class CPlayerSystem final : public CCharacterSystem {

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/player.h"
+#include "game/framework/app/startup_names.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/view/camera_manager.h"

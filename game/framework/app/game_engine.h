@@ -2,7 +2,7 @@
 
 #include "engine/core/math/game_random.h"
 #include "engine/core/memory/pool_ptr.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/framework/game.h"
 #include "game/interface/menu/menu_pointer_binding.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
-#include "game/framework/app/game_pool.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/game_pool.h"
+#include "game/base/manager_base.h"
 #include "game/framework/game.h"
 
 /// The hub: owns the managers and takes them through their life, always in their order of creation.

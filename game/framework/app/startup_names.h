@@ -1,49 +1,7 @@
 #pragma once
 
 #include "engine/core/names/interned_string.h"
-
-/// Names that level and actor code compares or looks up often.
-enum class StartupName {
-  ShadowView,
-
-  DeltaU,
-  DeltaV,
-  FrameIndex,
-  GlossMap,
-  ApplyPatchTexture,
-
-  AveranLeftFoot,
-  AveranRightFoot,
-  AveranMedal,
-  OruLeftFoot,
-  OruRightFoot,
-  VekLeftFoot,
-  VekRightFoot,
-
-  DockBook,
-  DockQuolo,
-  DockWeaponSheath,
-  DockWeaponHand,
-  DockSmallHenchmanHat,
-  DockBigHenchmanHat,
-
-  SmallGuardHead,
-  SmallGuardLeftFoot,
-  SmallGuardRightFoot,
-  BigGuardHead,
-  BigGuardLeftFoot,
-  BigGuardRightFoot,
-
-  DockPosition,
-  Bone03,
-  DockGuard1,
-  DockGuard2,
-  DockGuard3,
-  DockGuard4,
-  DockGuard5,
-
-  Count,
-};
+#include "game/base/startup_name.h"
 
 /// Holds those names interned while the game runs.
 struct StartupNames {

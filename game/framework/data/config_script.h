@@ -6,7 +6,7 @@
 #include "engine/core/containers/array.h"
 #include "engine/core/containers/hash_map.h"
 #include "engine/core/math/color.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 
 class CTaggedStream;
 

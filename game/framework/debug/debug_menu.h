@@ -4,7 +4,7 @@
 
 #include "engine/core/containers/array.h"
 #include "engine/core/containers/intrusive_tree.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/framework/debug/debug_text.h"
 
 enum class DebugAction { None, LaunchLevel, ShowTitle, SelectLevel, OpenViewer };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math/color.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 #include "game/framework/debug/debug_text.h"
 #include "game/framework/debug/viewer_stage.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/interface/text/language.h"
+#include "game/base/language.h"
 
 inline constexpr int kWorldCount = 3;
 inline constexpr int kLevelsPerWorld = 10;

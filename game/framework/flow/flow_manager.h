@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/memory/pool_ptr.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 
 class CDebugMenu;
 namespace Menu {

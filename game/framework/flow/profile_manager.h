@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 #include "game/framework/flow/profile.h"
 
 /// The player's options and progress. Whoever changes `options` or `progress` also sets `changed`, and the

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/math/vector.h"
+#include "game/base/input_context.h"
 #include "game/base/input_mode.h"
-#include "game/framework/app/manager_base.h"
-#include "game/framework/play/input_context.h"
+#include "game/base/manager_base.h"
 
 namespace Tresk {
 class InputState;

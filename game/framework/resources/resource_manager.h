@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/resources/package_table.h"
 

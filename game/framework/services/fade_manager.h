@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 
 /// Who wants a screen dark. It clears when the last of them lets go.
 enum class FadeRequester { Caught = 1, HeroSwitch = 2, Flow = 3 };

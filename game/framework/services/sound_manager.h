@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 #include "game/framework/flow/campaign_sequence.h"
 
 enum class MusicChange { None, AtOnce, Crossfade };

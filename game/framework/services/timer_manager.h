@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/time/clock.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 
 enum class TimerClock { Interface, Game, Cinematic };
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 #include "game/framework/view/camera_view.h"
 
 struct CameraSubjects;

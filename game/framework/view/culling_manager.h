@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/containers/array.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/manager_base.h"
 
 class CCommonGameObject;
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/math/vector.h"
-#include "game/framework/app/game_pool.h"
-#include "game/framework/app/manager_base.h"
+#include "game/base/game_pool.h"
+#include "game/base/manager_base.h"
 #include "game/framework/game.h"
 #include "game/interface/gui/button_sounds.h"
 #include "game/interface/gui/page_layer.h"

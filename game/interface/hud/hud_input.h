@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/math/vector.h"
-#include "game/framework/play/input_context.h"
+#include "game/base/input_context.h"
 
 // All that the rest of the game needs of the HUD. Each may be called while there is no HUD, or it is hidden.
 // Points are in screen units.

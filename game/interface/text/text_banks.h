@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/interface/text/language.h"
+#include "game/base/language.h"
 
 enum class TextBank { Common, Dialog, DialogPad, DialogMouse, Trc, Credits, Subtitles };
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/ui/text_table.h"
-#include "game/framework/app/manager_base.h"
-#include "game/interface/text/language.h"
+#include "game/base/language.h"
+#include "game/base/manager_base.h"
 #include "game/interface/text/text_banks.h"
 
 /// Owns the text banks of the current language, ready to be shown. Their rows last until the language

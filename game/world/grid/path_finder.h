@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/containers/array.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/world/grid/grid_cell.h"
 #include "game/world/grid/open_list.h"
 #include "game/world/level/life_state.h"

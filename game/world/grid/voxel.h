@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/core/containers/array.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/world/grid/cell_flags.h"
 #include "game/world/grid/grid_cell.h"
 

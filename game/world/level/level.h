@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/memory/pool_ptr.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/world/level/view_mode.h"
 
 class CSection;

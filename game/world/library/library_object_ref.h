@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/containers/array.h"
-#include "game/framework/app/game_pool.h"
+#include "game/base/game_pool.h"
 #include "game/world/library/library_object.h"
 
 /// The object library: everything that levels can place. See docs/formats/library.md.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/play/input_context.h"
+#include "game/base/input_context.h"
 #include "game/interface/hud/hud_common.h"
 
 /// The drawer at the screen's left edge, with the tab by which it is clicked or dragged open and shut. It

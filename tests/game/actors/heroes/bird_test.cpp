@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/quolo_bird.h"
+#include "game/framework/app/startup_names.h"
 #include "tests/game/actors/heroes/party_level.h"
 
 namespace {
