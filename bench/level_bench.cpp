@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/world/grid/path_finder.h"
 #include "game/world/level/game_world.h"
 #include "tests/support/test_game.h"

@@ -33,7 +33,7 @@ LAYERS = {
     "game/base": "base",
     "game/framework": "base",
     "game/framework/data": "data",
-    "game/framework/flow": "data",
+    "game/framework/progress": "data",
     "game/framework/resources": "data",
     "game/framework/services": "data",
     "game/world/elements": "world",
@@ -66,6 +66,7 @@ LAYERS = {
     "game/interface/presentation": "interface",
     "game/interface/text": "interface",
     "game/framework/app": "app",
+    "game/framework/flow": "app",
     "game/framework/debug": "app",
 }
 

@@ -1,6 +1,6 @@
 #include "sample/art/level_views.h"
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "sample/art/landscape.h"
 
 namespace Sample {

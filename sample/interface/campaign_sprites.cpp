@@ -1,4 +1,4 @@
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "sample/art/landscape.h"
 #include "sample/art/level_views.h"
 #include "sample/art/palette.h"

@@ -1,7 +1,7 @@
 #include "sample/interface/dialogues.h"
 
 #include "authoring/text_bank_writer.h"
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/interface/presentation/dialogue_code.h"
 
 namespace Sample {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/interface/text/text_banks.h"
 #include "sample/generator/data_folder.h"
 #include "sample/generator/source_file.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "host/system/log.h"
 #include "sample/levels/passes.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/text_table.h"
 #include "game/framework/data/config_script.h"
 #include "game/framework/data/tagged_stream.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/layout_format.h"
 #include "game/world/level/section.h"
 #include "game/world/library/library_object_ref.h"

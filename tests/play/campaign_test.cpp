@@ -7,7 +7,7 @@
 #include "engine/core/memory/pool_registry.h"
 #include "engine/core/time/time_globals.h"
 #include "engine/graphics/video/movie_player.h"
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/world/level/game_world.h"
 #include "tests/play/solver/solution.h"
 #include "tests/support/test_pages.h"

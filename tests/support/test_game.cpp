@@ -13,7 +13,7 @@
 #include "engine/resource/resource_manager.h"
 #include "game/framework/data/config_script.h"
 #include "game/framework/data/tagged_stream.h"
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/framework/services/fade_manager.h"
 #include "host/system/counter.h"
 #include "host/system/files.h"

@@ -6,9 +6,9 @@
 #include "game/actors/enemies/enemy_tuning.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/world/level/game_world.h"
 #include "game/world/zones/zone.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/text_entry.h"
 #include "game/framework/app/startup_names.h"
 #include "game/framework/data/data_error.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/resources/package_table.h"
 #include "game/interface/presentation/video_playback.h"
 #include "host/system/files.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/platform/input/input_state.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/framework/view/camera_manager.h"
 #include "game/interface/gui/page_names.h"
 

@@ -3,10 +3,10 @@
 
 #include "engine/core/memory/heap_memory_pool.h"
 #include "engine/core/memory/module_pools.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/campaign_state.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/page_names.h"
 #include "game/interface/presentation/video_playback.h"

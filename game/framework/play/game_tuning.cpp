@@ -5,7 +5,7 @@
 #include "engine/core/math/scalar.h"
 #include "game/actors/heroes/hero_types.h"
 #include "game/framework/data/tunables.h"
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 
 namespace {
 

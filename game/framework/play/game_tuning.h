@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 struct LevelResult;
 

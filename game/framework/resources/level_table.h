@@ -3,7 +3,7 @@
 #include <array>
 #include <bitset>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/resources/package_table.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/base/manager_base.h"
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 enum class MusicChange { None, AtOnce, Crossfade };
 

@@ -1,8 +1,8 @@
 #include "game/interface/hud/hud_ending.h"
 
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/gui/button_sounds.h"
 
 void CHUDEnding::OnShow() {

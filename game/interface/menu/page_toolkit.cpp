@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/view/camera_view.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/interface/menu/item_nine_grid.h"

@@ -1,7 +1,7 @@
 #include "game/interface/pages/menu_controls.h"
 
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/graphic_globals.h"
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/pages/progress_counters.h"
 

@@ -4,8 +4,8 @@
 #include <bit>
 
 #include "engine/core/text_format.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/menu/items.h"
 #include "game/interface/presentation/level_facts.h"
 

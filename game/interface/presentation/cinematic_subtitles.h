@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 /// How the keys of each cut-scene's subtitles begin.
 inline constexpr std::array<std::string_view, kCutsceneCount> kCinematicPrefixes = {

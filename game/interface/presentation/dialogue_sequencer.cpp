@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/flow/campaign_sequence.h"
 #include "game/framework/play/input_manager.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/hud/hud_tuto.h"
 #include "game/interface/presentation/tutorial_actions.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/graphics/device/texture.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/framework/resources/assets.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/interface/menu/numbered_items.h"

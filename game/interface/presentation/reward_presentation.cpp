@@ -5,9 +5,9 @@
 
 #include "engine/core/math/easing.h"
 #include "engine/scene/scene_node.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/framework/view/projection.h"
 #include "game/framework/view/spawn.h"
 #include "game/interface/presentation/render_layer.h"

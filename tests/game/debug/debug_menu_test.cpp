@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/debug/development.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/gui/page_names.h"
 #include "tests/support/test_game.h"
 

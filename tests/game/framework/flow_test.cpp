@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time/clock.h"
-#include "game/framework/flow/campaign_state.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/play/input_manager.h"
+#include "game/framework/progress/campaign_state.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/framework/services/fade_manager.h"
 #include "game/framework/services/timer_manager.h"

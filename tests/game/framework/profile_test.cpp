@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "authoring/byte_writer.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"

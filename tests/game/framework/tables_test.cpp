@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/resources/level_table.h"
 #include "game/framework/resources/package_table.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/actors/hint_dialogue.h"
 #include "game/framework/debug/development.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/interface/presentation/defeat_scene.h"
 #include "game/interface/presentation/dialogue_sequencer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/menu/page.h"
 #include "game/interface/menu/page_toolkit.h"
 #include "game/interface/presentation/level_facts.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/hud/hud_confirm.h"
 #include "game/interface/menu/menu_pointer_binding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/flow/profile.h"
+#include "game/framework/progress/profile.h"
 #include "game/interface/hud/widgets/objectives_panel.h"
 #include "game/interface/hud/widgets/pause_slider.h"
 #include "game/interface/menu/toggle_button_visual.h"

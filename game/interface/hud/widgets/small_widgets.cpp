@@ -4,9 +4,9 @@
 
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/menu/page.h"
 
 namespace {

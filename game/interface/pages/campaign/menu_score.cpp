@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/memory/heap_memory_pool.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/flow/flow_manager.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/campaign_state.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/view/game_renderer.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/memory/heap_memory_pool.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/menu/items.h"
 #include "game/interface/menu/numbered_items.h"
 #include "game/interface/menu/page.h"

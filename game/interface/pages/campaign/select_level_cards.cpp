@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/menu/items.h"
 #include "game/interface/menu/numbered_items.h"
 #include "game/interface/menu/page_toolkit.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.h"
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/items.h"
 #include "game/interface/menu/numbered_items.h"

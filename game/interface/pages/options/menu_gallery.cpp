@@ -2,7 +2,7 @@
 
 #include "engine/core/time/time_globals.h"
 #include "engine/graphics/device/texture.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/resources/assets.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/interface/gui/gui_manager.h"

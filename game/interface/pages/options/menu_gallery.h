@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/interface/menu/kinetic_scroller.h"
 #include "game/interface/menu/menu_page.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/framework/services/sound_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/text_styles.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_node.h"
 #include "game/actors/characters/facing.h"
 #include "game/actors/enemies/enemy_spawn.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/world/visuals/common_game_object.h"
 #include "tests/support/near.h"
 #include "tests/support/test_level.h"

@@ -4,7 +4,7 @@
 #include "game/actors/mechanisms/objects/mechanism_hideout.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/actors/mechanisms/objects/mechanism_treasure.h"
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/world/visuals/common_game_object.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/framework/flow/campaign_state.h"
-#include "game/framework/flow/profile_manager.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/numbered_items.h"
 #include "game/interface/text/text_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/scene/objects/game_object.h"
 #include "engine/scene/scene_node.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/framework/resources/asset_table.h"
 #include "game/framework/view/projection.h"
 #include "game/interface/presentation/dialogue_sequencer.h"

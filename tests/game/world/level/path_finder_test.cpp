@@ -6,7 +6,7 @@
 #include <queue>
 #include <random>
 
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/world/level/game_world.h"
 #include "tests/game/world/level/drawn_grid.h"
 #include "tests/support/test_game.h"

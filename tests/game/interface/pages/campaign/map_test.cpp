@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/framework/flow/campaign_state.h"
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/campaign_state.h"
+#include "game/framework/progress/profile_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/page_names.h"
 #include "game/interface/menu/item.h"

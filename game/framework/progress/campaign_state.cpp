@@ -1,4 +1,4 @@
-#include "game/framework/flow/campaign_state.h"
+#include "game/framework/progress/campaign_state.h"
 
 #include "game/framework/game.h"
 #include "game/framework/resources/level_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/manager_base.h"
-#include "game/framework/flow/profile.h"
+#include "game/framework/progress/profile.h"
 
 /// The player's options and progress. Whoever changes `options` or `progress` also sets `changed`, and the
 /// flow saves them when the player next moves to another menu page. Nothing is saved at shutdown.

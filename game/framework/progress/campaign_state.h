@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/base/play_mode.h"
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 /// How the level being played, or played last, has gone. The game manager fills it in.
 struct LevelResult {

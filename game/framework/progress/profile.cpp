@@ -1,4 +1,4 @@
-#include "game/framework/flow/profile.h"
+#include "game/framework/progress/profile.h"
 
 #include <algorithm>
 #include <cstring>

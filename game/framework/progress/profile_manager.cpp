@@ -1,11 +1,11 @@
-#include "game/framework/flow/profile_manager.h"
+#include "game/framework/progress/profile_manager.h"
 
 #include <bit>
 
 #include "engine/platform/save_folder.h"
-#include "game/framework/flow/campaign_state.h"
 #include "game/framework/game.h"
 #include "game/framework/play/input_manager.h"
+#include "game/framework/progress/campaign_state.h"
 #include "game/interface/text/text_manager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/base/input_mode.h"
-#include "game/framework/flow/campaign_sequence.h"
+#include "game/framework/progress/campaign_sequence.h"
 
 /// The bits of a level's word in ProfileProgress::objectives. They are only ever added.
 namespace Objective {
