@@ -23,7 +23,7 @@
 
 namespace {
 
-/// The mechanism itself when it is of that kind, else the one that shares its cell, else null.
+/// The mechanism itself when it is of that kind, else the one that shares its cell_, else null.
 template <class Kind>
 Kind* FindAt(CMechanism& mechanism) {
   if (Kind* itself = mechanism.As<Kind>()) return itself;
@@ -35,21 +35,21 @@ Kind* FindAt(CMechanism& mechanism) {
 using Kind = PlayerOrderKind;
 
 void CPlayer::ExecuteOrder() {
-  if (orderFlags.busy) return ExecuteOrderWhileBusy();
+  if (orderFlags_.busy) return ExecuteOrderWhileBusy();
   if (!HasExecutableOrder()) return ComeToRest();
 
-  if (!orderFlags.routed || order_.targetCell != routeCell_ || order_.kind == Kind::TurnTo) {
+  if (!orderFlags_.routed || order_.targetCell != routeCell_ || order_.kind == Kind::TurnTo) {
     if (!StartOrder()) ComeToRest();
-  } else if (orderFlags.following) {
+  } else if (orderFlags_.following) {
     if (!ContinueRoute()) ComeToRest();
-  } else if (routeState == RouteState::Arrived) {
+  } else if (routeState_ == RouteState::Arrived) {
     ActOnArrival();
   }
 }
 
 void CPlayer::ExecuteOrderWhileBusy() {
   if (order_.kind != Kind::SendBird || order_.refused) return;
-  if (heroIndex == Hero::kVek && IsInHideout())
+  if (heroIndex_ == Hero::kVek && IsInHideout())
     Game::World().Players().Bird()->FlyToOrder(*order_.birdTarget);
   order_.Clear();
 }
@@ -58,18 +58,18 @@ bool CPlayer::HasExecutableOrder() const {
   const InLevelState level = Game::Manager().State();
   const bool playing =
       level == InLevelState::Play || level == InLevelState::HintWait || level == InLevelState::EventWait;
-  return playing && !Game::World().LevelCamera().chainNeedsCamera && flags.selected && order_.IsPending();
+  return playing && !Game::World().LevelCamera().chainNeedsCamera && flags_.selected && order_.IsPending();
 }
 
 bool CPlayer::StartOrder() {
-  routeState = RouteState::Walking;
-  orderFlags.routed = true;
-  orderFlags.following = orderFlags.stayInPlace = false;
+  routeState_ = RouteState::Walking;
+  orderFlags_.routed = true;
+  orderFlags_.following = orderFlags_.stayInPlace = false;
   routePoint_ = order_.destination;
   routeCell_ = order_.targetCell;
 
   if (order_.kind == Kind::SendBird) {
-    routeState = RouteState::Arrived;
+    routeState_ = RouteState::Arrived;
   } else if (order_.kind == Kind::TurnTo) {
     TurnAsOrdered();
   } else if (RequestRoute()) {
@@ -82,7 +82,7 @@ bool CPlayer::StartOrder() {
 }
 
 void CPlayer::TurnAsOrdered() {
-  moveTarget = order_.targetPoint;
+  moveTarget_ = order_.targetPoint;
   FaceMoveTarget();
   ChangeState(PlayerState::Turn);
   FinishOrder();
@@ -90,35 +90,35 @@ void CPlayer::TurnAsOrdered() {
 
 void CPlayer::SetOff() {
   FollowRoute();
-  if (orderFlags.partialRoute) {
+  if (orderFlags_.partialRoute) {
     order_.SetPoint(routePoint_);
     order_.fallsShort = true;
   } else if (Game::Input().Mode == InputMode::Gamepad && order_.kind != Kind::GoToHero && !order_.mechanism &&
-             order_.targetCell == cell) {
-    orderFlags.stayInPlace = true;
+             order_.targetCell == cell_) {
+    orderFlags_.stayInPlace = true;
     TurnTowards(order_.direction);
   }
 }
 
 bool CPlayer::ContinueRoute() {
-  if (orderFlags.stayInPlace) return true;
-  if (cell != waypointCell_) {
+  if (orderFlags_.stayInPlace) return true;
+  if (cell_ != waypointCell_) {
     // A hero who has been pushed off the route stops, and would wait for the waypoint for ever.
-    if (IsSettled()) orderFlags.routed = false;
+    if (IsSettled()) orderFlags_.routed = false;
     return true;
   }
   if (FollowRoute()) return true;
-  orderFlags.following = false;
+  orderFlags_.following = false;
 
   if (!order_.mechanism && order_.kind != Kind::GoToHero) {
     order_.Clear();
     return false;
   }
-  if (order_.fallsShort || orderFlags.partialRoute) {
+  if (order_.fallsShort || orderFlags_.partialRoute) {
     order_.ShowRefusal(Hint::kPartialRoute);
     return false;
   }
-  routeState = RouteState::Arrived;
+  routeState_ = RouteState::Arrived;
   return true;
 }
 
@@ -130,9 +130,9 @@ void CPlayer::ActOnArrival() {
 }
 
 bool CPlayer::TurnToFace(const Tresk::Vector3& point) {
-  moveTarget = point;
+  moveTarget_ = point;
   FaceMoveTarget();
-  if (orientation == targetOrientation) return true;
+  if (orientation_ == targetOrientation_) return true;
   ChangeState(PlayerState::Turn);
   return false;
 }
@@ -141,20 +141,20 @@ void CPlayer::ExchangeStatues() {
   CPlayer* other = Game::World().Players().GetHero(order_.targetHero);
   if (!other || other == this) return FinishOrder();
 
-  // Turning would tear a hero out of a hideout, or off a platform.
-  const bool otherFaces = other->orderFlags.busy || other->TurnToFace(position);
-  if (!TurnToFace(other->position) || !otherFaces) return;
+  // Turning would tear a hero out of a hideout_, or off a platform_.
+  const bool otherFaces = other->orderFlags_.busy || other->TurnToFace(position_);
+  if (!TurnToFace(other->position_) || !otherFaces) return;
 
-  std::swap(carriedStatue, other->carriedStatue);
+  std::swap(carriedStatue_, other->carriedStatue_);
   UpdateCarriedVariant();
   other->UpdateCarriedVariant();
-  PulseHudBubble(other->heroIndex);
+  PulseHudBubble(other->heroIndex_);
   ChangeState(PlayerState::Arrive);
   FinishOrder();
 }
 
 void CPlayer::SendBird() {
-  if (heroIndex == Hero::kVek) {
+  if (heroIndex_ == Hero::kVek) {
     if (!TurnToFace(order_.targetPoint)) return;
     Game::World().Players().Bird()->FlyToOrder(*order_.birdTarget);
   }
@@ -171,32 +171,32 @@ void CPlayer::UseOrderedMechanism() {
     UseMechanism(mechanism);
   }
   // A hero who needed no turn is still walking, and would walk on into the mechanism.
-  if (state == PlayerState::Turn || state == PlayerState::Move) ChangeState(PlayerState::Arrive);
+  if (State() == PlayerState::Turn || State() == PlayerState::Move) ChangeState(PlayerState::Arrive);
   FinishOrder();
 }
 
 void CPlayer::FinishOrder() {
   order_.Clear();
-  routeState = RouteState::Idle;
-  orderFlags.routed = false;
+  routeState_ = RouteState::Idle;
+  orderFlags_.routed = false;
 }
 
 void CPlayer::ComeToRest() {
-  orderFlags.routed = orderFlags.stayInPlace = false;
-  if (routeState == RouteState::Walking || routeState == RouteState::Arrived) {
+  orderFlags_.routed = orderFlags_.stayInPlace = false;
+  if (routeState_ == RouteState::Walking || routeState_ == RouteState::Arrived) {
     // A refused order stays, for its marker and its hint.
     if (!order_.refused) order_.Clear();
-    orderFlags.following = false;
+    orderFlags_.following = false;
     if (StepAside()) FollowRoute();
-    routeState = RouteState::SteppingAside;
-    if (orderFlags.following) return;
-  } else if (routeState != RouteState::SteppingAside || cell != waypointCell_ || FollowRoute()) {
+    routeState_ = RouteState::SteppingAside;
+    if (orderFlags_.following) return;
+  } else if (routeState_ != RouteState::SteppingAside || cell_ != waypointCell_ || FollowRoute()) {
     return;
-  } else if (!flags.selected) {
+  } else if (!flags_.selected) {
     // The hero's mark is still where the step aside began.
     Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
   }
-  routeState = RouteState::Idle;
+  routeState_ = RouteState::Idle;
   ChangeState(PlayerState::Arrive);
 }
 
@@ -204,14 +204,14 @@ void CPlayer::UseMechanism(CMechanism& mechanism) {
   switch (mechanism.GetKind()) {
     case MechanismKind::Chest:
     case MechanismKind::Treasure:
-      usedChest = mechanism.As<CMechanismChest>();
-      usedTreasure = mechanism.As<CMechanismTreasure>();
+      usedChest_ = mechanism.As<CMechanismChest>();
+      usedTreasure_ = mechanism.As<CMechanismTreasure>();
       ChangeState(static_cast<CRewardContainer&>(mechanism).Open() ? PlayerState::UseMechanism
                                                                    : PlayerState::Idle);
       break;
     case MechanismKind::Clue: ReadClue(*mechanism.As<CMechanismClue>()); break;
     case MechanismKind::Hideout:
-      hideout = mechanism.As<CMechanismHideout>();
+      hideout_ = mechanism.As<CMechanismHideout>();
       ChangeState(PlayerState::HideoutEnter);
       break;
     case MechanismKind::Stand:
@@ -226,8 +226,8 @@ void CPlayer::UseMechanism(CMechanism& mechanism) {
 }
 
 void CPlayer::ReadClue(CMechanismClue& clue) {
-  readClue = &clue;
-  const bool deciphers = heroIndex == Hero::kVek && clue.IsOn() && !clue.IsRead();
+  readClue_ = &clue;
+  const bool deciphers = heroIndex_ == Hero::kVek && clue.IsOn() && !clue.IsRead();
   ChangeState(deciphers ? PlayerState::VekZoomIn : PlayerState::ReadClue);
 }
 
@@ -235,10 +235,10 @@ void CPlayer::UseStatueOrStand(CMechanism& mechanism) {
   const CMechanismStand* stand = FindAt<CMechanismStand>(mechanism);
   if (stand && !stand->IsOn()) return Hint::Show(Hint::kStandDisabled);
 
-  targetStatue = FindAt<CMechanismStatue>(mechanism);
-  if (!targetStatue) {
+  targetStatue_ = FindAt<CMechanismStatue>(mechanism);
+  if (!targetStatue_) {
     PutStatueOn(mechanism);
-  } else if (!carriedStatue) {
+  } else if (!carriedStatue_) {
     ChangeState(PlayerState::PickStatue);
   } else if (!TrySwapStatue()) {
     Hint::Show(Hint::kStatueExchangeRefused);
@@ -246,11 +246,11 @@ void CPlayer::UseStatueOrStand(CMechanism& mechanism) {
 }
 
 void CPlayer::UseStand(CMechanism& support) {
-  if (!support.CanHoldStatue() || !carriedStatue) return;
+  if (!support.CanHoldStatue() || !carriedStatue_) return;
   if (support.GetKind() == MechanismKind::Stand && !support.IsOn()) return Hint::Show(Hint::kStandDisabled);
 
-  targetStatue = FindAt<CMechanismStatue>(support);
-  if (targetStatue) {
+  targetStatue_ = FindAt<CMechanismStatue>(support);
+  if (targetStatue_) {
     TrySwapStatue();
   } else {
     PutStatueOn(support);
@@ -258,9 +258,9 @@ void CPlayer::UseStand(CMechanism& support) {
 }
 
 bool CPlayer::TrySwapStatue() {
-  if (targetStatue->Support() != StatueSupport::Plate) return false;
-  if (targetStatue->GetVariant() == carriedStatue->GetVariant()) return false;
-  carriedStatue->Cell = targetStatue->Cell;
+  if (targetStatue_->Support() != StatueSupport::Plate) return false;
+  if (targetStatue_->GetVariant() == carriedStatue_->GetVariant()) return false;
+  carriedStatue_->Cell = targetStatue_->Cell;
   ChangeState(PlayerState::SwapOnStand);
   return true;
 }
@@ -268,8 +268,9 @@ bool CPlayer::TrySwapStatue() {
 // A plate takes any statue, a stand only that of its own variant.
 void CPlayer::PutStatueOn(const CMechanism& support) {
   const auto wanted = static_cast<int>(support.Variant);
-  if (support.GetKind() == MechanismKind::Stand && (!carriedStatue || carriedStatue->GetVariant() != wanted))
+  if (support.GetKind() == MechanismKind::Stand &&
+      (!carriedStatue_ || carriedStatue_->GetVariant() != wanted))
     return Hint::Show(static_cast<int>(Hint::kWrongStatue + support.Variant));
-  carriedStatue->Cell = support.Cell;
+  carriedStatue_->Cell = support.Cell;
   ChangeState(PlayerState::PutOnStand);
 }

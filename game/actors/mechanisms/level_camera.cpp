@@ -19,7 +19,7 @@ constexpr float kScreenMargin = 0.05f;
 
 Tresk::Vector3 PositionOfHero(int index) {
   const CPlayer* hero = Surroundings::GetHero(index);
-  return hero ? hero->position : Tresk::Vector3::Zero;
+  return hero ? hero->Position() : Tresk::Vector3::Zero;
 }
 
 Tresk::Vector3 InsideCameraZone(Tresk::Vector3 point) {
@@ -95,7 +95,7 @@ bool CLevelCamera::IsHeroOffScreen() {
   const CPlayer* hero = Surroundings::CurrentHero();
   if (!hero) return false;
   const auto screen =
-      ProjectWorldToScreen(Game::View(), hero->position + Tresk::Vector3{0, kHeroMiddleHeight, 0});
+      ProjectWorldToScreen(Game::View(), hero->Position() + Tresk::Vector3{0, kHeroMiddleHeight, 0});
   return screen && (std::min(screen->x, screen->y) < kScreenMargin ||
                     std::max(screen->x, screen->y) > 1 - kScreenMargin);
 }
