@@ -65,6 +65,9 @@ class PlayerStateRecord {
  private:
   friend class CPlayer;
 
+  // Private, so that no one else can overwrite the record either.
+  PlayerStateRecord& operator=(const PlayerStateRecord&) = default;
+
   void MoveTo(PlayerState next) {
     previousState_ = state_;
     previousTimeInState_ = timeInState_;
