@@ -45,8 +45,7 @@ void CommonStates::PutDownCarriedStatue(bool settled) {
 
 void CommonStates::CarryTargetStatue() {
   hero_.targetStatue_->PickUp(/*immediate=*/true);
-  hero_.carriedStatue_ = std::exchange(hero_.targetStatue_, nullptr);
-  hero_.UpdateCarriedVariant();
+  hero_.Carry(std::exchange(hero_.targetStatue_, nullptr));
 }
 
 void CommonStates::EnterPickStatue() {
@@ -74,8 +73,7 @@ void CommonStates::UpdatePutOnStand(float) {
 }
 
 void CommonStates::ExitPutOnStand() {
-  hero_.carriedStatue_ = nullptr;
-  hero_.UpdateCarriedVariant();
+  hero_.Carry(nullptr);
   EndAction();
 }
 

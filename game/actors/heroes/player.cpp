@@ -192,8 +192,7 @@ void CPlayer::RestoreCheckpoint() {
   orientation_ = checkpoint_->orientation;
   hideout_ = checkpoint_->hideout;
   if (hideout_) hideout_->occupant = heroIndex_;
-  carriedStatue_ = checkpoint_->carried;
-  UpdateCarriedVariant();
+  Carry(checkpoint_->carried);
 
   system_.Detach();
   ApplyTransform();
@@ -298,7 +297,8 @@ void CPlayer::SetShade(float amount) {
   system_.visual.SetSlotColour({grey, grey, grey}, CPlayerSystem::kBodySlot);
 }
 
-void CPlayer::UpdateCarriedVariant() {
+void CPlayer::Carry(CMechanismStatue* statue) {
+  carriedStatue_ = statue;
   if (!carriedStatue_) {
     carriedVariant_ = kNothingCarried;
     return;

@@ -179,7 +179,8 @@ class CPlayer {
   bool StepTowardsMoveTarget();
   /// Darkens the body: 0 not at all, 1 nearly to black.
   void SetShade(float amount);
-  void UpdateCarriedVariant();
+  /// Puts the statue in the hero's hands, or none, and sets CarriedVariant() to match.
+  void Carry(CMechanismStatue* statue);
 
   // What the heroes' own states use.
   PlayerFlags flags_;

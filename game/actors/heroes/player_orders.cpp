@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/heroes/player_order.h"
@@ -145,9 +143,9 @@ void CPlayer::ExchangeStatues() {
   const bool otherFaces = other->orderFlags_.busy || other->TurnToFace(position_);
   if (!TurnToFace(other->position_) || !otherFaces) return;
 
-  std::swap(carriedStatue_, other->carriedStatue_);
-  UpdateCarriedVariant();
-  other->UpdateCarriedVariant();
+  CMechanismStatue* const given = carriedStatue_;
+  Carry(other->carriedStatue_);
+  other->Carry(given);
   PulseHudBubble(other->heroIndex_);
   ChangeState(PlayerState::Arrive);
   FinishOrder();
