@@ -58,11 +58,11 @@ TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   game.Step();
   EXPECT_EQ(Game::Input().Mode, InputMode::Gamepad);
   EXPECT_EQ(Game::Input().ChosenMode(), InputMode::Gamepad);
-  const Tresk::Vector3 start = Hero().position;
+  const Tresk::Vector3 start = Hero().Position();
   game.SetStick(0, {0, 1});
   game.RunFor(1.5);
   game.SetStick(0, {});
-  EXPECT_GT(Length(Hero().position - start), 1) << "the stick does not walk the hero";
+  EXPECT_GT(Length(Hero().Position() - start), 1) << "the stick does not walk the hero";
   EXPECT_NE(Game::World().PadIndicator().Indicator(), nullptr);
 
   ScriptedDevices().ConnectPad(0, false);

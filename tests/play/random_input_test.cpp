@@ -91,8 +91,8 @@ class RandomInput : public testing::TestWithParam<int> {
   static std::string DescribeHero() {
     if (!Game::Flow().IsActive(FlowState::InGame)) return {};
     const CPlayer& hero = TestLevel::CurrentHero();
-    return (testing::Message() << "; hero " << hero.heroIndex << " is at " << hero.cell.x << ","
-                               << hero.cell.z << " in state " << static_cast<int>(hero.state)
+    return (testing::Message() << "; hero " << hero.HeroIndex() << " is at " << hero.Cell().x << ","
+                               << hero.Cell().z << " in state " << static_cast<int>(hero.State())
                                << ", with an order of kind " << static_cast<int>(hero.Order().kind)
                                << (Game::World().LevelCamera().IsChainIdle() ? "" : ", while a chain runs"))
         .GetString();
@@ -101,13 +101,13 @@ class RandomInput : public testing::TestWithParam<int> {
   /// Neither in a wall or a chasm nor beyond them, where the scenery stands.
   static testing::AssertionResult AreHeroesInTheLevel() {
     for (const auto& hero : Game::World().Players().Heroes()) {
-      const GridCell cell = WorldToCell(hero->position);
+      const GridCell cell = WorldToCell(hero->Position());
       const CVoxel& grid = Game::World().Grid();
       GridCell floor = cell;
       grid.BestFreeCellNear(floor, cell, 0);
-      if (!grid.IsWalkable(floor) && hero->state != PlayerState::OnPlatform && !hero->IsCrossing()) {
-        return testing::AssertionFailure() << "hero " << hero->heroIndex << " is lost at " << cell.x << ","
-                                           << cell.z << " in state " << static_cast<int>(hero->state);
+      if (!grid.IsWalkable(floor) && hero->State() != PlayerState::OnPlatform && !hero->IsCrossing()) {
+        return testing::AssertionFailure() << "hero " << hero->HeroIndex() << " is lost at " << cell.x << ","
+                                           << cell.z << " in state " << static_cast<int>(hero->State());
       }
     }
     return testing::AssertionSuccess();

@@ -42,7 +42,7 @@ void LetGo() {
 
 std::vector<Vector3> ThingsInView() {
   std::vector<Vector3> places;
-  for (const auto& hero : Game::World().Players().Heroes()) places.push_back(hero->position);
+  for (const auto& hero : Game::World().Players().Heroes()) places.push_back(hero->Position());
   for (const CMechanism* mechanism : Game::World().Section().Mechanisms())
     places.push_back(mechanism->GetPosition());
   for (const CEnemySpawn* guard : Game::World().Section().EnemySpawns()) places.push_back(guard->Position());

@@ -62,7 +62,7 @@ const Sample::Thing& TestLevel::Thing(std::string_view name) const {
 
 Vector3 TestLevel::Position(std::string_view name) const {
   const Sample::Thing& thing = Thing(name);
-  if (thing.Is("hero")) return Hero(thing.name[0] - '1').position;
+  if (thing.Is("hero")) return Hero(thing.name[0] - '1').Position();
   const CSectionElement* element = Game::World().Section().FindElement(thing.id);
   if (const auto* guard = dynamic_cast<const CEnemySpawn*>(element)) return guard->Position();
   if (const auto* prop = dynamic_cast<const CProp*>(element)) return prop->GetPosition();
@@ -74,7 +74,7 @@ CPlayer& TestLevel::Hero(int index) { return *Game::World().Players().GetHero(in
 CPlayer& TestLevel::CurrentHero() { return *Game::World().Players().GetCurrentHero(); }
 
 bool TestLevel::HeroIsAt(std::string_view name, float radius) const {
-  return Length(Flattened(CurrentHero().position - Spot(name))) <= radius;
+  return Length(Flattened(CurrentHero().Position() - Spot(name))) <= radius;
 }
 
 Vector2 TestLevel::ScreenPoint(const Vector3& point) {

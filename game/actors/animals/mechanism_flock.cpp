@@ -92,7 +92,7 @@ void CMechanismFlock::ReleaseVisuals() {
 void CMechanismFlock::Update() {
   const float dt = Game::FrameTime();
   const CPlayer* hero = Game::World().Players().GetCurrentHero();
-  if (hero && DistanceSquared(hero->position, GetPosition()) < AlertRadiusSq()) Flee(*hero);
+  if (hero && DistanceSquared(hero->Position(), GetPosition()) < AlertRadiusSq()) Flee(*hero);
   Separate();
   UpdateWander(dt);
   for (const auto& animal : animals_) animal->Update(dt);
@@ -101,8 +101,8 @@ void CMechanismFlock::Update() {
 void CMechanismFlock::Flee(const CPlayer& hero) {
   for (const auto& animal : animals_) {
     if (animal->mode != AnimalMode::Flee &&
-        DistanceSquared(animal->position, hero.position) < animal->fleeRadiusSq) {
-      animal->SetTarget(FleeTarget(*animal, hero.position), AnimalMode::Flee);
+        DistanceSquared(animal->position, hero.Position()) < animal->fleeRadiusSq) {
+      animal->SetTarget(FleeTarget(*animal, hero.Position()), AnimalMode::Flee);
     }
   }
 }

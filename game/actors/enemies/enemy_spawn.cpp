@@ -162,7 +162,7 @@ void CEnemySpawn::ApplyTransform() {
 
 void CEnemySpawn::UpdateLine() {
   if (!seenHero_ || seenHero_ != Game::World().Players().GetCurrentHero()) return line_.Hide();
-  line_.Show(position_ + kLineAtGuard, Flattened(seenHero_->position) + kLineAtHero, gauge_);
+  line_.Show(position_ + kLineAtGuard, Flattened(seenHero_->Position()) + kLineAtHero, gauge_);
 }
 
 void CEnemySpawn::MarkOccupiedCell(CVoxel& grid) const {

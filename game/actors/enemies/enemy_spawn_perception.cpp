@@ -48,9 +48,9 @@ void CEnemySpawn::UpdatePerception(float dt) {
   if (!manager.IsPlaying() && !manager.IsInState(InLevelState::FreeLook)) return;
 
   CPlayer* hero = Game::World().Players().GetCurrentHero();
-  const float distance = hero ? DistanceTo(hero->position) : 0;
-  const bool inSight = hero && !hero->flags.hidden && CanSeeHero(hero->position);
-  const bool fooled = inSight && hero->flags.costume && distance > perception_->distanceMin;
+  const float distance = hero ? DistanceTo(hero->Position()) : 0;
+  const bool inSight = hero && !hero->Flags().hidden && CanSeeHero(hero->Position());
+  const bool fooled = inSight && hero->Flags().costume && distance > perception_->distanceMin;
   const bool sees = inSight && !fooled;
   const bool salutes = fooled || (!sees && NoticesWaitingCostume());
   if (salutes) saluteTimer_ = 0;
@@ -62,7 +62,7 @@ void CEnemySpawn::UpdatePerception(float dt) {
     ReactToHero(*hero);
   } else if (salutes) {
     ChangeState(EnemyState::Salute);
-    if (hero) hero->cautionTimer = kHeroCautionTime;
+    if (hero) hero->SneakFor(kHeroCautionTime);
   } else {
     ReactToNobody();
   }
@@ -71,8 +71,8 @@ void CEnemySpawn::UpdatePerception(float dt) {
 bool CEnemySpawn::NoticesWaitingCostume() const {
   const CPlayerManager& players = Game::World().Players();
   const CPlayer* averan = players.GetHero(Hero::kAveran);
-  return averan && averan != players.GetCurrentHero() && averan->flags.costume && averan->flags.inDanger &&
-         CanSeeHero(averan->position);
+  return averan && averan != players.GetCurrentHero() && averan->Flags().costume &&
+         averan->Flags().inDanger && CanSeeHero(averan->Position());
 }
 
 bool CEnemySpawn::CanSeeHero(const Vector3& heroPosition) const {
@@ -110,10 +110,10 @@ void CEnemySpawn::ReactToHero(CPlayer& hero) {
     const EnemyState wary =
         state_ == EnemyState::Alerted ? EnemyState::AlertSuspicious : EnemyState::Suspicious;
     ChangeState(gauge_ >= 1 ? EnemyState::CatchHero : wary);
-    FaceToward(hero.position);
+    FaceToward(hero.Position());
   }
   RaiseZoneAlert(perception_->zoneAlert);
-  hero.runTimer = std::max(hero.runTimer, kHeroRunTime);
+  hero.RunFor(kHeroRunTime);
 }
 
 void CEnemySpawn::ReactToNobody() {

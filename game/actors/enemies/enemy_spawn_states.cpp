@@ -91,8 +91,9 @@ void CEnemySpawn::EnterCatchHero() {
 
 void CEnemySpawn::ReportCatch() const {
   const CPlayerManager& players = Game::World().Players();
-  const bool costumed = seenHero_->heroIndex == Hero::kAveran && seenHero_->flags.costume;
-  const auto caught = costumed ? DefeatHero::AveranInCostume : static_cast<DefeatHero>(seenHero_->heroIndex);
+  const bool costumed = seenHero_->HeroIndex() == Hero::kAveran && seenHero_->Flags().costume;
+  const auto caught =
+      costumed ? DefeatHero::AveranInCostume : static_cast<DefeatHero>(seenHero_->HeroIndex());
   Game::Manager().CatchHero({caught, kind_, size_, system_.HasHat()});
   for (int hero = 0; hero < Hero::kCount; ++hero) {
     if (CPlayerOrder* order = players.GetOrder(hero)) order->ResetAtPoint(position_);

@@ -52,59 +52,59 @@ ActorStateHandlers<CommonStates> CommonStates::Handlers(PlayerState state) {
 }
 
 void CommonStates::PlayStance() {
-  hero_.flags.stealth = hero_.ComputeStealth();
-  hero_.Play(hero_.flags.stealth ? HeroAnimation::StealthIdle : HeroAnimation::Idle,
+  hero_.flags_.stealth = hero_.ComputeStealth();
+  hero_.Play(hero_.flags_.stealth ? HeroAnimation::StealthIdle : HeroAnimation::Idle,
              {.loop = true, .blend = true});
 }
 
 void CommonStates::StartAction() {
-  hero_.orderFlags.busy = true;
+  hero_.orderFlags_.busy = true;
   PlayStance();
 }
 
-void CommonStates::EndAction() { hero_.orderFlags.busy = false; }
+void CommonStates::EndAction() { hero_.orderFlags_.busy = false; }
 
 void CommonStates::IdleAfterClip(float) {
-  if (hero_.system.IsAnimationFinished()) hero_.ChangeState(PlayerState::Idle);
+  if (hero_.system_.IsAnimationFinished()) hero_.ChangeState(PlayerState::Idle);
 }
 
 void CommonStates::TurnSlowly(float dt) { hero_.RotateTowardsTarget(HeroTuning().TurnRateSlow, dt); }
 
 void CommonStates::EnterIdle() {
   PlayStance();
-  hero_.idleDelay = RandomBetween(Game::Random(), HeroTuning().waitMin, HeroTuning().waitMax);
-  CCommonGameObject* body = hero_.system.Body();
+  hero_.idleDelay_ = RandomBetween(Game::Random(), HeroTuning().waitMin, HeroTuning().waitMax);
+  CCommonGameObject* body = hero_.system_.Body();
   if (body && body->render) body->render->RefreshMaterials();
 }
 
 void CommonStates::UpdateIdle(float) {
-  if (hero_.ComputeStealth() != hero_.flags.stealth) {
+  if (hero_.ComputeStealth() != hero_.flags_.stealth) {
     PlayStance();
-    hero_.system.SetBlendDuration(HeroTuning().gaitBlendDuration);
+    hero_.system_.SetBlendDuration(HeroTuning().gaitBlendDuration);
   }
-  if (hero_.flags.stealth || hero_.timeInState < hero_.idleDelay || !hero_.system.HasAnimationWrapped())
+  if (hero_.flags_.stealth || hero_.TimeInState() < hero_.idleDelay_ || !hero_.system_.HasAnimationWrapped())
     return;
-  const CCommonGameObject* body = hero_.system.Body();
+  const CCommonGameObject* body = hero_.system_.Body();
   if (!body || body->HasFlag(Tresk::ObjectLogicOff)) return;
 
-  const bool variant = hero_.flags.idleAlternate || hero_.flags.costume;
-  hero_.flags.idleAlternate = !hero_.flags.idleAlternate;
+  const bool variant = hero_.flags_.idleAlternate || hero_.flags_.costume;
+  hero_.flags_.idleAlternate = !hero_.flags_.idleAlternate;
   hero_.ChangeState(variant ? PlayerState::IdleVariant : PlayerState::IdleBreakStart);
 }
 
 void CommonStates::EnterIdleBreakStart() { hero_.Play(HeroAnimation::IdleBreakStart, {}); }
 
 void CommonStates::UpdateIdleBreakStart(float) {
-  if (hero_.system.IsAnimationFinished()) hero_.ChangeState(PlayerState::IdleBreakLoop);
+  if (hero_.system_.IsAnimationFinished()) hero_.ChangeState(PlayerState::IdleBreakLoop);
 }
 
 void CommonStates::EnterIdleBreakLoop() {
   hero_.Play(HeroAnimation::IdleBreakLoop, {.loop = true});
-  hero_.idleDelay = RandomBetween(Game::Random(), HeroTuning().idleMin, HeroTuning().idleMax);
+  hero_.idleDelay_ = RandomBetween(Game::Random(), HeroTuning().idleMin, HeroTuning().idleMax);
 }
 
 void CommonStates::UpdateIdleBreakLoop(float) {
-  if (hero_.timeInState >= hero_.idleDelay && hero_.system.HasAnimationWrapped())
+  if (hero_.TimeInState() >= hero_.idleDelay_ && hero_.system_.HasAnimationWrapped())
     hero_.ChangeState(PlayerState::IdleBreakEnd);
 }
 
@@ -116,89 +116,89 @@ void CommonStates::EnterIdleVariant() {
 }
 
 void CommonStates::UpdateArrive(float) {
-  hero_.ChangeState(hero_.previousState == PlayerState::Move ? PlayerState::Stop : PlayerState::Idle);
+  hero_.ChangeState(hero_.PreviousState() == PlayerState::Move ? PlayerState::Stop : PlayerState::Idle);
 }
 
 void CommonStates::EnterTurn() {
-  hero_.flags.stealth = hero_.ComputeStealth();
+  hero_.flags_.stealth = hero_.ComputeStealth();
   hero_.Play(HeroAnimation::Idle, {.loop = true, .blend = true});
 }
 
 void CommonStates::UpdateTurn(float dt) {
   TurnSlowly(dt);
   // A turning hero is not settled, so a turn that no order will end would hold up every dialogue.
-  if (hero_.orientation == hero_.targetOrientation && !hero_.Order().IsPending())
+  if (hero_.orientation_ == hero_.targetOrientation_ && !hero_.Order().IsPending())
     hero_.ChangeState(PlayerState::Arrive);
 }
 
 bool CommonStates::WantsToRun() const {
-  if (hero_.runTimer > 0) return true;
+  if (hero_.runTimer_ > 0) return true;
   if (hero_.ComputeStealth()) return false;
   const CPlayerOrder& order = hero_.Order();
   if (order.speedMode != SpeedMode::Automatic) return order.speedMode == SpeedMode::Run;
-  return Distance(hero_.position, order.destination) >= HeroTuning().runDistance;
+  return Distance(hero_.position_, order.destination) >= HeroTuning().runDistance;
 }
 
 void CommonStates::PlayGait(bool inStep) {
-  hero_.flags.stealth = hero_.ComputeStealth();
-  hero_.flags.running = WantsToRun();
-  const HeroAnimation upright = hero_.flags.running ? HeroAnimation::Run : HeroAnimation::Walk;
-  hero_.Play(hero_.flags.stealth ? HeroAnimation::StealthWalk : upright,
+  hero_.flags_.stealth = hero_.ComputeStealth();
+  hero_.flags_.running = WantsToRun();
+  const HeroAnimation upright = hero_.flags_.running ? HeroAnimation::Run : HeroAnimation::Walk;
+  hero_.Play(hero_.flags_.stealth ? HeroAnimation::StealthWalk : upright,
              {.loop = true, .blend = true, .syncPhase = inStep});
 }
 
 void CommonStates::EnterMove() {
-  hero_.flags.unrestricted = hero_.heroIndex == Hero::kOru && !IsRestricted(hero_.cell);
+  hero_.flags_.unrestricted = hero_.heroIndex_ == Hero::kOru && !IsRestricted(hero_.cell_);
   PlayGait(/*inStep=*/false);
 }
 
 void CommonStates::UpdateMove(float dt) {
-  hero_.RotateTowardsTarget(hero_.turnRate, dt);
-  if (!hero_.orderFlags.stayInPlace && hero_.StepTowardsMoveTarget())
+  hero_.RotateTowardsTarget(hero_.turnRate_, dt);
+  if (!hero_.orderFlags_.stayInPlace && hero_.StepTowardsMoveTarget())
     return hero_.ChangeState(PlayerState::Arrive);
   if (IsCrossingAhead()) return hero_.ChangeState(PlayerState::OruCrossing);
   ChangeGait();
 }
 
 bool CommonStates::IsCrossingAhead() const {
-  return hero_.flags.unrestricted &&
-         IsRestricted(WorldToCell(hero_.GetPointAhead(hero_.moveTarget - hero_.position, kCrossingReach)));
+  return hero_.flags_.unrestricted &&
+         IsRestricted(WorldToCell(hero_.GetPointAhead(hero_.moveTarget_ - hero_.position_, kCrossingReach)));
 }
 
 // A running hero does not slow to a walk as the goal comes near.
 void CommonStates::ChangeGait() {
-  const bool speedsUp = WantsToRun() && !hero_.flags.running;
-  if (hero_.ComputeStealth() == hero_.flags.stealth && !speedsUp) return;
+  const bool speedsUp = WantsToRun() && !hero_.flags_.running;
+  if (hero_.ComputeStealth() == hero_.flags_.stealth && !speedsUp) return;
   PlayGait(/*inStep=*/true);
-  hero_.system.SetBlendDuration(HeroTuning().gaitBlendDuration);
+  hero_.system_.SetBlendDuration(HeroTuning().gaitBlendDuration);
 }
 
 void CommonStates::EnterStop() {
-  const HeroAnimation upright = hero_.flags.running ? HeroAnimation::RunStop : HeroAnimation::WalkStop;
-  hero_.Play(hero_.flags.stealth ? HeroAnimation::StealthStop : upright, {.blend = true});
+  const HeroAnimation upright = hero_.flags_.running ? HeroAnimation::RunStop : HeroAnimation::WalkStop;
+  hero_.Play(hero_.flags_.stealth ? HeroAnimation::StealthStop : upright, {.blend = true});
 }
 
 void CommonStates::EnterOnPlatform() {
-  hero_.orderFlags.busy = true;
+  hero_.orderFlags_.busy = true;
   hero_.Order().Clear();
   hero_.Play(HeroAnimation::Balance, {.blend = true});
-  hero_.system.SetBlendDuration(HeroTuning().unstableBlendDuration);
+  hero_.system_.SetBlendDuration(HeroTuning().unstableBlendDuration);
 }
 
 void CommonStates::UpdateOnPlatform(float) {
-  hero_.position = hero_.system.visual.GetPosition();
+  hero_.position_ = hero_.system_.visual.GetPosition();
   if (Game::Input().Mode == InputMode::MouseAndKeyboard && hero_.Order().IsPending())
     hero_.Order().ShowRefusal(CPlayerOrder::kNoHint);
 }
 
 void CommonStates::EnterVictory() {
-  hero_.orderFlags.busy = true;
+  hero_.orderFlags_.busy = true;
   hero_.Play(HeroAnimation::Victory, {.blend = true});
 }
 
 void CommonStates::EnterDefeated() {
-  hero_.orderFlags.busy = true;
+  hero_.orderFlags_.busy = true;
   hero_.Play(HeroAnimation::Defeat, {.blend = true});
-  hero_.moveTarget = hero_.Order().targetPoint;
+  hero_.moveTarget_ = hero_.Order().targetPoint;
   hero_.FaceMoveTarget();
 }

@@ -5,16 +5,18 @@
 
 class CPlayer;
 
-/// The states that every hero has, run on one of them. It holds nothing of its own.
+/// The states that every hero has, run on one of them. It holds nothing of its own, and works on the hero's
+/// fields as the hero's own code would; only CPlayer runs it, from ChangeState and Update.
 class CommonStates {
- public:
+ private:
+  friend class CPlayer;
+
   explicit CommonStates(CPlayer& hero) : hero_(hero) {}
 
   void Enter(PlayerState state) { Handlers(state).Enter(*this); }
   void Update(PlayerState state, float dt) { Handlers(state).Update(*this, dt); }
   void Exit(PlayerState state) { Handlers(state).Exit(*this); }
 
- private:
   static ActorStateHandlers<CommonStates> Handlers(PlayerState state);
 
   void PlayStance();

@@ -16,12 +16,12 @@ constexpr float kReadingSeconds = 0.25f;
 }  // namespace
 
 void CommonStates::UpdateUseMechanism(float) {
-  const CRewardContainer* container = hero_.usedChest;
-  if (!container) container = hero_.usedTreasure;
-  const bool done = container ? container->IsOpen() : hero_.timeInState >= kEmptyUseSeconds;
+  const CRewardContainer* container = hero_.usedChest_;
+  if (!container) container = hero_.usedTreasure_;
+  const bool done = container ? container->IsOpen() : hero_.TimeInState() >= kEmptyUseSeconds;
   if (!done) return;
-  hero_.usedChest = nullptr;
-  hero_.usedTreasure = nullptr;
+  hero_.usedChest_ = nullptr;
+  hero_.usedTreasure_ = nullptr;
   hero_.ChangeState(PlayerState::Idle);
 }
 
@@ -31,31 +31,30 @@ void CommonStates::ExitUseMechanism() {
 }
 
 void CommonStates::UpdateReadClue(float) {
-  if (hero_.timeInState < kReadingSeconds) return;
-  if (CMechanismClue* clue = std::exchange(hero_.readClue, nullptr)) clue->ShowText();
+  if (hero_.TimeInState() < kReadingSeconds) return;
+  if (CMechanismClue* clue = std::exchange(hero_.readClue_, nullptr)) clue->ShowText();
   hero_.ChangeState(PlayerState::Idle);
 }
 
 void CommonStates::PutDownCarriedStatue(bool settled) {
-  CMechanismStatue& statue = *hero_.carriedStatue;
+  CMechanismStatue& statue = *hero_.carriedStatue_;
   if (!statue.IsCarried()) return;
   statue.AttachToSupport(settled);
   statue.UpdateVisibility();
 }
 
 void CommonStates::CarryTargetStatue() {
-  hero_.targetStatue->PickUp(/*immediate=*/true);
-  hero_.carriedStatue = std::exchange(hero_.targetStatue, nullptr);
-  hero_.UpdateCarriedVariant();
+  hero_.targetStatue_->PickUp(/*immediate=*/true);
+  hero_.Carry(std::exchange(hero_.targetStatue_, nullptr));
 }
 
 void CommonStates::EnterPickStatue() {
   StartAction();
-  hero_.targetStatue->PickUp(/*immediate=*/false);
+  hero_.targetStatue_->PickUp(/*immediate=*/false);
 }
 
 void CommonStates::UpdatePickStatue(float) {
-  if (hero_.targetStatue->IsCarried()) hero_.ChangeState(PlayerState::Idle);
+  if (hero_.targetStatue_->IsCarried()) hero_.ChangeState(PlayerState::Idle);
 }
 
 // The statue changes hands on the way out of the state, since a platform may cut that short.
@@ -70,12 +69,11 @@ void CommonStates::EnterPutOnStand() {
 }
 
 void CommonStates::UpdatePutOnStand(float) {
-  if (hero_.carriedStatue->IsSettled()) hero_.ChangeState(PlayerState::Idle);
+  if (hero_.carriedStatue_->IsSettled()) hero_.ChangeState(PlayerState::Idle);
 }
 
 void CommonStates::ExitPutOnStand() {
-  hero_.carriedStatue = nullptr;
-  hero_.UpdateCarriedVariant();
+  hero_.Carry(nullptr);
   EndAction();
 }
 

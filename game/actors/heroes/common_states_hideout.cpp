@@ -24,67 +24,67 @@ constexpr float kBrightenUntil = 0.2f;
 
 void CommonStates::StartJump(float length, HeroAnimation clip, bool blend) {
   const float clipLength = HeroTuning().hideoutJumpLength;
-  hero_.orderFlags.busy = true;
-  hero_.jumpScale = clipLength > 0 ? length / clipLength : 0;
-  hero_.flags.hideoutEffectPending = true;
+  hero_.orderFlags_.busy = true;
+  hero_.jumpScale_ = clipLength > 0 ? length / clipLength : 0;
+  hero_.flags_.hideoutEffectPending = true;
   hero_.Play(clip, {.blend = blend});
 }
 
-float CommonStates::JumpStep() const { return hero_.system.RootMotion().position.z * hero_.jumpScale; }
+float CommonStates::JumpStep() const { return hero_.system_.RootMotion().position.z * hero_.jumpScale_; }
 
 bool CommonStates::TakeHideoutCue(float phase) {
-  if (!hero_.flags.hideoutEffectPending || hero_.system.GetAnimationProgress() < phase) return false;
-  hero_.flags.hideoutEffectPending = false;
+  if (!hero_.flags_.hideoutEffectPending || hero_.system_.GetAnimationProgress() < phase) return false;
+  hero_.flags_.hideoutEffectPending = false;
   return true;
 }
 
 void CommonStates::EnterHideoutEnter() {
-  hero_.flags.hidden = true;
-  hero_.hideout->occupant = hero_.heroIndex;
-  const float length = Length(Flattened(hero_.hideout->GetPosition() - hero_.position));
+  hero_.flags_.hidden = true;
+  hero_.hideout_->occupant = hero_.heroIndex_;
+  const float length = Length(Flattened(hero_.hideout_->GetPosition() - hero_.position_));
   StartJump(length, HeroAnimation::JumpIn, /*blend=*/true);
 }
 
 void CommonStates::UpdateHideoutEnter(float) {
-  const Vector3 goal = hero_.hideout->GetPosition();
-  hero_.position += Normalized(Flattened(goal - hero_.position)) * JumpStep();
-  if (TakeHideoutCue(kLandsAt)) hero_.hideout->PlayAnim(HideoutState::JumpIn);
-  hero_.SetShade((hero_.system.GetAnimationProgress() - kDarkenFrom) / (1 - kDarkenFrom));
-  if (!hero_.system.IsAnimationFinished()) return;
-  hero_.position = goal;
+  const Vector3 goal = hero_.hideout_->GetPosition();
+  hero_.position_ += Normalized(Flattened(goal - hero_.position_)) * JumpStep();
+  if (TakeHideoutCue(kLandsAt)) hero_.hideout_->PlayAnim(HideoutState::JumpIn);
+  hero_.SetShade((hero_.system_.GetAnimationProgress() - kDarkenFrom) / (1 - kDarkenFrom));
+  if (!hero_.system_.IsAnimationFinished()) return;
+  hero_.position_ = goal;
   hero_.ChangeState(PlayerState::Hidden);
 }
 
 void CommonStates::ExitHideoutEnter() {
   EndAction();
   hero_.SetShade(0);
-  hero_.hideout->SpawnEffect(/*entered=*/true);
+  hero_.hideout_->SpawnEffect(/*entered=*/true);
 }
 
 void CommonStates::EnterHidden() {
-  hero_.orderFlags.busy = true;
+  hero_.orderFlags_.busy = true;
   hero_.Order().Clear();
   hero_.Play(HeroAnimation::Idle, {.loop = true});
-  hero_.system.visual.Hide();
-  hero_.flags.hidden = true;
-  hero_.flags.padRelease = Game::Input().Mode == InputMode::Gamepad;
-  if (hero_.previousState == PlayerState::HideoutEnter) Game::World().RequestCheckpoint();
+  hero_.system_.visual.Hide();
+  hero_.flags_.hidden = true;
+  hero_.flags_.padRelease = Game::Input().Mode == InputMode::Gamepad;
+  if (hero_.PreviousState() == PlayerState::HideoutEnter) Game::World().RequestCheckpoint();
 }
 
 void CommonStates::UpdateHidden(float) {
   const CPlayerOrder& order = hero_.Order();
-  if (hero_.flags.padRelease) {
-    hero_.flags.padRelease = Game::Input().Walk || Game::Input().Run;
+  if (hero_.flags_.padRelease) {
+    hero_.flags_.padRelease = Game::Input().Walk || Game::Input().Run;
   } else if (order.IsPending() && order.kind != PlayerOrderKind::SendBird) {
     TryToLeaveHideout();
   }
 }
 
 void CommonStates::TryToLeaveHideout() {
-  hero_.moveTarget = hero_.Order().targetPoint;
+  hero_.moveTarget_ = hero_.Order().targetPoint;
   hero_.FaceMoveTarget();
-  hero_.orientation = hero_.targetOrientation;
-  const Vector3 landing = hero_.position + Forward(hero_.orientation) * HeroTuning().hideoutJumpLength;
+  hero_.orientation_ = hero_.targetOrientation_;
+  const Vector3 landing = hero_.position_ + Forward(hero_.orientation_) * HeroTuning().hideoutJumpLength;
   if (Game::World().Grid().IsWalkable(WorldToCell(landing))) {
     hero_.ChangeState(PlayerState::HideoutLeave);
   } else {
@@ -94,27 +94,27 @@ void CommonStates::TryToLeaveHideout() {
 
 void CommonStates::ExitHidden() {
   EndAction();
-  hero_.system.visual.Show();
-  hero_.system.ShowAttachment(false);
-  hero_.flags.hidden = false;
+  hero_.system_.visual.Show();
+  hero_.system_.ShowAttachment(false);
+  hero_.flags_.hidden = false;
 }
 
 void CommonStates::EnterHideoutLeave() {
-  const float distance = Length(Flattened(hero_.moveTarget - hero_.position));
+  const float distance = Length(Flattened(hero_.moveTarget_ - hero_.position_));
   StartJump(std::min(distance, HeroTuning().hideoutJumpLength), HeroAnimation::JumpOut, /*blend=*/false);
-  hero_.hideout->SpawnEffect(/*entered=*/false);
+  hero_.hideout_->SpawnEffect(/*entered=*/false);
 }
 
 void CommonStates::UpdateHideoutLeave(float dt) {
-  hero_.position += Forward(hero_.orientation) * JumpStep();
-  if (TakeHideoutCue(kLeavesAt)) hero_.hideout->PlayAnim(HideoutState::JumpOut);
-  hero_.SetShade(1 - hero_.system.GetAnimationProgress() / kBrightenUntil);
+  hero_.position_ += Forward(hero_.orientation_) * JumpStep();
+  if (TakeHideoutCue(kLeavesAt)) hero_.hideout_->PlayAnim(HideoutState::JumpOut);
+  hero_.SetShade(1 - hero_.system_.GetAnimationProgress() / kBrightenUntil);
   IdleAfterClip(dt);
 }
 
 void CommonStates::ExitHideoutLeave() {
   EndAction();
-  hero_.hideout->occupant = Hero::kNone;
-  hero_.hideout = nullptr;
+  hero_.hideout_->occupant = Hero::kNone;
+  hero_.hideout_ = nullptr;
   hero_.SetShade(0);
 }

@@ -21,7 +21,7 @@ constexpr float kBookStowedPhase = 0.85f;
 
 template <class Self>
 void CPerformingPlayer<Self>::EnterZoomIn() {
-  this->orderFlags.busy = true;
+  this->orderFlags_.busy = true;
   this->Play(HeroAnimation::Idle, {.loop = true, .blend = true});
   Game::Camera().SetPreset(CameraPreset::Zoom, kZoomInSeconds);
 }
@@ -35,12 +35,12 @@ void CPerformingPlayer<Self>::UpdateZoomIn(float) {
 template <class Self>
 void CPerformingPlayer<Self>::EnterPerformance() {
   this->Play(HeroAnimation::Special, {.blend = true});
-  this->system.StartAttachment();
+  this->system_.StartAttachment();
 }
 
 template <class Self>
 void CPerformingPlayer<Self>::ExitPerformance() {
-  this->system.StopAttachment();
+  this->system_.StopAttachment();
   ZoomOutIfCarriedOff();
 }
 
@@ -51,7 +51,7 @@ void CPerformingPlayer<Self>::EnterFinish() {
 
 template <class Self>
 void CPerformingPlayer<Self>::UpdateFinish(float) {
-  if (this->timeInState >= kFinishSeconds) this->ChangeState(PlayerState::Idle);
+  if (this->TimeInState() >= kFinishSeconds) this->ChangeState(PlayerState::Idle);
 }
 
 template <class Self>
@@ -62,7 +62,7 @@ void CPerformingPlayer<Self>::ZoomOut() {
 
 template <class Self>
 void CPerformingPlayer<Self>::ZoomOutIfCarriedOff() {
-  if (this->state == PlayerState::OnPlatform) ZoomOut();
+  if (this->State() == PlayerState::OnPlatform) ZoomOut();
 }
 
 ActorStateHandlers<CPlayerAveran> CPlayerAveran::Handlers(int ownState) {
@@ -77,10 +77,10 @@ ActorStateHandlers<CPlayerAveran> CPlayerAveran::Handlers(int ownState) {
 }
 
 void CPlayerAveran::Dress() {
-  flags.costume = Hero::IsCostumeLevel(Game::Manager().World, Game::Manager().Level);
-  system.bodyAsset = flags.costume ? Asset::kAveranCostume : Asset::kAveran;
-  system.attachmentAsset = Asset::kSunPower;
-  system.attachmentBone = StartupName::AveranMedal;
+  flags_.costume = Hero::IsCostumeLevel(Game::Manager().World, Game::Manager().Level);
+  system_.bodyAsset = flags_.costume ? Asset::kAveranCostume : Asset::kAveran;
+  system_.attachmentAsset = Asset::kSunPower;
+  system_.attachmentBone = StartupName::AveranMedal;
 }
 
 StartupName CPlayerAveran::GetFootBoneId(bool left) const {
@@ -88,14 +88,14 @@ StartupName CPlayerAveran::GetFootBoneId(bool left) const {
 }
 
 void CPlayerAveran::UpdateRaiseMedal(float) {
-  if (system.GetAnimationProgress() >= kMedalRaisedPhase) ChangeState(PlayerState::AveranGatherLight);
+  if (system_.GetAnimationProgress() >= kMedalRaisedPhase) ChangeState(PlayerState::AveranGatherLight);
 }
 
 void CPlayerAveran::UpdateGatherLight(float) {
-  if (timeInState >= kGatherSeconds) ChangeState(PlayerState::AveranReleaseLight);
+  if (TimeInState() >= kGatherSeconds) ChangeState(PlayerState::AveranReleaseLight);
 }
 
-void CPlayerAveran::ExitReleaseLight() { orderFlags.busy = false; }
+void CPlayerAveran::ExitReleaseLight() { orderFlags_.busy = false; }
 
 ActorStateHandlers<CPlayerOru> CPlayerOru::Handlers(int ownState) {
   static constexpr ActorStateHandlers<CPlayerOru> kTable[] = {
@@ -104,27 +104,27 @@ ActorStateHandlers<CPlayerOru> CPlayerOru::Handlers(int ownState) {
   return StateRow(kTable, ownState);
 }
 
-void CPlayerOru::Dress() { system.bodyAsset = Asset::kOru; }
+void CPlayerOru::Dress() { system_.bodyAsset = Asset::kOru; }
 
 StartupName CPlayerOru::GetFootBoneId(bool left) const {
   return left ? StartupName::OruLeftFoot : StartupName::OruRightFoot;
 }
 
 void CPlayerOru::EnterCrossing() {
-  flags.hidden = true;
+  flags_.hidden = true;
   Play(HeroAnimation::Special, {.blend = true});
 }
 
 void CPlayerOru::UpdateCrossing(float dt) {
-  RotateTowardsTarget(turnRate, dt);
+  RotateTowardsTarget(turnRate_, dt);
   StepTowardsMoveTarget();
-  if (!system.IsAnimationFinished()) return;
+  if (!system_.IsAnimationFinished()) return;
   if (Game::Input().Mode != InputMode::Gamepad) return ChangeState(PlayerState::Move);
   Order().Clear();
   ChangeState(PlayerState::Idle);
 }
 
-void CPlayerOru::ExitCrossing() { flags.hidden = false; }
+void CPlayerOru::ExitCrossing() { flags_.hidden = false; }
 
 ActorStateHandlers<CPlayerVek> CPlayerVek::Handlers(int ownState) {
   using V = CPlayerVek;
@@ -137,9 +137,9 @@ ActorStateHandlers<CPlayerVek> CPlayerVek::Handlers(int ownState) {
 }
 
 void CPlayerVek::Dress() {
-  system.bodyAsset = Asset::kVek;
-  system.attachmentAsset = Asset::kVekBook;
-  system.attachmentBone = StartupName::DockBook;
+  system_.bodyAsset = Asset::kVek;
+  system_.attachmentAsset = Asset::kVekBook;
+  system_.attachmentBone = StartupName::DockBook;
 }
 
 StartupName CPlayerVek::GetFootBoneId(bool left) const {
@@ -147,13 +147,13 @@ StartupName CPlayerVek::GetFootBoneId(bool left) const {
 }
 
 void CPlayerVek::UpdateReadBook(float) {
-  if (system.GetAnimationProgress() > kBookStowedPhase) system.ShowAttachment(false);
-  if (!system.IsAnimationFinished()) return;
-  if (readClue && readClue->ShowText()) readClue = nullptr;
-  if (!readClue) ChangeState(PlayerState::VekCloseBook);
+  if (system_.GetAnimationProgress() > kBookStowedPhase) system_.ShowAttachment(false);
+  if (!system_.IsAnimationFinished()) return;
+  if (readClue_ && readClue_->ShowText()) readClue_ = nullptr;
+  if (!readClue_) ChangeState(PlayerState::VekCloseBook);
 }
 
 void CPlayerVek::ExitCloseBook() {
-  orderFlags.busy = false;
+  orderFlags_.busy = false;
   ZoomOut();
 }

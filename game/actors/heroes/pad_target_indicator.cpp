@@ -71,24 +71,24 @@ void CPadTargetIndicator::FindNearby() {
   if (!ShowsKeyGuards(Game::Manager().State()) || (!camera.focusActive && !hero)) return;
 
   const KeyCarriers found = Game::World().Section().CollectEnemiesOnScreen(
-      camera.focusActive ? camera.focusPoint : hero->position, kNoDistanceLimit);
+      camera.focusActive ? camera.focusPoint : hero->Position(), kNoDistanceLimit);
   keyGuards = found.carriers;
   keyGuardsOnScreen = found.onScreenMask;
   nearestKey = found.nearestKey;
 }
 
 void CPadTargetIndicator::FindMechanism(const CPlayer& hero) {
-  mechanismTarget = Game::World().Section().FindNearestUsableMechanism(hero.position,
-                                                                       hero.carriedStatue != nullptr, kReach);
+  mechanismTarget = Game::World().Section().FindNearestUsableMechanism(
+      hero.Position(), hero.CarriedStatue() != nullptr, kReach);
 }
 
 void CPadTargetIndicator::FindHero(const CPlayer& hero) {
   BestCandidate<int> nearest;
   for (const auto& other : Players().Heroes()) {
-    const bool available = Game::Manager().IsHeroAvailable(other->heroIndex);
-    if (!hero.carriedStatue || !available || other->carriedVariant == hero.carriedVariant) continue;
-    const float distanceSquared = DistanceSquared(hero.position, other->position);
-    if (distanceSquared < Tresk::Square(kReach)) nearest.Offer(other->heroIndex, distanceSquared);
+    const bool available = Game::Manager().IsHeroAvailable(other->HeroIndex());
+    if (!hero.CarriedStatue() || !available || other->CarriedVariant() == hero.CarriedVariant()) continue;
+    const float distanceSquared = DistanceSquared(hero.Position(), other->Position());
+    if (distanceSquared < Tresk::Square(kReach)) nearest.Offer(other->HeroIndex(), distanceSquared);
   }
   heroTarget = nearest.ValueOr(Hero::kNone);
 }
@@ -116,7 +116,7 @@ PadTargetKind CPadTargetIndicator::GetTargetKind() const {
 
 Tresk::Vector3 CPadTargetIndicator::Target::Position() const {
   if (guard) return guard->Position();
-  return mechanism ? mechanism->GetPosition() : hero->position;
+  return mechanism ? mechanism->GetPosition() : hero->Position();
 }
 
 CPadTargetIndicator::Target CPadTargetIndicator::TargetToShow() const {

@@ -38,40 +38,39 @@ int OwnState(PlayerState state) { return static_cast<int>(state) - static_cast<i
 }  // namespace
 
 CPlayer::CPlayer(int index, CPlayerOrder& order, Tresk::ContainerAllocator& pool)
-    : heroIndex(index), order_(order), route_(pool) {}
+    : heroIndex_(index), order_(order), route_(pool) {}
 
 void CPlayer::Reset() {
-  if (created) return;
-  created = true;
+  if (created_) return;
+  created_ = true;
   ResetMotion();
   Dress();
 }
 
 void CPlayer::ResetMotion() {
-  flags = {.shown = flags.shown,
-           .costume = flags.costume,
-           .idleAlternate = Tresk::RandomFloat01(Game::Random()) < 0.5f};
-  orderFlags = {};
-  routeState = RouteState::None;
-  state = previousState = PlayerState::None;
-  timeInState = previousTimeInState = 0;
-  runTimer = cautionTimer = 0;
-  moveTarget = Vector3::Zero;
-  height = 0;
-  targetOrientation = Tresk::Quaternion::Identity;
-  turnRate = HeroTuning().TurnRateFast;
-  usedChest = nullptr;
-  usedTreasure = nullptr;
-  readClue = nullptr;
-  platform = nullptr;
-  targetStatue = nullptr;
+  flags_ = {.shown = flags_.shown,
+            .costume = flags_.costume,
+            .idleAlternate = Tresk::RandomFloat01(Game::Random()) < 0.5f};
+  orderFlags_ = {};
+  routeState_ = RouteState::None;
+  state_.Clear();
+  runTimer_ = cautionTimer_ = 0;
+  moveTarget_ = Vector3::Zero;
+  height_ = 0;
+  targetOrientation_ = Tresk::Quaternion::Identity;
+  turnRate_ = HeroTuning().TurnRateFast;
+  usedChest_ = nullptr;
+  usedTreasure_ = nullptr;
+  readClue_ = nullptr;
+  platform_ = nullptr;
+  targetStatue_ = nullptr;
 }
 
 void CPlayer::Show() {
-  if (flags.shown) return;
-  flags.shown = true;
-  system.Build();
-  system.ShowAttachment(false);
+  if (flags_.shown) return;
+  flags_.shown = true;
+  system_.Build();
+  system_.ShowAttachment(false);
   ApplyTransform();
   InitFootTriggers();
   SetAlwaysAnimated(true);
@@ -79,70 +78,71 @@ void CPlayer::Show() {
 }
 
 void CPlayer::PlaceAt(const Vector3& newPosition, const Tresk::Quaternion& rotation) {
-  if (!created) return;
-  position = moveTarget = newPosition;
-  orientation = targetOrientation = rotation;
-  cell = WorldToCell(position);
+  if (!created_) return;
+  position_ = moveTarget_ = newPosition;
+  orientation_ = targetOrientation_ = rotation;
+  cell_ = WorldToCell(position_);
   ChangeState(PlayerState::Idle);
 }
 
 void CPlayer::Update(float dt) {
-  flags.inDanger = (FlagsAt(cell) & CellFlag::DangerZone) != 0;
+  flags_.inDanger = (FlagsAt(cell_) & CellFlag::DangerZone) != 0;
   ExecuteOrder();
   CheckLevelEnd();
   RunUpdate(dt);
-  timeInState += dt;
+  state_.Advance(dt);
 
-  const float groundHeight = FlagsAt(cell) & CellFlag::PlateSurface ? kPlateHeight : 0;
-  height = Tresk::MoveTowards(height, groundHeight, kClimbSpeed * dt);
-  runTimer = std::max(runTimer - dt, 0.0f);
-  cautionTimer = std::max(cautionTimer - dt, 0.0f);
-  cell = WorldToCell(position);
+  const float groundHeight = FlagsAt(cell_) & CellFlag::PlateSurface ? kPlateHeight : 0;
+  height_ = Tresk::MoveTowards(height_, groundHeight, kClimbSpeed * dt);
+  runTimer_ = std::max(runTimer_ - dt, 0.0f);
+  cautionTimer_ = std::max(cautionTimer_ - dt, 0.0f);
+  cell_ = WorldToCell(position_);
   LeaveBlockedCell();
 
   ApplyTransform();
-  system.UpdateBlend(dt);
+  system_.UpdateBlend(dt);
   UpdateFootTriggers();
-  SetAlwaysAnimated(state != PlayerState::Idle);
+  SetAlwaysAnimated(State() != PlayerState::Idle);
 }
 
 void CPlayer::CheckLevelEnd() {
   const InLevelState levelState = Game::Manager().State();
   if (levelState != InLevelState::Victory && levelState != InLevelState::Caught) return;
-  if (IsInHideout() || IsCrossing() || state == PlayerState::OnPlatform) return;
-  if (state == PlayerState::Victory || state == PlayerState::Defeated) return;
+  if (IsInHideout() || IsCrossing() || State() == PlayerState::OnPlatform) return;
+  if (State() == PlayerState::Victory || State() == PlayerState::Defeated) return;
 
   if (levelState == InLevelState::Victory) {
     ChangeState(PlayerState::Victory);
-  } else if (flags.selected) {
+  } else if (flags_.selected) {
     ChangeState(PlayerState::Defeated);
   }
   order_.Clear();
 }
 
 void CPlayer::LeaveBlockedCell() {
-  if (state == PlayerState::Move || state == PlayerState::OnPlatform || IsInHideout() || IsCrossing()) return;
+  if (State() == PlayerState::Move || State() == PlayerState::OnPlatform || IsInHideout() || IsCrossing())
+    return;
   const CVoxel& grid = Game::World().Grid();
-  if (!grid.Contains(cell) || grid.IsWalkable(cell)) return;
-  grid.NearestFreeCellToPoint(position);
-  cell = WorldToCell(position);
+  if (!grid.Contains(cell_) || grid.IsWalkable(cell_)) return;
+  grid.NearestFreeCellToPoint(position_);
+  cell_ = WorldToCell(position_);
 }
 
 void CPlayer::ApplyTransform() {
-  if (!system.IsBuilt() || system.IsAttached()) return;
-  system.visual.SetTransform({{position.x, height, position.z}, orientation});
+  if (!system_.IsBuilt() || system_.IsAttached()) return;
+  system_.visual.SetTransform({{position_.x, height_, position_.z}, orientation_});
 }
 
 void CPlayer::SetAlwaysAnimated(bool always) {
-  for (CCommonGameObject* object : {system.Body(), system.Attachment()}) {
+  for (CCommonGameObject* object : {system_.Body(), system_.Attachment()}) {
     if (object) object->SetLogicMode(always ? LogicMode::Always : LogicMode::WhileDrawn);
   }
 }
 
 void CPlayer::InitFootTriggers() {
   const auto triggerOf = [this](bool left) {
-    return HeightTrigger{.reference = system.Body() ? system.Body()->node : nullptr,
-                         .tracked = system.visual.FindBoneById(StartupNames::Get(GetFootBoneId(left))),
+    return HeightTrigger{.reference = system_.Body() ? system_.Body()->node : nullptr,
+                         .tracked = system_.visual.FindBoneById(StartupNames::Get(GetFootBoneId(left))),
                          .lower = kFootDownHeight,
                          .upper = kFootUpHeight,
                          .callback = OnFootstep};
@@ -151,9 +151,9 @@ void CPlayer::InitFootTriggers() {
 }
 
 void CPlayer::UpdateFootTriggers() {
-  const bool stepping = IsOnScreen() && (state == PlayerState::Move || state == PlayerState::Stop);
+  const bool stepping = IsOnScreen() && (State() == PlayerState::Move || State() == PlayerState::Stop);
   for (HeightTrigger& trigger : footTriggers_) {
-    trigger.userValue = flags.stealth ? StealthStep : flags.running ? RunningStep : WalkingStep;
+    trigger.userValue = flags_.stealth ? StealthStep : flags_.running ? RunningStep : WalkingStep;
     trigger.Update(stepping);
   }
 }
@@ -165,88 +165,87 @@ void CPlayer::OnFootstep(uint32_t gait, const Tresk::Transform& foot) {
 }
 
 void CPlayer::StampOccupancy(CVoxel& grid) const {
-  if (!created || flags.selected) return;
-  grid.StampSquare(cell, OccupiedHalfSize(), CellFlag::HeroPresent, GridLayer::Dynamic);
+  if (!created_ || flags_.selected) return;
+  grid.StampSquare(cell_, OccupiedHalfSize(), CellFlag::HeroPresent, GridLayer::Dynamic);
 }
 
-int CPlayer::OccupiedHalfSize() const { return IsPlatformCell(FlagsAt(cell)) ? 1 : 2; }
+int CPlayer::OccupiedHalfSize() const { return IsPlatformCell(FlagsAt(cell_)) ? 1 : 2; }
 
 bool CPlayer::CanAct() const {
-  const bool onFoot = state >= PlayerState::Idle && state <= PlayerState::Stop;
-  if (!onFoot && state != PlayerState::Hidden) return false;
-  if (runTimer > 0 || (flags.inDanger && !flags.hidden)) return false;
-  return (FlagsAt(cell) & CellFlag::NoHeroAction) == 0;
+  const bool onFoot = State() >= PlayerState::Idle && State() <= PlayerState::Stop;
+  if (!onFoot && State() != PlayerState::Hidden) return false;
+  if (runTimer_ > 0 || (flags_.inDanger && !flags_.hidden)) return false;
+  return (FlagsAt(cell_) & CellFlag::NoHeroAction) == 0;
 }
 
 void CPlayer::SaveCheckpoint() {
-  checkpoint_ = {state == PlayerState::Hidden ? state : PlayerState::Idle, position, orientation, hideout,
-                 carriedStatue};
+  checkpoint_ = {State() == PlayerState::Hidden ? State() : PlayerState::Idle, position_, orientation_,
+                 hideout_, carriedStatue_};
 }
 
 void CPlayer::RestoreCheckpoint() {
   if (!checkpoint_) return;
   // Leaving a state sets flags, so it comes before they are reset.
-  RunExit(state);
+  RunExit(State());
   ResetMotion();
-  position = checkpoint_->position;
-  cell = WorldToCell(position);
-  orientation = checkpoint_->orientation;
-  hideout = checkpoint_->hideout;
-  if (hideout) hideout->occupant = heroIndex;
-  carriedStatue = checkpoint_->carried;
-  UpdateCarriedVariant();
+  position_ = checkpoint_->position;
+  cell_ = WorldToCell(position_);
+  orientation_ = checkpoint_->orientation;
+  hideout_ = checkpoint_->hideout;
+  if (hideout_) hideout_->occupant = heroIndex_;
+  Carry(checkpoint_->carried);
 
-  system.Detach();
+  system_.Detach();
   ApplyTransform();
-  system.ClearAnimations();
+  system_.ClearAnimations();
   InitFootTriggers();
   ChangeState(checkpoint_->state);
 }
 
 bool CPlayer::IsSettled() const {
-  if (IsUsingAbility()) return heroIndex == Hero::kVek;
-  return (state >= PlayerState::Idle && state <= PlayerState::IdleVariant) || state == PlayerState::Hidden ||
-         state == PlayerState::Victory || state == PlayerState::Defeated;
+  if (IsUsingAbility()) return heroIndex_ == Hero::kVek;
+  return (State() >= PlayerState::Idle && State() <= PlayerState::IdleVariant) ||
+         State() == PlayerState::Hidden || State() == PlayerState::Victory ||
+         State() == PlayerState::Defeated;
 }
 
 bool CPlayer::IsInHideout() const {
-  return state >= PlayerState::HideoutEnter && state <= PlayerState::HideoutLeave;
+  return State() >= PlayerState::HideoutEnter && State() <= PlayerState::HideoutLeave;
 }
 
 bool CPlayer::ComputeStealth() const {
-  return runTimer <= 0 && (flags.costume ? cautionTimer > 0 : flags.inDanger);
+  return runTimer_ <= 0 && (flags_.costume ? cautionTimer_ > 0 : flags_.inDanger);
 }
 
+void CPlayer::RunFor(float seconds) { runTimer_ = std::max(runTimer_, seconds); }
+
 Vector3 CPlayer::GetPointAhead(const Vector3& direction, float distance) const {
-  return position + Normalized(direction) * (distance < 0 ? kDefaultDistanceAhead : distance);
+  return position_ + Normalized(direction) * (distance < 0 ? kDefaultDistanceAhead : distance);
 }
 
 void CPlayer::EnterPlatform(CMechanism& newPlatform) {
-  if (platform == &newPlatform) return;
-  platform = &newPlatform;
-  Tresk::SceneNode* deck = platform->Visual.FindBoneById(StartupNames::Get(StartupName::Bone03));
-  if (deck) system.visual.ParentToNode(deck);
+  if (platform_ == &newPlatform) return;
+  platform_ = &newPlatform;
+  Tresk::SceneNode* deck = platform_->Visual.FindBoneById(StartupNames::Get(StartupName::Bone03));
+  if (deck) system_.visual.ParentToNode(deck);
   ChangeState(PlayerState::OnPlatform);
 }
 
 void CPlayer::LeavePlatform(const CMechanism& oldPlatform) {
-  if (platform != &oldPlatform) return;
-  platform = nullptr;
-  system.Detach();
-  const Tresk::Transform& world = system.visual.GetTransform();
-  position = Flattened(world.position);
-  orientation = world.rotation;
-  cell = WorldToCell(position);
+  if (platform_ != &oldPlatform) return;
+  platform_ = nullptr;
+  system_.Detach();
+  const Tresk::Transform& world = system_.visual.GetTransform();
+  position_ = Flattened(world.position);
+  orientation_ = world.rotation;
+  cell_ = WorldToCell(position_);
   ChangeState(PlayerState::Idle);
 }
 
 void CPlayer::ChangeState(PlayerState newState) {
-  if (newState == state) return;
-  previousState = state;
-  previousTimeInState = timeInState;
-  state = newState;
-  timeInState = 0;
-  RunExit(previousState);
+  if (newState == State()) return;
+  state_.MoveTo(newState);
+  RunExit(PreviousState());
   RunEnter(newState);
 }
 
@@ -256,8 +255,8 @@ void CPlayer::RunEnter(PlayerState entered) {
 }
 
 void CPlayer::RunUpdate(float dt) {
-  if (IsUsingAbility()) return UpdateState(OwnState(state), dt);
-  CommonStates(*this).Update(state, dt);
+  if (IsUsingAbility()) return UpdateState(OwnState(State()), dt);
+  CommonStates(*this).Update(State(), dt);
 }
 
 void CPlayer::RunExit(PlayerState left) {
@@ -266,44 +265,45 @@ void CPlayer::RunExit(PlayerState left) {
 }
 
 void CPlayer::Play(HeroAnimation animation, const PlayOptions& options) {
-  system.PlayAnimation(static_cast<int>(animation), options);
+  system_.PlayAnimation(static_cast<int>(animation), options);
 }
 
 void CPlayer::TurnTowards(const Vector3& direction) {
   const PlayerTuning& tuning = HeroTuning();
   if (direction == Vector3::Zero) {
-    targetOrientation = orientation;
-    turnRate = tuning.TurnRateFast;
+    targetOrientation_ = orientation_;
+    turnRate_ = tuning.TurnRateFast;
     return;
   }
-  targetOrientation = LookRotation(direction);
-  const float share = AngleBetween(orientation, targetOrientation) / Tresk::Pi;
-  turnRate = Tresk::Lerp(tuning.TurnRateFast, tuning.TurnRateSlow, share);
+  targetOrientation_ = LookRotation(direction);
+  const float share = AngleBetween(orientation_, targetOrientation_) / Tresk::Pi;
+  turnRate_ = Tresk::Lerp(tuning.TurnRateFast, tuning.TurnRateSlow, share);
 }
 
-void CPlayer::FaceMoveTarget() { TurnTowards(Flattened(moveTarget - position)); }
+void CPlayer::FaceMoveTarget() { TurnTowards(Flattened(moveTarget_ - position_)); }
 
 void CPlayer::RotateTowardsTarget(float rate, float dt) {
-  orientation = RotateTowards(orientation, targetOrientation, rate * dt);
+  orientation_ = RotateTowards(orientation_, targetOrientation_, rate * dt);
 }
 
 bool CPlayer::StepTowardsMoveTarget() {
-  const float step = system.RootMotion().position.z;
-  const bool arrives = step >= Distance(position, moveTarget);
-  position = arrives ? moveTarget : GetPointAhead(moveTarget - position, std::max(step, 0.0f));
+  const float step = system_.RootMotion().position.z;
+  const bool arrives = step >= Distance(position_, moveTarget_);
+  position_ = arrives ? moveTarget_ : GetPointAhead(moveTarget_ - position_, std::max(step, 0.0f));
   return arrives;
 }
 
 void CPlayer::SetShade(float amount) {
   const float grey = 1 - kFullShade * Tresk::Saturate(amount);
-  system.visual.SetSlotColour({grey, grey, grey}, CPlayerSystem::kBodySlot);
+  system_.visual.SetSlotColour({grey, grey, grey}, CPlayerSystem::kBodySlot);
 }
 
-void CPlayer::UpdateCarriedVariant() {
-  if (!carriedStatue) {
-    carriedVariant = kNothingCarried;
+void CPlayer::Carry(CMechanismStatue* statue) {
+  carriedStatue_ = statue;
+  if (!carriedStatue_) {
+    carriedVariant_ = kNothingCarried;
     return;
   }
-  const int variant = carriedStatue->GetVariant();
-  carriedVariant = variant >= 0 && variant < kOtherCarried ? variant : kOtherCarried;
+  const int variant = carriedStatue_->GetVariant();
+  carriedVariant_ = variant >= 0 && variant < kOtherCarried ? variant : kOtherCarried;
 }

@@ -53,10 +53,40 @@ struct PlayerOrderFlags {
 
 enum class RouteState { None = -1, Idle, Walking, Arrived, SteppingAside };
 
+/// The hero's state, how long it has lasted, and the state before it. Only CPlayer::ChangeState moves it on,
+/// so that every change runs the handlers of the state left and of the state entered.
+class PlayerStateRecord {
+ public:
+  PlayerState State() const { return state_; }
+  /// Seconds.
+  float TimeInState() const { return timeInState_; }
+  PlayerState PreviousState() const { return previousState_; }
+
+ private:
+  friend class CPlayer;
+
+  // Private, so that no one else can overwrite the record either.
+  PlayerStateRecord& operator=(const PlayerStateRecord&) = default;
+
+  void MoveTo(PlayerState next) {
+    previousState_ = state_;
+    previousTimeInState_ = timeInState_;
+    state_ = next;
+    timeInState_ = 0;
+  }
+  void Advance(float dt) { timeInState_ += dt; }
+  void Clear() { *this = {}; }
+
+  PlayerState state_ = PlayerState::None;
+  float timeInState_ = 0;
+  PlayerState previousState_ = PlayerState::None;
+  float previousTimeInState_ = 0;
+};
+
 /// One of the three heroes. The player manager owns them, and their orders.
 class CPlayer {
  public:
-  /// Values of `carriedVariant` beside the statues' variants, 0 to 3.
+  /// Values of CarriedVariant() beside the statues' variants, 0 to 3.
   static constexpr int kNothingCarried = -1;
   static constexpr int kOtherCarried = 4;
 
@@ -80,10 +110,10 @@ class CPlayer {
   bool IsSettled() const;
   /// Also while jumping in or out.
   bool IsInHideout() const;
-  bool IsUsingAbility() const { return state >= PlayerState::Ability; }
+  bool IsUsingAbility() const { return State() >= PlayerState::Ability; }
   /// Whether this is Oru, in the middle of a restricted crossing.
-  bool IsCrossing() const { return heroIndex == Hero::kOru && IsUsingAbility(); }
-  bool IsOnScreen() const { return system.IsOnScreen(); }
+  bool IsCrossing() const { return heroIndex_ == Hero::kOru && IsUsingAbility(); }
+  bool IsOnScreen() const { return system_.IsOnScreen(); }
   /// Whether the hero should be sneaking now.
   bool ComputeStealth() const;
   /// A negative distance stands for 0.75.
@@ -94,59 +124,37 @@ class CPlayer {
   void EnterPlatform(CMechanism& newPlatform);
   void LeavePlatform(const CMechanism& oldPlatform);
 
-  /// Nothing when it is the present state.
-  void ChangeState(PlayerState newState);
-  void Play(HeroAnimation animation, const PlayOptions& options);
-  /// Sets `targetOrientation`, and a turn rate to suit the angle.
-  void TurnTowards(const Tresk::Vector3& direction);
-  void FaceMoveTarget();
-  void RotateTowardsTarget(float rate, float dt);
-  /// Moves towards `moveTarget` by the last root motion. True when the hero is on it.
-  bool StepTowardsMoveTarget();
-  /// Darkens the body: 0 not at all, 1 nearly to black.
-  void SetShade(float amount);
-  void UpdateCarriedVariant();
-
-  const int heroIndex;
-  bool created = false;
-  PlayerFlags flags;
-  PlayerOrderFlags orderFlags;
-  CPlayerSystem system;
-
-  /// On the ground: the models stand `height` above it.
-  Tresk::Vector3 position;
-  GridCell cell;
-  float height = 0;
-  /// What the hero walks to or turns to face.
-  Tresk::Vector3 moveTarget;
-  Tresk::Quaternion orientation;
-  Tresk::Quaternion targetOrientation;
-  float turnRate = 0;
-
-  /// Change it only through ChangeState.
-  PlayerState state = PlayerState::None;
-  float timeInState = 0;
-  PlayerState previousState = PlayerState::None;
-  float previousTimeInState = 0;
-  /// The time until the next idle break, or the length of the present one.
-  float idleDelay = 0;
-  /// Stretches a jump's root motion to the distance that it has to cover.
-  float jumpScale = 1;
+  int HeroIndex() const { return heroIndex_; }
+  const PlayerFlags& Flags() const { return flags_; }
+  const PlayerOrderFlags& OrderFlags() const { return orderFlags_; }
+  const CPlayerSystem& System() const { return system_; }
+  /// On the ground.
+  const Tresk::Vector3& Position() const { return position_; }
+  GridCell Cell() const { return cell_; }
+  const Tresk::Quaternion& Orientation() const { return orientation_; }
+  PlayerState State() const { return state_.State(); }
+  /// Seconds.
+  float TimeInState() const { return state_.TimeInState(); }
+  PlayerState PreviousState() const { return state_.PreviousState(); }
+  RouteState GetRouteState() const { return routeState_; }
   /// Seconds for which the hero runs, having been spotted.
-  float runTimer = 0;
+  float RunTimer() const { return runTimer_; }
   /// Seconds for which a hero in costume sneaks.
-  float cautionTimer = 0;
+  float CautionTimer() const { return cautionTimer_; }
+  CMechanismStatue* CarriedStatue() const { return carriedStatue_; }
+  /// A statue's variant, kOtherCarried or kNothingCarried.
+  int CarriedVariant() const { return carriedVariant_; }
 
-  CMechanismChest* usedChest = nullptr;
-  CMechanismTreasure* usedTreasure = nullptr;
-  CMechanismClue* readClue = nullptr;
-  CMechanismHideout* hideout = nullptr;
-  CMechanism* platform = nullptr;
-  CMechanismStatue* targetStatue = nullptr;
-  CMechanismStatue* carriedStatue = nullptr;
-  int carriedVariant = kNothingCarried;
-
-  RouteState routeState = RouteState::None;
+  /// The player manager selects one hero at a time.
+  void Select(bool selected) { flags_.selected = selected; }
+  /// Has the route of the present order planned again, as when the grid has changed.
+  void ForgetRoute() { orderFlags_.routed = false; }
+  /// The next gait is chosen afresh.
+  void StopRunning() { flags_.running = false; }
+  /// A spotted hero runs for at least that many seconds.
+  void RunFor(float seconds);
+  /// A hero in costume sneaks for that many seconds from now.
+  void SneakFor(float seconds) { cautionTimer_ = seconds; }
 
  protected:
   /// The order and the pool must outlive the hero.
@@ -160,7 +168,32 @@ class CPlayer {
   virtual void UpdateState(int ownState, float dt) = 0;
   virtual void ExitState(int ownState) = 0;
 
+  /// Nothing when it is the present state.
+  void ChangeState(PlayerState newState);
+  void Play(HeroAnimation animation, const PlayOptions& options);
+  /// Sets `targetOrientation_`, and a turn rate to suit the angle.
+  void TurnTowards(const Tresk::Vector3& direction);
+  void FaceMoveTarget();
+  void RotateTowardsTarget(float rate, float dt);
+  /// Moves towards `moveTarget_` by the last root motion. True when the hero is on it.
+  bool StepTowardsMoveTarget();
+  /// Darkens the body: 0 not at all, 1 nearly to black.
+  void SetShade(float amount);
+  /// Puts the statue in the hero's hands, or none, and sets CarriedVariant() to match.
+  void Carry(CMechanismStatue* statue);
+
+  // What the heroes' own states use.
+  PlayerFlags flags_;
+  PlayerOrderFlags orderFlags_;
+  CPlayerSystem system_;
+  float turnRate_ = 0;
+  CMechanismClue* readClue_ = nullptr;
+
  private:
+  // The states that every hero shares are the hero's own code, kept in a class of their own for length.
+  // Only CPlayer can make one, and the state record still moves on only through ChangeState.
+  friend class CommonStates;
+
   struct Checkpoint {
     PlayerState state = PlayerState::Idle;
     Tresk::Vector3 position;
@@ -211,6 +244,36 @@ class CPlayer {
   void UseStand(CMechanism& support);
   bool TrySwapStatue();
   void PutStatueOn(const CMechanism& support);
+
+  const int heroIndex_;
+  bool created_ = false;
+
+  /// On the ground: the models stand `height_` above it.
+  Tresk::Vector3 position_;
+  GridCell cell_;
+  float height_ = 0;
+  /// What the hero walks to or turns to face.
+  Tresk::Vector3 moveTarget_;
+  Tresk::Quaternion orientation_;
+  Tresk::Quaternion targetOrientation_;
+
+  PlayerStateRecord state_;
+  /// The time until the next idle break, or the length of the present one.
+  float idleDelay_ = 0;
+  /// Stretches a jump's root motion to the distance that it has to cover.
+  float jumpScale_ = 1;
+  float runTimer_ = 0;
+  float cautionTimer_ = 0;
+
+  CMechanismChest* usedChest_ = nullptr;
+  CMechanismTreasure* usedTreasure_ = nullptr;
+  CMechanismHideout* hideout_ = nullptr;
+  CMechanism* platform_ = nullptr;
+  CMechanismStatue* targetStatue_ = nullptr;
+  CMechanismStatue* carriedStatue_ = nullptr;
+  int carriedVariant_ = kNothingCarried;
+
+  RouteState routeState_ = RouteState::None;
 
   CPlayerOrder& order_;
   std::array<HeightTrigger, 2> footTriggers_;

@@ -24,7 +24,7 @@ constexpr size_t kPoolChunkSize = 512 * 1024;
 constexpr GridCell DefaultStartCell(int hero) { return {4 + 6 * hero, 4}; }
 
 /// Using a mechanism or an ability, or at the end of the level.
-bool IsOccupied(const CPlayer& hero) { return hero.state >= PlayerState::UseMechanism; }
+bool IsOccupied(const CPlayer& hero) { return hero.State() >= PlayerState::UseMechanism; }
 
 }  // namespace
 
@@ -72,8 +72,8 @@ void CPlayerManager::EndLevel() {
 void CPlayerManager::PlaceHeroesAtStart() {
   const int group = Game::Manager().LevelMode == PlayMode::Test ? 1 : 0;
   for (const auto& hero : Heroes()) {
-    const CPlayerPosition* start = Game::World().Section().StartPosition(hero->heroIndex, group);
-    hero->PlaceAt(CellCentre(start ? start->cell : DefaultStartCell(hero->heroIndex)),
+    const CPlayerPosition* start = Game::World().Section().StartPosition(hero->HeroIndex(), group);
+    hero->PlaceAt(CellCentre(start ? start->cell : DefaultStartCell(hero->HeroIndex())),
                   YawRotation(start ? start->Yaw() : 0));
   }
 }
@@ -83,7 +83,7 @@ void CPlayerManager::Update(float dt) {
     hero->Update(dt);
     CPlayerOrder& order = hero->Order();
     order.feedbackTime += dt;
-    order.UpdateMarker(dt, Length(Flattened(order.Marker().Position() - hero->position)));
+    order.UpdateMarker(dt, Length(Flattened(order.Marker().Position() - hero->Position())));
   }
   if (pool_) pool_->RecordPeak();
 }
@@ -93,7 +93,7 @@ void CPlayerManager::MarkHeroCells(CVoxel& grid) const {
 }
 
 void CPlayerManager::ForgetRoutes() {
-  for (const auto& hero : Heroes()) hero->orderFlags.routed = false;
+  for (const auto& hero : Heroes()) hero->ForgetRoute();
 }
 
 bool CPlayerManager::AllHeroesCanAct() const { return std::ranges::all_of(Heroes(), &CPlayer::CanAct); }
@@ -115,14 +115,14 @@ void CPlayerManager::SelectHero(int index, bool keepCamera) {
   if (!hero || index == currentHero_) return;
   DeselectCurrent();
   currentHero_ = index;
-  hero->flags.selected = true;
+  hero->Select(true);
   Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
   if (!keepCamera) Game::World().LevelCamera().RequestInstantCut();
 }
 
 void CPlayerManager::DeselectCurrent() {
   if (CPlayer* hero = GetCurrentHero()) {
-    hero->flags.selected = false;
+    hero->Select(false);
     hero->Order().Clear();
   }
   currentHero_ = Hero::kNone;
@@ -131,7 +131,7 @@ void CPlayerManager::DeselectCurrent() {
 bool CPlayerManager::CurrentHeroAcceptsOrders() const {
   const CPlayer* hero = GetCurrentHero();
   if (!hero) return true;
-  return !IsOccupied(*hero) && (!hero->flags.inDanger || hero->flags.hidden || hero->flags.costume);
+  return !IsOccupied(*hero) && (!hero->Flags().inDanger || hero->Flags().hidden || hero->Flags().costume);
 }
 
 bool CPlayerManager::CurrentHeroIsFree() const {
@@ -142,9 +142,9 @@ bool CPlayerManager::CurrentHeroIsFree() const {
 int CPlayerManager::PickHeroByRay(const Tresk::Vector3& origin, const Tresk::Vector3& direction) const {
   BestCandidate<int> nearest;
   for (const auto& hero : Heroes()) {
-    CCommonGameObject* body = hero->system.Body();
-    if (hero->heroIndex == currentHero_ || !hero->flags.shown || !body) continue;
-    if (const auto distance = body->RayTest(origin, direction)) nearest.Offer(hero->heroIndex, *distance);
+    CCommonGameObject* body = hero->System().Body();
+    if (hero->HeroIndex() == currentHero_ || !hero->Flags().shown || !body) continue;
+    if (const auto distance = body->RayTest(origin, direction)) nearest.Offer(hero->HeroIndex(), *distance);
   }
   return nearest.ValueOr(Hero::kNone);
 }

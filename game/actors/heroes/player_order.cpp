@@ -58,7 +58,7 @@ float PullOf(const CMechanism* mechanism) {
 std::optional<int> SunTriggerRefusal(const CMechanism* mechanism, const CPlayer* hero) {
   const auto* trigger = mechanism ? mechanism->As<CMechanismSunTrigger>() : nullptr;
   if (!trigger) return std::nullopt;
-  if (!hero || hero->heroIndex != Hero::kAveran) return Hint::kSunTriggerWrongHero;
+  if (!hero || hero->HeroIndex() != Hero::kAveran) return Hint::kSunTriggerWrongHero;
   if (trigger->IsCharged())
     return trigger->IsHeroNear() ? std::nullopt : std::optional(CPlayerOrder::kNoHint);
   if (!trigger->IsOn()) return Hint::kSunTriggerDisabled;
@@ -69,14 +69,15 @@ std::optional<int> HideoutRefusal(const CMechanism* mechanism, const CPlayer* he
   const auto* hideout = mechanism ? mechanism->As<CMechanismHideout>() : nullptr;
   if (!hideout) return std::nullopt;
   if (Hero::IsValid(hideout->occupant))
-    return hero && hero->heroIndex == hideout->occupant ? CPlayerOrder::kNoHint : Hint::kHideoutOccupied;
-  if (hero && hero->flags.costume) return Hint::kHideoutRefusedInCostume;
+    return hero && hero->HeroIndex() == hideout->occupant ? CPlayerOrder::kNoHint : Hint::kHideoutOccupied;
+  if (hero && hero->Flags().costume) return Hint::kHideoutRefusedInCostume;
   return std::nullopt;
 }
 
 /// A sun trigger is used from where the hero stands.
 Vector3 PointToUse(const CMechanism& mechanism, const CPlayer* hero) {
-  return hero && mechanism.GetKind() == MechanismKind::SunTrigger ? hero->position : mechanism.GetUsePoint();
+  return hero && mechanism.GetKind() == MechanismKind::SunTrigger ? hero->Position()
+                                                                  : mechanism.GetUsePoint();
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void CPlayerOrder::SetFromInput(const Vector3& facing, const Vector3& point, Kin
                                 CMechanism* target) {
   const CPlayer* hero = Game::World().Players().GetCurrentHero();
   const float cancelRadius = kind == Kind::None ? kCancelRadiusAtRest : kCancelRadiusUnderWay;
-  if (hero && newKind != Kind::PlaceStatue && Length(Flattened(point - hero->position)) < cancelRadius)
+  if (hero && newKind != Kind::PlaceStatue && Length(Flattened(point - hero->Position())) < cancelRadius)
     return Clear();
 
   ClearTargets();
@@ -121,7 +122,7 @@ bool CPlayerOrder::KeepsFollowing(Kind newKind, const Vector3& point) const {
 void CPlayerOrder::ChooseTargetCell(Kind newKind, const Vector3& point, const CPlayer* hero) {
   const CVoxel& grid = Game::World().Grid();
   const GridCell aimed = WorldToCell(point);
-  const GridCell reference = hero ? hero->cell : aimed;
+  const GridCell reference = hero ? hero->Cell() : aimed;
   targetCell = aimed;
   if (newKind == Kind::PlaceStatue) {
     targetCell = CellOnRing(aimed, kSupportReach, reference);
@@ -140,9 +141,9 @@ void CPlayerOrder::GoToHero(int heroIndex) {
 
   ClearTargets();
   targetHero = heroIndex;
-  targetPoint = other->position;
-  targetCell = CellOnRing(WorldToCell(targetPoint), kHeroReach, hero->cell);
-  Game::World().Grid().NearestFreeCell(targetCell, hero->cell);
+  targetPoint = other->Position();
+  targetCell = CellOnRing(WorldToCell(targetPoint), kHeroReach, hero->Cell());
+  Game::World().Grid().NearestFreeCell(targetCell, hero->Cell());
   destination = CellCentre(targetCell);
   SetKind(Kind::GoToHero);
   PlaceMarker();

@@ -41,30 +41,30 @@ PathRequest WidenedToScreen(PathRequest request) {
 bool CPlayer::RequestRoute() {
   const CVoxel& grid = Game::World().Grid();
   CPathFinder& finder = Game::PathFinder();
-  const PathRequest request = SearchBetween(cell, routeCell_, heroIndex == Hero::kOru);
+  const PathRequest request = SearchBetween(cell_, routeCell_, heroIndex_ == Hero::kOru);
   const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request));
-  orderFlags.partialRoute = !found && finder.WalkStraight();
+  orderFlags_.partialRoute = !found && finder.WalkStraight();
   route_ = finder.Route();
   routeIndex_ = 0;
-  return found || orderFlags.partialRoute;
+  return found || orderFlags_.partialRoute;
 }
 
 bool CPlayer::FollowRoute() {
-  orderFlags.following = route_.SmoothPath(routeIndex_, routeIndex_);
-  if (!orderFlags.following) return false;
+  orderFlags_.following = route_.SmoothPath(routeIndex_, routeIndex_);
+  if (!orderFlags_.following) return false;
 
-  if (orderFlags.partialRoute) {
+  if (orderFlags_.partialRoute) {
     routeCell_ = route_.End();
-    Game::World().Grid().NearestFreeCell(routeCell_, cell);
+    Game::World().Grid().NearestFreeCell(routeCell_, cell_);
     waypointCell_ = routeCell_;
-    moveTarget = routePoint_ = CellCentre(routeCell_);
-    if (routeCell_ == cell) {
+    moveTarget_ = routePoint_ = CellCentre(routeCell_);
+    if (routeCell_ == cell_) {
       ChangeState(PlayerState::Arrive);
       return false;
     }
   } else {
     waypointCell_ = route_.Point(routeIndex_);
-    moveTarget = routeIndex_ == route_.Size() - 1 ? routePoint_ : CellCentre(waypointCell_);
+    moveTarget_ = routeIndex_ == route_.Size() - 1 ? routePoint_ : CellCentre(waypointCell_);
   }
   FaceMoveTarget();
   if (!IsCrossing()) ChangeState(PlayerState::Move);
@@ -72,11 +72,11 @@ bool CPlayer::FollowRoute() {
 }
 
 bool CPlayer::IsInTheWay() const {
-  const VoxelCellFlags here = Game::World().Grid().GetCellFlags(cell);
-  if (flags.selected || (here & CellFlag::NoHeroAction)) return !IsFreeOfHeroes(here);
+  const VoxelCellFlags here = Game::World().Grid().GetCellFlags(cell_);
+  if (flags_.selected || (here & CellFlag::NoHeroAction)) return !IsFreeOfHeroes(here);
   // A hero who has just been left behind stands on a mark of their own, which is no reason to move.
   return std::ranges::any_of(Game::World().Players().Heroes(), [this](const auto& other) {
-    const GridCell offset = other->cell - cell;
+    const GridCell offset = other->cell_ - cell_;
     return other.get() != this &&
            std::max(std::abs(offset.x), std::abs(offset.z)) <= other->OccupiedHalfSize();
   });
@@ -84,8 +84,8 @@ bool CPlayer::IsInTheWay() const {
 
 bool CPlayer::StepAside() {
   if (!IsInTheWay()) return false;
-  routeCell_ = cell;
-  Game::World().Grid().NearestFreeCell(routeCell_, cell);
+  routeCell_ = cell_;
+  Game::World().Grid().NearestFreeCell(routeCell_, cell_);
   routePoint_ = CellCentre(routeCell_);
   return RequestRoute();
 }

@@ -75,7 +75,7 @@ void CQuoloBird::SetEnabled(bool on) {
   }
   system_.Build();
   ApplyTransform();
-  dockBone_ = owner_.system.visual.FindBoneById(StartupNames::Get(StartupName::DockQuolo));
+  dockBone_ = owner_.System().visual.FindBoneById(StartupNames::Get(StartupName::DockQuolo));
   ChangeState(QuoloState::Perched);
 }
 
@@ -163,23 +163,23 @@ void CQuoloBird::ClimbByRootMotion() {
 }
 
 Transform CQuoloBird::DockTransform() const {
-  return dockBone_ ? dockBone_->GetWorldTransform() : owner_.system.visual.GetTransform();
+  return dockBone_ ? dockBone_->GetWorldTransform() : owner_.System().visual.GetTransform();
 }
 
 bool CQuoloBird::IsOwnerOnTheMove() const {
-  return owner_.state == PlayerState::Move || owner_.state == PlayerState::HideoutEnter ||
-         owner_.state == PlayerState::HideoutLeave;
+  return owner_.State() == PlayerState::Move || owner_.State() == PlayerState::HideoutEnter ||
+         owner_.State() == PlayerState::HideoutLeave;
 }
 
 void CQuoloBird::TargetPerch() {
-  const Transform& owner = owner_.system.visual.GetTransform();
+  const Transform& owner = owner_.System().visual.GetTransform();
   const Vector3 first = Flattened(TransformPoint(owner, kPerchOffset * Vector3{-1, 1, 1}));
   const Vector3 second = Flattened(TransformPoint(owner, kPerchOffset));
   const bool secondIsNearer =
       DistanceSquared(flight_.position, second) < DistanceSquared(flight_.position, first);
   flight_.targetPosition = secondIsNearer ? second : first;
   flight_.targetHeight = DockTransform().position.y + kHeightOverDock;
-  flight_.targetVisualRotation = owner_.orientation;
+  flight_.targetVisualRotation = owner_.Orientation();
 }
 
 void CQuoloBird::TargetDock() {
@@ -194,7 +194,7 @@ void CQuoloBird::TargetEnemy() {
   const Vector3 towardsCamera = Normalized(Flattened(Game::Camera().CurrentView().transform.Column(2)));
   flight_.targetPosition = Flattened(targetEnemy_->Position()) + towardsCamera * kEnemyOffset;
   flight_.targetHeight = kErrandHeight;
-  flight_.targetVisualRotation = owner_.orientation;
+  flight_.targetVisualRotation = owner_.Orientation();
 }
 
 void CQuoloBird::TakeKey() {
@@ -215,9 +215,9 @@ void CQuoloBird::EnterPerched() {
 
 void CQuoloBird::UpdatePerched(float) {
   EaseOntoDock();
-  if (owner_.flags.selected) {
+  if (owner_.Flags().selected) {
     ChangeState(QuoloState::TakeOff);
-  } else if (owner_.state == PlayerState::OnPlatform) {
+  } else if (owner_.State() == PlayerState::OnPlatform) {
     ChangeState(QuoloState::PerchedOnPlatform);
   }
 }
@@ -226,8 +226,8 @@ void CQuoloBird::EnterPerchedOnPlatform() { Play(QuoloAnimation::Balance, /*loop
 
 void CQuoloBird::UpdatePerchedOnPlatform(float) {
   EaseOntoDock();
-  if (owner_.state == PlayerState::OnPlatform) return;
-  ChangeState(owner_.flags.selected ? QuoloState::TakeOff : QuoloState::Perched);
+  if (owner_.State() == PlayerState::OnPlatform) return;
+  ChangeState(owner_.Flags().selected ? QuoloState::TakeOff : QuoloState::Perched);
 }
 
 void CQuoloBird::EnterTakeOff() { Play(QuoloAnimation::TakeOff, /*loop=*/false); }
@@ -243,7 +243,7 @@ void CQuoloBird::UpdateHover(float dt) {
   TargetPerch();
   flight_.SteerHeading(dt, kHoverDeadZone);
   if (!IsOwnerOnTheMove()) {
-    if (!owner_.flags.selected) ChangeState(QuoloState::Return);
+    if (!owner_.Flags().selected) ChangeState(QuoloState::Return);
   } else if (flight_.DistanceSquaredToTarget() > Square(kFollowDistance)) {
     ChangeState(QuoloState::Follow);
   }
@@ -265,9 +265,9 @@ void CQuoloBird::UpdateReturn(float dt) {
   flight_.SteerHeading(dt, 0);
   const bool overDock = flight_.DistanceSquaredToTarget() < Square(kLandingTolerance) &&
                         flight_.HeightError() < kLandingTolerance;
-  if (owner_.flags.selected) {
+  if (owner_.Flags().selected) {
     ChangeState(QuoloState::Hover);
-  } else if (owner_.state == PlayerState::Idle && overDock) {
+  } else if (owner_.State() == PlayerState::Idle && overDock) {
     ChangeState(QuoloState::Land);
   }
 }

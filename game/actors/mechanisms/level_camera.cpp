@@ -22,7 +22,7 @@ constexpr float kOffScreenPatience = 0.5f;
 
 Tresk::Vector3 PositionOfHero(int index) {
   const CPlayer* hero = Surroundings::GetHero(index);
-  return hero ? hero->position : Tresk::Vector3::Zero;
+  return hero ? hero->Position() : Tresk::Vector3::Zero;
 }
 
 Tresk::Vector3 InsideCameraZone(Tresk::Vector3 point) {
@@ -112,7 +112,7 @@ bool CLevelCamera::IsHeroOffScreen() {
   const CPlayer* hero = Surroundings::CurrentHero();
   if (!hero) return false;
   const auto screen =
-      ProjectWorldToScreen(Game::View(), hero->position + Tresk::Vector3{0, kHeroMiddleHeight, 0});
+      ProjectWorldToScreen(Game::View(), hero->Position() + Tresk::Vector3{0, kHeroMiddleHeight, 0});
   return screen && (std::min(screen->x, screen->y) < kScreenMargin ||
                     std::max(screen->x, screen->y) > 1 - kScreenMargin);
 }

@@ -21,8 +21,8 @@ CPlayer* GetHero(int index) { return Game::World().Players().GetHero(index); }
 int CurrentHeroIndex() { return Game::World().Players().CurrentHeroIndex(); }
 
 bool IsUnderWay(const CPlayer& hero) {
-  return hero.state == PlayerState::Move || hero.state == PlayerState::HideoutEnter ||
-         hero.state == PlayerState::HideoutLeave || hero.IsCrossing();
+  return hero.State() == PlayerState::Move || hero.State() == PlayerState::HideoutEnter ||
+         hero.State() == PlayerState::HideoutLeave || hero.IsCrossing();
 }
 
 }  // namespace Surroundings

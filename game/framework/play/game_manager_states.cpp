@@ -27,9 +27,9 @@ constexpr float kCaughtSceneTime = 3.0f;
 CPlayerManager& Players() { return Game::World().Players(); }
 
 bool MayLookAround(const CPlayer* hero) {
-  if (!hero || hero->runTimer > 0) return false;
-  return (hero->state >= PlayerState::Idle && hero->state <= PlayerState::Stop) ||
-         hero->state == PlayerState::Hidden;
+  if (!hero || hero->RunTimer() > 0) return false;
+  return (hero->State() >= PlayerState::Idle && hero->State() <= PlayerState::Stop) ||
+         hero->State() == PlayerState::Hidden;
 }
 
 /// Call it every frame until it says that the screen is black.
@@ -131,14 +131,14 @@ void CGameManager::SetFreeLook(bool on) {
 
 void CGameManager::EnterFreeLook() {
   Game::Camera().SetPreset(CameraPreset::FreeLook, CCameraManager::kDefaultBlend);
-  if (const CPlayer* hero = Players().GetCurrentHero()) freeLook_.Begin(hero->position);
+  if (const CPlayer* hero = Players().GetCurrentHero()) freeLook_.Begin(hero->Position());
 }
 
 void CGameManager::UpdateFreeLook() {
   if (IsPaused()) return;
   const CPlayer* hero = Players().GetCurrentHero();
   if (MayLookAround(hero) && !Game::Input().CameraBack) {
-    freeLook_.Update(hero->position);
+    freeLook_.Update(hero->Position());
   } else {
     GoToPlay();
   }

@@ -117,13 +117,13 @@ Vector3 SnapToPlatform(const Vector3& point, bool startsOnPlatform) {
 
 void WalkAlong(const Vector3& direction, const CPlayer& hero, CPlayerOrder& order) {
   const CVoxel& grid = Game::World().Grid();
-  const std::optional<StickProbe> probe = StickProbe::Cast(grid, hero.position, direction);
+  const std::optional<StickProbe> probe = StickProbe::Cast(grid, hero.Position(), direction);
   if (!probe) return;
 
-  const bool crosses = hero.heroIndex == Hero::kOru && !probe->passesOpening &&
+  const bool crosses = hero.HeroIndex() == Hero::kOru && !probe->passesOpening &&
                        (grid.GetCellFlags(WorldToCell(probe->point)) & CellFlag::RestrictedCrossing) != 0;
   Vector3 target = crosses ? hero.GetPointAhead(direction, kCrossingReach) : probe->point;
-  if (probe->startsOnPlatform) target = StopAtObstacle(hero.position, target);
+  if (probe->startsOnPlatform) target = StopAtObstacle(hero.Position(), target);
   target = SnapToPlatform(target, probe->startsOnPlatform);
 
   // Where the hero must not stop half-way, the order outlasts the stick.
@@ -160,7 +160,7 @@ bool PlayerCommands::CanDropAt(const Tresk::Vector2& screen) {
   if (Players().PickHeroByRay(ray->origin, ray->direction) != Hero::kNone) return true;
 
   const CMechanism* support = Section().PickStatueTarget(ray->origin, ray->direction);
-  const int carried = hero->carriedVariant;
+  const int carried = hero->CarriedVariant();
   if (!support || carried == CPlayer::kNothingCarried) return false;
   if (support->GetKind() == MechanismKind::Plate) return true;
   return support->GetKind() == MechanismKind::Stand && carried != CPlayer::kOtherCarried &&
@@ -173,7 +173,7 @@ bool PlayerCommands::HandlePadAct(CPlayer& hero, CPlayerOrder& order) {
   CMechanism* target = indicator.mechanismTarget ? indicator.mechanismTarget : indicator.sunTarget;
   if (!(input.Act || input.UseSpecial) || !target) return false;
 
-  if (hero.heroIndex == Hero::kAveran) hero.flags.running = false;
+  if (hero.HeroIndex() == Hero::kAveran) hero.StopRunning();
   OrderTo(order, PlayerOrderKind::MoveTo, *target);
   padActRunning_ = input.Walk || input.Run;
   return true;

@@ -17,7 +17,7 @@ CameraSubjects CameraSubjects::Gather() {
   if (Game::Flow().CurrentState() != FlowState::InGame) return subjects;
 
   const CPlayer* hero = Game::World().Players().GetCurrentHero();
-  const Tresk::Vector3 heroPosition = hero ? hero->position : Tresk::Vector3::Zero;
+  const Tresk::Vector3 heroPosition = hero ? hero->Position() : Tresk::Vector3::Zero;
   const CLevelCamera& levelCamera = Game::World().LevelCamera();
   subjects.extraDistance = levelCamera.framing.distance;
   subjects.extraFov = levelCamera.framing.focal;

@@ -51,7 +51,7 @@ void CZoneFog::ReleaseVisuals() {
 bool CZoneFog::HoldsCurrentHero() const {
   const CPlayerManager& players = Game::World().Players();
   const CPlayer* hero = players.IsLoaded() ? players.GetCurrentHero() : nullptr;
-  return hero && polygon.Contains(hero->position);
+  return hero && polygon.Contains(hero->Position());
 }
 
 void CZoneFog::UpdateFade(float seconds) {

@@ -21,7 +21,7 @@ class GameStates : public testing::Test {
   void PressPause() { level_.PressPadButton(Tresk::PadKey::Start); }
   static void RequestHint() { Manager().RequestHintDialogue(Hint::kLeverDisabled, true); }
   static void ShowKey(int key) {
-    Manager().ShowReward(Asset::kFirstBonusKey + key, TestLevel::CurrentHero().position, Asset::kNone);
+    Manager().ShowReward(Asset::kFirstBonusKey + key, TestLevel::CurrentHero().Position(), Asset::kNone);
   }
 
   void ReadMessage() {
@@ -49,10 +49,10 @@ TEST_F(GameStates, ThePauseMenuFreezesTheLevel) {
   level_.RunFor(0.4);
   PressPause();
   ASSERT_TRUE(Manager().IsPausedFor(PauseReason::Menu));
-  const Tresk::Vector3 position = level_.CurrentHero().position;
+  const Tresk::Vector3 position = level_.CurrentHero().Position();
   EXPECT_FALSE(TimeRuns());
   level_.RunFor(1);
-  EXPECT_EQ(level_.CurrentHero().position, position);
+  EXPECT_EQ(level_.CurrentHero().Position(), position);
 
   PressPause();
   EXPECT_TRUE(TimeRuns());

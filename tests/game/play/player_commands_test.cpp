@@ -22,13 +22,13 @@ void ChoosePad(TestGame& game) {
 
 TEST(PointerOrders, AClickSendsTheHeroAndTheCameraFollows) {
   TestLevel level(kLongHall);
-  const Vector3 cameraOffset = Game::Camera().CurrentView().pose.position - level.CurrentHero().position;
+  const Vector3 cameraOffset = Game::Camera().CurrentView().pose.position - level.CurrentHero().Position();
   level.Click("e");
   EXPECT_EQ(Order().kind, PlayerOrderKind::MoveTo);
   EXPECT_EQ(Order().targetCell, level.Cell("e"));
   ASSERT_TRUE(level.RunUntil([] { return Order().kind == PlayerOrderKind::None; }, 10));
-  EXPECT_TRUE(
-      IsNear(Game::Camera().CurrentView().pose.position - level.CurrentHero().position, cameraOffset, 1e-3f));
+  EXPECT_TRUE(IsNear(Game::Camera().CurrentView().pose.position - level.CurrentHero().Position(),
+                     cameraOffset, 1e-3f));
 }
 
 TEST(PointerOrders, AHeldPressIsFollowedAndFinishedOnRelease) {
@@ -46,7 +46,7 @@ TEST(PointerOrders, AHeldPressIsFollowedAndFinishedOnRelease) {
   EXPECT_EQ(Order().kind, PlayerOrderKind::MoveTo);
   const Vector3 goal = Order().destination;
   EXPECT_GT(goal.x, level.Spot("e").x) << "the ground has moved on under the pointer";
-  EXPECT_TRUE(level.RunUntil([&] { return Distance(level.CurrentHero().position, goal) < 0.3f; }, 10));
+  EXPECT_TRUE(level.RunUntil([&] { return Distance(level.CurrentHero().Position(), goal) < 0.3f; }, 10));
 }
 
 TEST(PointerOrders, AClickOnTheSkyIsNoOrder) {
@@ -92,7 +92,7 @@ TEST(PointerOrders, AStatueCanBeDroppedOnAHeroAPlateOrItsOwnStand) {
   };
   EXPECT_FALSE(accepts("P")) << "nothing is carried yet";
   level.Click("s");
-  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().carriedStatue != nullptr; }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().CarriedStatue() != nullptr; }, 10));
   for (const char* name : {"2", "F", "P"}) EXPECT_TRUE(accepts(name)) << name;
   for (const char* name : {"1", "O", "e"}) EXPECT_FALSE(accepts(name)) << name;
 }
@@ -118,13 +118,13 @@ TEST(PadOrders, TheActionButtonOverridesTheHeldStick) {
 
 TEST(PadOrders, TheStickWalksAfterADelayRunsAtOnceAndStopsWhenLetGo) {
   TestLevel level(kLongHall, {.prepare = ChoosePad});
-  const Vector3 start = level.CurrentHero().position;
+  const Vector3 start = level.CurrentHero().Position();
   level.SetStick(kMoveStick, {0, 0.4f});
   level.RunFor(0.25);
   EXPECT_EQ(Order().kind, PlayerOrderKind::None);
   level.RunFor(1.25);
   EXPECT_EQ(Order().speedMode, SpeedMode::Walk);
-  EXPECT_LT(level.CurrentHero().position.z, start.z - 0.3f) << "up the screen";
+  EXPECT_LT(level.CurrentHero().Position().z, start.z - 0.3f) << "up the screen";
 
   level.SetStick(kMoveStick, {});
   level.RunFor(0.1);
@@ -133,7 +133,7 @@ TEST(PadOrders, TheStickWalksAfterADelayRunsAtOnceAndStopsWhenLetGo) {
   level.Step(2);
   EXPECT_EQ(Order().speedMode, SpeedMode::Run);
   level.RunFor(1);
-  EXPECT_GT(level.CurrentHero().position.x, start.x + 1);
+  EXPECT_GT(level.CurrentHero().Position().x, start.x + 1);
 }
 
 TEST(FreeLook, TheMouseDragsTheGroundAlongAndLeavingCuts) {
@@ -156,7 +156,7 @@ TEST(FreeLook, TheMouseDragsTheGroundAlongAndLeavingCuts) {
 
 TEST(FreeLook, TheStickPansToTheZonesBorderAndSlidesAlongIt) {
   TestLevel level(kLongHall, {.prepare = ChoosePad});
-  const auto focus = [&] { return level.CurrentHero().position + Manager().FreeLookOffset(); };
+  const auto focus = [&] { return level.CurrentHero().Position() + Manager().FreeLookOffset(); };
   Vector3 northBorder = level.Spot("1") - Vector3{0, 0, 100};
   ASSERT_TRUE(Manager().ClampToCameraZone(northBorder));
 

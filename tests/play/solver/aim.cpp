@@ -56,7 +56,7 @@ const CMechanism* MechanismOn(const PointerRay& ray) {
 }
 
 bool IsClearOfHero(const Vector3& ground) {
-  return Length(Flattened(ground - Game::World().Players().GetCurrentHero()->position)) >= kClearOfHero;
+  return Length(Flattened(ground - Game::World().Players().GetCurrentHero()->Position())) >= kClearOfHero;
 }
 
 }  // namespace

@@ -72,13 +72,15 @@ CPlayer& Autoplayer::Hero() { return *Players().GetCurrentHero(); }
 bool Autoplayer::HasControl() {
   const CPlayer& hero = Hero();
   return Game::Manager().IsPlaying() && !Game::World().LevelCamera().chainNeedsCamera &&
-         Players().CurrentHeroIsFree() && (!hero.orderFlags.busy || hero.state == PlayerState::Hidden) &&
+         Players().CurrentHeroIsFree() && (!hero.OrderFlags().busy || hero.State() == PlayerState::Hidden) &&
          !Game::Camera().IsBlending();
 }
 
 bool Autoplayer::IsUnderWay() { return Hero().Order().IsPending(); }
 
-float Autoplayer::DistanceTo(GridCell cell) { return Length(Flattened(CellCentre(cell) - Hero().position)); }
+float Autoplayer::DistanceTo(GridCell cell) {
+  return Length(Flattened(CellCentre(cell) - Hero().Position()));
+}
 
 bool Autoplayer::HasWon() { return Game::Manager().IsInState(InLevelState::Victory); }
 
@@ -89,9 +91,9 @@ bool Autoplayer::Fail(const std::string& reason) {
 
 void Autoplayer::RawFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    const bool hadArrived = Hero().routeState == RouteState::Arrived;
+    const bool hadArrived = Hero().GetRouteState() == RouteState::Arrived;
     runFrame_();
-    if (hadArrived && Hero().routeState == RouteState::Idle) ++ordersCarriedOut_;
+    if (hadArrived && Hero().GetRouteState() == RouteState::Idle) ++ordersCarriedOut_;
     if (!Game::Manager().IsPaused()) time_ += step_;
   }
 }
@@ -247,13 +249,14 @@ bool Autoplayer::Use(const CMechanism& mechanism) {
   const bool isSun = mechanism.GetKind() == MechanismKind::SunTrigger;
   if (isSun && !ApproachSunTrigger(mechanism)) return false;
   const Aim aim = [&] { return AimAtMechanism(mechanism); };
-  return Order(isSun ? Hero().cell : WorldToCell(mechanism.GetUsePoint()), aim, [&] { Click(aim); });
+  return Order(isSun ? Hero().Cell() : WorldToCell(mechanism.GetUsePoint()), aim, [&] { Click(aim); });
 }
 
 bool Autoplayer::PutOn(const CMechanism& support) {
-  const CMechanismStatue* carried = Hero().carriedStatue;
+  const CMechanismStatue* carried = Hero().CarriedStatue();
   if (!carried) return Fail("the hero carries nothing");
-  if (UsesPad()) return PadPutOn(support) && (Hero().carriedStatue != carried || Fail("it was not put down"));
+  if (UsesPad())
+    return PadPutOn(support) && (Hero().CarriedStatue() != carried || Fail("it was not put down"));
   const Aim aim = [&] {
     return AimAtBody(support.GetPosition(), [&](const PointerRay& ray) {
       return Players().PickHeroByRay(ray.origin, ray.direction) == Hero::kNone &&
@@ -261,23 +264,23 @@ bool Autoplayer::PutOn(const CMechanism& support) {
     });
   };
   return Order(support.Cell, aim, [&] { DragCarried(aim); }) &&
-         (Hero().carriedStatue != carried || Fail("it was not put down"));
+         (Hero().CarriedStatue() != carried || Fail("it was not put down"));
 }
 
 bool Autoplayer::GiveTo(int hero) {
-  if (!Hero().carriedStatue) return Fail("the hero carries nothing");
+  if (!Hero().CarriedStatue()) return Fail("the hero carries nothing");
   if (UsesPad()) return PadGiveTo(hero);
   const CPlayer& other = *Players().GetHero(hero);
   const Aim aim = [&] {
-    return AimAtBody(other.position, [&](const PointerRay& ray) {
+    return AimAtBody(other.Position(), [&](const PointerRay& ray) {
       return Players().PickHeroByRay(ray.origin, ray.direction) == hero;
     });
   };
-  return Order(other.cell, aim, [&] { DragCarried(aim); });
+  return Order(other.Cell(), aim, [&] { DragCarried(aim); });
 }
 
 bool Autoplayer::SendBird(const CEnemySpawn& guard) {
-  if (Hero().heroIndex != Hero::kVek || guard.GetCarriedKey() < 0) return Fail("it takes Vek, and a key");
+  if (Hero().HeroIndex() != Hero::kVek || guard.GetCarriedKey() < 0) return Fail("it takes Vek, and a key");
   if (UsesPad()) return PadSendBird(guard);
   const Aim aim = [&] {
     return AimAtBody(guard.Position(), [&](const PointerRay& ray) {

@@ -87,7 +87,7 @@ void Autoplayer::PressPad(Tresk::KeyIndex button) {
 }
 
 void Autoplayer::Steer(const Vector3& towards, float deflection) {
-  const Vector3 way = Flattened(towards - Hero().position);
+  const Vector3 way = Flattened(towards - Hero().Position());
   Vector2 push;
   if (deflection > 0 && LengthSquared(way) > 0) {
     // The inverse of the view's GroundDirection, whose two axes are square to each other on the ground.
@@ -134,7 +134,7 @@ bool Autoplayer::SteerTowards(GridCell goal, const std::function<bool()>& reache
   // A hero who stands still against a corner is steered at a point further along.
   size_t lookAhead = kLookAhead;
   double stillFor = 0;
-  Vector3 last = Hero().position;
+  Vector3 last = Hero().Position();
   for (const double end = time_ + kActionLimit; !reached(); routeAge += step_) {
     if (time_ > end) {
       Steer({}, 0);
@@ -150,15 +150,15 @@ bool Autoplayer::SteerTowards(GridCell goal, const std::function<bool()>& reache
       route = RouteTowards(Hero(), goal);
       routeAge = 0;
     }
-    stillFor = Length(Hero().position - last) < kStillWithin ? stillFor + step_ : 0;
-    last = Hero().position;
+    stillFor = Length(Hero().Position() - last) < kStillWithin ? stillFor + step_ : 0;
+    last = Hero().Position();
     if (stillFor == 0) lookAhead = kLookAhead;
     if (stillFor > kStuckTime) {
       lookAhead += kLookAhead;
       stillFor = 0;
     }
     const float deflection = DistanceTo(goal) > kWalkWithin ? kRunDeflection : kWalkDeflection;
-    Steer(CellCentre(AimAlong(route, Hero().position, lookAhead)), deflection);
+    Steer(CellCentre(AimAlong(route, Hero().Position(), lookAhead)), deflection);
     if (!Frame()) {
       Steer({}, 0);
       return false;
@@ -236,7 +236,7 @@ bool Autoplayer::PadPutOn(const CMechanism& support) {
 bool Autoplayer::PadGiveTo(int hero) {
   const CPlayer& other = *Players().GetHero(hero);
   const auto targetsHero = [&] { return Targets(PadTargetKind::Hero) && Indicator().heroTarget == hero; };
-  return PadOrder(other.cell, kMechanismReach, targetsHero, "the indicator never shows the other hero");
+  return PadOrder(other.Cell(), kMechanismReach, targetsHero, "the indicator never shows the other hero");
 }
 
 bool Autoplayer::PadSendBird(const CEnemySpawn& guard) {

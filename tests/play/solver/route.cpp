@@ -24,8 +24,8 @@ class Search {
       : hero_(hero), nodes_(static_cast<size_t>(grid_.Width() * grid_.Height())) {}
 
   std::vector<GridCell> Run(GridCell goal) {
-    GridCell nearest = hero_.cell;
-    for (Offer(hero_.cell, 0, kNoParent); !open_.empty() && nearest != goal;) {
+    GridCell nearest = hero_.Cell();
+    for (Offer(hero_.Cell(), 0, kNoParent); !open_.empty() && nearest != goal;) {
       const auto [cost, index] = open_.top();
       open_.pop();
       if (cost > nodes_[index].cost) continue;
@@ -47,9 +47,9 @@ class Search {
   GridCell CellOf(int index) const { return {index % grid_.Width(), index / grid_.Width()}; }
 
   bool IsOpen(GridCell cell) const {
-    if (hero_.IsInHideout() && CellDistanceSquared(cell, hero_.cell) < kJumpReach * kJumpReach)
+    if (hero_.IsInHideout() && CellDistanceSquared(cell, hero_.Cell()) < kJumpReach * kJumpReach)
       return grid_.Contains(cell);
-    const VoxelCellFlags ignored = hero_.heroIndex == Hero::kOru ? CellFlag::RestrictedCrossing : 0;
+    const VoxelCellFlags ignored = hero_.HeroIndex() == Hero::kOru ? CellFlag::RestrictedCrossing : 0;
     return IsWalkable(static_cast<VoxelCellFlags>(grid_.GetCellFlags(cell) & ~ignored));
   }
 

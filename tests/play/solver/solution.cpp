@@ -148,7 +148,7 @@ class Interpreter {
     if (word == "standing") return [&guard] { return guard.State() == EnemyState::Wait; };
     if (word == "away") {
       return [&guard] {
-        return AngleFromFront(guard, Autoplayer::Hero().position - guard.Position()) > kAwayFrom;
+        return AngleFromFront(guard, Autoplayer::Hero().Position() - guard.Position()) > kAwayFrom;
       };
     }
     const std::string& argument = line.Word(next++);
@@ -186,8 +186,8 @@ class Interpreter {
     const CPlayer& hero = Autoplayer::Hero();
     char entry[256];
     Tresk::FormatString(entry, "%6.1f s %-32s %s at %s%s\n", Game::Manager().PlayTime(),
-                        text.substr(0, text.find("//")).c_str(), kHeroNames[hero.heroIndex],
-                        PlaceOf(hero.position).c_str(), std::exchange(watchers_, {}).c_str());
+                        text.substr(0, text.find("//")).c_str(), kHeroNames[hero.HeroIndex()],
+                        PlaceOf(hero.Position()).c_str(), std::exchange(watchers_, {}).c_str());
     report_ += entry;
   }
 

@@ -89,7 +89,7 @@ bool CMechanismPlate::IsWeighted(bool pressing) const {
   if (Game::World().Grid().TestRectBits(surface.Lower(), surface.Upper())) return true;
   for (int index = 0; index < Hero::kCount; ++index) {
     const CPlayer* hero = Surroundings::GetHero(index);
-    if (hero && surface.Contains(hero->cell) && !(pressing && Surroundings::IsUnderWay(*hero))) return true;
+    if (hero && surface.Contains(hero->Cell()) && !(pressing && Surroundings::IsUnderWay(*hero))) return true;
   }
   return false;
 }

@@ -14,7 +14,7 @@ constexpr float kReach = 4.5f;
 
 bool IsAveranIn(PlayerState state) {
   const CPlayer* averan = Surroundings::GetHero(Hero::kAveran);
-  return !Surroundings::IsPlayDisabled() && averan && averan->state == state;
+  return !Surroundings::IsPlayDisabled() && averan && averan->State() == state;
 }
 
 }  // namespace
@@ -87,5 +87,5 @@ bool CMechanismSunTrigger::Activate(bool value) {
 bool CMechanismSunTrigger::IsHeroNear() const {
   if (Surroundings::IsPlayDisabled() || Surroundings::CurrentHeroIndex() != Hero::kAveran) return false;
   const CPlayer* averan = Surroundings::CurrentHero();
-  return averan && LengthSquared(Flattened(averan->position - GetPosition())) <= Tresk::Square(kReach);
+  return averan && LengthSquared(Flattened(averan->Position() - GetPosition())) <= Tresk::Square(kReach);
 }

@@ -86,10 +86,11 @@ bool CMechanismDoor::IsDoorwayOccupied() const {
   const CPlayer* hero = Surroundings::CurrentHero();
   if (!hero || !Surroundings::IsUnderWay(*hero)) return false;
 
-  const Tresk::Vector3 local = TransformPoint(RigidInverse(Visual.Root()->GetWorldMatrix()), hero->position);
+  const Tresk::Vector3 local =
+      TransformPoint(RigidInverse(Visual.Root()->GetWorldMatrix()), hero->Position());
   const CVoxel& grid = Game::World().Grid();
   return Tresk::AbsF(local.x) < kDoorwayHalfWidth && Tresk::AbsF(local.z) < kDoorwayHalfDepth &&
-         grid.Contains(hero->cell) && !IsFreeOfHeroes(grid.GetCellFlags(Cell));
+         grid.Contains(hero->Cell()) && !IsFreeOfHeroes(grid.GetCellFlags(Cell));
 }
 
 void CMechanismDoor::FadeHalos() {

@@ -92,7 +92,7 @@ void CMechanismPlatform::CarryHeroes(bool attach) {
     // A rider near a corner swings out of the square, so where they are does not decide who gets off.
     if (!attach) {
       hero->LeavePlatform(*this);
-    } else if (CellSquare{Cell, kHalfSide}.Contains(hero->cell)) {
+    } else if (CellSquare{Cell, kHalfSide}.Contains(hero->Cell())) {
       hero->EnterPlatform(*this);
     }
   }

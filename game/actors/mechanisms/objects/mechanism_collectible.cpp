@@ -70,7 +70,7 @@ void CMechanismCollectible::FlyToTaker() {
   Visual.SetAlpha((1 - flyProgress_) * Alpha());
   Spin();
   if (const CPlayer* hero = Surroundings::GetHero(taker_))
-    PlaceModel((hero->position - GetPosition()) * (kFlyShare * flyProgress_));
+    PlaceModel((hero->Position() - GetPosition()) * (kFlyShare * flyProgress_));
 }
 
 bool CMechanismCollectible::IsMeantFor(int hero) const {
@@ -82,7 +82,7 @@ bool CMechanismCollectible::IsMeantFor(int hero) const {
 bool CMechanismCollectible::IsInReach() const {
   const CPlayer* hero = Surroundings::CurrentHero();
   return hero &&
-         LengthSquared(Flattened(hero->position - GetPosition())) < Tuning().CollectibleSnapDistanceSq;
+         LengthSquared(Flattened(hero->Position() - GetPosition())) < Tuning().CollectibleSnapDistanceSq;
 }
 
 float CMechanismCollectible::Alpha() const { return shownFull_ ? 1 : kForbiddenAlpha; }

@@ -25,7 +25,7 @@ constexpr Tresk::Color kFiredColour{0, 0.2f, 0.1f, 1};
 /// Whether a message would interrupt nothing that the player has set going.
 bool IsQuietMoment() {
   const CPlayer* hero = Surroundings::CurrentHero();
-  if (!hero || hero->state < PlayerState::Idle || hero->state > PlayerState::OnPlatform) return false;
+  if (!hero || hero->State() < PlayerState::Idle || hero->State() > PlayerState::OnPlatform) return false;
   if (Game::World().Players().Bird()->IsOnErrand()) return false;
 
   const CPlayerOrder& order = hero->Order();

@@ -68,7 +68,7 @@ bool CMechanismTrigger::IsHeroInZone() const {
     if (filtered && index != heroFilter_ - 1) continue;
     if (currentHeroOnly_ && index != Surroundings::CurrentHeroIndex()) continue;
     const CPlayer* hero = Surroundings::GetHero(index);
-    if (hero && polygon_.Contains(hero->position)) return CheckTimer();
+    if (hero && polygon_.Contains(hero->Position())) return CheckTimer();
   }
   return false;
 }

@@ -48,7 +48,7 @@ constexpr HintRow kHints[] = {
 
 const HintRow& RowOf(HintedAction action) { return kHints[static_cast<size_t>(action)]; }
 
-bool Carries(const CPlayer* hero) { return hero && hero->carriedVariant != CPlayer::kNothingCarried; }
+bool Carries(const CPlayer* hero) { return hero && hero->CarriedVariant() != CPlayer::kNothingCarried; }
 
 HintedAction ActionOnMechanism(const CMechanism& mechanism, bool carrying) {
   if (const auto* clue = mechanism.As<CMechanismClue>()) {

@@ -78,10 +78,10 @@ void HeroIndicators::Assign(HeroIndicator& indicator, int hero) {
   const bool pinned = isCurrent && Game::Manager().IsInState(InLevelState::FreeLook);
   if (!player || !(pinned || player->IsInHideout())) return;
 
-  const Vector2 anchor = Hud::ScreenPointAbove(player->position, kAnchorHeight);
+  const Vector2 anchor = Hud::ScreenPointAbove(player->Position(), kAnchorHeight);
   indicator.alpha = isCurrent ? 1 : kOtherHeroAlpha;
   indicator.Place(pinned ? PinInside(PinBounds(), anchor) : anchor,
-                  Hud::ScreenPointAbove(player->position, kAimHeight));
+                  Hud::ScreenPointAbove(player->Position(), kAimHeight));
 }
 
 void HeroIndicators::PlaceLocationButton() {

@@ -91,10 +91,10 @@ void InventoryBubbles::Assign(const ObjectIcons& icons, bool showAll) {
   for (int hero = 0; hero < Hero::kCount && next != bubbles_.end(); ++hero) {
     const CPlayer* player = Hud::Players().GetHero(hero);
     if (!player || hero == Hud::Players().CurrentHeroIndex()) continue;
-    if (player->carriedVariant == CPlayer::kNothingCarried || !(showAll || PulseTime(hero))) continue;
+    if (player->CarriedVariant() == CPlayer::kNothingCarried || !(showAll || PulseTime(hero))) continue;
     next->hero = hero;
     next->SetShown(true);
-    icons.ShowIn(*next->content, player->carriedVariant);
+    icons.ShowIn(*next->content, player->CarriedVariant());
     ++next;
   }
 }
@@ -102,7 +102,8 @@ void InventoryBubbles::Assign(const ObjectIcons& icons, bool showAll) {
 void InventoryBubbles::PlaceAll() {
   for (InventoryBubble& bubble : bubbles_) {
     if (!bubble.shown) continue;
-    const Vector2 point = Hud::ScreenPointAbove(Hud::Players().GetHero(bubble.hero)->position, kBubbleHeight);
+    const Vector2 point =
+        Hud::ScreenPointAbove(Hud::Players().GetHero(bubble.hero)->Position(), kBubbleHeight);
     if (!IsWellOnScreen(point)) {
       PlaceAtScreenEdge();
       continue;

@@ -35,7 +35,7 @@ void InventoryWidget::Update(float step) {
   bubbles_.Update(objectIcons_, dragState_ != DragState::Idle, step);
 
   const CPlayer* hero = Hud::Players().GetCurrentHero();
-  const int carried = hero ? hero->carriedVariant : CPlayer::kNothingCarried;
+  const int carried = hero ? hero->CarriedVariant() : CPlayer::kNothingCarried;
   objectIcons_.ShowIn(icon_, carried);
   if (!Hud::UsesGamepad()) UpdateDrag(carried != CPlayer::kNothingCarried, step);
 }

@@ -66,9 +66,9 @@ void PointerArrows::Update() {
   for (Menu::CItem* arrow : arrows_) arrow->SetVisible(hero && previousHero != Hero::kNone);
   if (!hero) return;
 
-  const Tresk::Vector2 point = Hud::ScreenPointAbove(hero->position, kArrowHeight);
-  const bool inDanger = hero->flags.inDanger && !hero->flags.costume;
-  variant_ = hero->runTimer > 0 ? kSeen : inDanger ? kInDanger : kNormal;
+  const Tresk::Vector2 point = Hud::ScreenPointAbove(hero->Position(), kArrowHeight);
+  const bool inDanger = hero->Flags().inDanger && !hero->Flags().costume;
+  variant_ = hero->RunTimer() > 0 ? kSeen : inDanger ? kInDanger : kNormal;
   for (size_t i = 0; i < arrows_.size(); ++i) {
     Hud::StandOn(*arrows_[i], point);
     if (previousHero != lastHero_) arrows_[i]->SetAlpha(i == variant_ ? 1 : 0);

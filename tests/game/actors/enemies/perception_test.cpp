@@ -128,8 +128,8 @@ TEST(Perception, IgnoresAHiddenHeroAndTheHeroesWhoAreNotPlayed) {
   level.Click("B");
   ASSERT_TRUE(level.RunUntil([&] { return Distance(guard.Position(), level.Spot("a")) < 0.01f; }, 30));
   level.RunFor(3);
-  ASSERT_TRUE(level.CurrentHero().flags.hidden);
-  EXPECT_TRUE(guard.CanSeeHero(level.CurrentHero().position));
+  ASSERT_TRUE(level.CurrentHero().Flags().hidden);
+  EXPECT_TRUE(guard.CanSeeHero(level.CurrentHero().Position()));
   EXPECT_TRUE(guard.CanSeeHero(level.Position("2")));
   EXPECT_EQ(guard.Gauge(), 0);
   EXPECT_EQ(guard.State(), Wait);

@@ -29,7 +29,7 @@ TEST_P(Abilities, AveranLightsASunTriggerFromWhereSheStands) {
   level.Use("S");
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::AveranRaiseMedal));
   EXPECT_EQ(Game::Camera().CurrentPreset(), CameraPreset::Zoom);
-  EXPECT_TRUE(hero.system.Attachment()->IsShown());
+  EXPECT_TRUE(hero.System().Attachment()->IsShown());
   EXPECT_TRUE(level.HeroIsAt("a"));
 
   // No frame is long enough to miss the point of the clip at which the medal is up.
@@ -37,7 +37,7 @@ TEST_P(Abilities, AveranLightsASunTriggerFromWhereSheStands) {
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::Idle));
   EXPECT_TRUE(level.RunUntil([&] { return sun.IsActivated(); }, 2));
   EXPECT_EQ(Game::Camera().CurrentPreset(), CameraPreset::Play);
-  EXPECT_FALSE(hero.system.Attachment()->IsShown());
+  EXPECT_FALSE(hero.System().Attachment()->IsShown());
 }
 
 TEST(SunTriggers, AreRefusedToTheOthersAndFromAfar) {
@@ -66,16 +66,16 @@ TEST_P(Abilities, OnlyOruCrawlsThroughABreachAndIsUnseenMeanwhile) {
   level.Select(Hero::kOru);
   headForTheFarSide();
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::OruCrossing));
-  EXPECT_TRUE(level.CurrentHero().flags.hidden);
+  EXPECT_TRUE(level.CurrentHero().Flags().hidden);
   ASSERT_TRUE(level.RunUntil([&] { return level.HeroIsAt("a"); }, 10));
-  EXPECT_FALSE(level.CurrentHero().flags.hidden);
+  EXPECT_FALSE(level.CurrentHero().Flags().hidden);
   level.SetStick(0, {});
 
   level.Select(Hero::kVek);
   ASSERT_TRUE(level.Go("c"));
   headForTheFarSide();
   level.RunFor(4);
-  EXPECT_LT(level.CurrentHero().position.x, level.Spot("c").x + 1.2f);
+  EXPECT_LT(level.CurrentHero().Position().x, level.Spot("c").x + 1.2f);
 }
 
 constexpr char kReadingRoom[] = R"(
@@ -96,7 +96,7 @@ TEST_P(Abilities, OnlyVekDeciphersAnEnigma) {
   level.Select(Hero::kVek);
   level.Use("C");
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::VekReadBook));
-  EXPECT_TRUE(level.CurrentHero().system.Attachment()->IsShown());
+  EXPECT_TRUE(level.CurrentHero().System().Attachment()->IsShown());
   level.NextHint();
   EXPECT_TRUE(clue.IsRead());
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::Idle));

@@ -27,7 +27,7 @@ bool RunUntilBirdIs(TestLevel& level, QuoloState state) {
 }
 
 float DistanceFromPerch() {
-  const CElementVisual& vek = TestLevel::Hero(Hero::kVek).system.visual;
+  const CElementVisual& vek = TestLevel::Hero(Hero::kVek).System().visual;
   return Distance(Bird().WorldPosition(),
                   vek.FindBoneById(StartupNames::Get(StartupName::DockQuolo))->GetWorldTransform().position);
 }
@@ -84,7 +84,7 @@ TEST_P(Errands, ItIsSentFromAHideoutAndRestoredBesideIt) {
   level.Players().SaveCheckpoint();
   SendBird(level);
   ASSERT_TRUE(RunUntilBirdIs(level, QuoloState::FlyBack));
-  EXPECT_EQ(level.CurrentHero().state, PlayerState::Hidden);
+  EXPECT_EQ(level.CurrentHero().State(), PlayerState::Hidden);
 
   level.Players().RestoreCheckpoint();
   EXPECT_EQ(Bird().State(), QuoloState::Hover);
@@ -105,7 +105,7 @@ TEST(LevelEnd, EveryoneCheersAVictory) {
   level.RunFor(0.3);
   Game::Manager().TriggerVictory();
   level.RunFor(0.5);
-  for (const auto& hero : level.Players().Heroes()) EXPECT_EQ(hero->state, PlayerState::Victory);
+  for (const auto& hero : level.Players().Heroes()) EXPECT_EQ(hero->State(), PlayerState::Victory);
   EXPECT_EQ(Bird().State(), QuoloState::Victory);
   EXPECT_FALSE(Bird().System().IsAttached());
 }
@@ -116,9 +116,9 @@ TEST(LevelEnd, OnlyTheCaughtHeroGivesUpAndFacesTheGuard) {
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::Defeated));
   level.RunFor(0.5);
   const CPlayer& vek = level.CurrentHero();
-  EXPECT_TRUE(
-      IsNear(Rotate(vek.orientation, Vector3::UnitZ), Normalized(level.Position("G") - vek.position), 0.01f));
-  EXPECT_TRUE(level.Hero(Hero::kOru).state < PlayerState::Arrive);
+  EXPECT_TRUE(IsNear(Rotate(vek.Orientation(), Vector3::UnitZ),
+                     Normalized(level.Position("G") - vek.Position()), 0.01f));
+  EXPECT_TRUE(level.Hero(Hero::kOru).State() < PlayerState::Arrive);
   EXPECT_EQ(Bird().State(), QuoloState::Defeat);
 }
 

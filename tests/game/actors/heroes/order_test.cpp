@@ -31,7 +31,7 @@ TEST_P(Orders, ALeverIsWalkedToFacedAndPulled) {
   ASSERT_TRUE(level.RunUntil([&] { return level.IsWalkable("D"); }, 10));
   const CPlayer& hero = level.CurrentHero();
   EXPECT_TRUE(level.HeroIsAt("L", 1));
-  EXPECT_TRUE(IsNear(Forward(hero.orientation), Normalized(level.Position("L") - hero.position), 0.01f));
+  EXPECT_TRUE(IsNear(Forward(hero.Orientation()), Normalized(level.Position("L") - hero.Position()), 0.01f));
   level.WaitForControl();
   EXPECT_TRUE(level.Go("b"));
   EXPECT_TRUE(level.Go("a"));
@@ -53,11 +53,11 @@ TEST_P(Orders, AHeroHidesIsRestoredHiddenAndJumpsOut) {
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::Hidden));
   level.Step(2);
   for (int pass = 0; pass < 2; ++pass) {
-    EXPECT_EQ(hero.state, PlayerState::Hidden);
-    EXPECT_TRUE(hero.flags.hidden);
-    EXPECT_FALSE(hero.system.Body()->IsShown());
+    EXPECT_EQ(hero.State(), PlayerState::Hidden);
+    EXPECT_TRUE(hero.Flags().hidden);
+    EXPECT_FALSE(hero.System().Body()->IsShown());
     EXPECT_EQ(hideout.occupant, Hero::kAveran);
-    EXPECT_EQ(hero.position, level.Position("H"));
+    EXPECT_EQ(hero.Position(), level.Position("H"));
 
     level.RunFor(0.2);
     if (level.UsesPad())
@@ -66,9 +66,9 @@ TEST_P(Orders, AHeroHidesIsRestoredHiddenAndJumpsOut) {
       level.Click("a");
     ASSERT_TRUE(level.RunUntil([&] { return level.HeroIsAt("a"); }, 5));
     level.SetStick(0, {});
-    EXPECT_FALSE(hero.flags.hidden);
-    EXPECT_TRUE(hero.system.Body()->IsShown());
-    EXPECT_EQ(hero.system.Body()->GetColorScale(), Tresk::Color::White);
+    EXPECT_FALSE(hero.Flags().hidden);
+    EXPECT_TRUE(hero.System().Body()->IsShown());
+    EXPECT_EQ(hero.System().Body()->GetColorScale(), Tresk::Color::White);
     EXPECT_EQ(hideout.occupant, Hero::kNone);
     ASSERT_TRUE(Game::World().RestoreCheckpoint());
   }
@@ -81,7 +81,7 @@ TEST(Hideouts, ARestoreInMidJumpLeavesTheHeroInPlainSight) {
   level.Use("H");
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::HideoutEnter));
   level.Players().RestoreCheckpoint();
-  EXPECT_FALSE(level.CurrentHero().flags.hidden);
+  EXPECT_FALSE(level.CurrentHero().Flags().hidden);
   EXPECT_TRUE(level.HeroIsAt("1", 0));
 }
 
@@ -110,7 +110,7 @@ TEST(Hideouts, AHeroDoesNotJumpOutIntoAWall) {
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::Hidden));
   level.Click("a");
   level.RunFor(1);
-  EXPECT_EQ(level.CurrentHero().state, PlayerState::Hidden);
+  EXPECT_EQ(level.CurrentHero().State(), PlayerState::Hidden);
   EXPECT_TRUE(level.CurrentHero().Order().refused);
 }
 
@@ -125,11 +125,11 @@ TEST(Routes, ALeverBehindAWallIsNotPulledEvenWhenTheRouteIsPlannedAgain) {
     L lever)");
   level.Click("L");
   level.RunFor(0.3);
-  EXPECT_TRUE(level.CurrentHero().orderFlags.partialRoute);
+  EXPECT_TRUE(level.CurrentHero().OrderFlags().partialRoute);
   Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
   EXPECT_EQ(level.NextHint(), Hint::kPartialRoute);
   EXPECT_FALSE(level.Get<CMechanism>("L").IsActivated());
-  EXPECT_GT(level.CurrentHero().position.x, level.Spot("1").x + 5);
+  EXPECT_GT(level.CurrentHero().Position().x, level.Spot("1").x + 5);
 }
 
 constexpr char kGallery[] = R"(
@@ -147,8 +147,8 @@ TEST_P(Orders, AStatueIsCarriedToTheStandThatItFits) {
   PartyLevel level(kGallery, GetParam());
   const CPlayer& hero = level.CurrentHero();
   level.Use("S");
-  ASSERT_TRUE(level.RunUntil([&] { return hero.carriedStatue != nullptr; }, 10));
-  EXPECT_EQ(hero.carriedVariant, 0);
+  ASSERT_TRUE(level.RunUntil([&] { return hero.CarriedStatue() != nullptr; }, 10));
+  EXPECT_EQ(hero.CarriedVariant(), 0);
   level.WaitForControl();
 
   level.Use("U");
@@ -156,7 +156,7 @@ TEST_P(Orders, AStatueIsCarriedToTheStandThatItFits) {
   level.Use("T");
   ASSERT_TRUE(level.RunUntil([&] { return level.Get<CMechanism>("T").IsActivated(); }, 10));
   ASSERT_TRUE(level.RunUntilAtRest());
-  EXPECT_EQ(hero.carriedVariant, CPlayer::kNothingCarried);
+  EXPECT_EQ(hero.CarriedVariant(), CPlayer::kNothingCarried);
   EXPECT_EQ(level.Get<CMechanismStatue>("S").Cell, level.Cell("T"));
 }
 
@@ -164,10 +164,10 @@ TEST_P(Orders, AStatueIsHandedOverFaceToFaceAndBothHeroesComeToRest) {
   PartyLevel level(kGallery, GetParam());
   const CPlayer &giver = level.Hero(Hero::kAveran), &taker = level.Hero(Hero::kOru);
   level.Use("S");
-  ASSERT_TRUE(level.RunUntil([&] { return giver.carriedStatue != nullptr; }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return giver.CarriedStatue() != nullptr; }, 10));
   level.WaitForControl();
   if (level.UsesPad()) {
-    level.PushStickTowards(taker.position);
+    level.PushStickTowards(taker.Position());
     ASSERT_TRUE(level.RunUntil(
         [] { return Game::World().PadIndicator().GetTargetKind() == PadTargetKind::Hero; }, 5));
     level.SetStick(0, {});
@@ -176,9 +176,9 @@ TEST_P(Orders, AStatueIsHandedOverFaceToFaceAndBothHeroesComeToRest) {
   } else {
     giver.Order().GoToHero(Hero::kOru);
   }
-  ASSERT_TRUE(level.RunUntil([&] { return taker.carriedVariant == 0; }, 10));
-  EXPECT_EQ(giver.carriedStatue, nullptr);
-  EXPECT_TRUE(IsNear(Forward(giver.orientation), -Forward(taker.orientation), 0.01f));
+  ASSERT_TRUE(level.RunUntil([&] { return taker.CarriedVariant() == 0; }, 10));
+  EXPECT_EQ(giver.CarriedStatue(), nullptr);
+  EXPECT_TRUE(IsNear(Forward(giver.Orientation()), -Forward(taker.Orientation()), 0.01f));
   EXPECT_TRUE(level.RunUntil([&] { return giver.IsSettled() && taker.IsSettled(); }, 1));
 }
 
@@ -193,10 +193,10 @@ TEST(Statues, OneOnAPlateIsSwappedForAnotherKind) {
     owl statue owl at=P)");
   const CPlayer& hero = level.CurrentHero();
   level.Use("S");
-  ASSERT_TRUE(level.RunUntil([&] { return hero.carriedStatue != nullptr; }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return hero.CarriedStatue() != nullptr; }, 10));
   level.WaitForControl();
   level.Use("owl");
-  ASSERT_TRUE(level.RunUntil([&] { return hero.carriedVariant == 2; }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return hero.CarriedVariant() == 2; }, 10));
   EXPECT_EQ(level.Get<CMechanismStatue>("S").Support(), StatueSupport::Plate);
 }
 
@@ -244,7 +244,7 @@ TEST(Platforms, ARiderTakesNoOrdersAndARestoreTakesTheRiderOff) {
   ASSERT_TRUE(Game::World().RestoreCheckpoint());
   level.RunFor(0.5);
   ASSERT_TRUE(level.Go("b"));
-  EXPECT_EQ(hero.system.visual.GetPosition(), hero.position);
+  EXPECT_EQ(hero.System().visual.GetPosition(), hero.Position());
 }
 
 TEST(Party, TheShoulderButtonsSwitchHeroesAndTheOneLeftBehindStops) {
@@ -257,9 +257,9 @@ TEST(Party, TheShoulderButtonsSwitchHeroesAndTheOneLeftBehindStops) {
   level.RunFor(1);
   ASSERT_NE(next, Hero::kAveran);
   EXPECT_EQ(level.Players().CurrentHeroIndex(), next);
-  EXPECT_EQ(level.Hero(Hero::kAveran).state, PlayerState::Idle);
-  EXPECT_TRUE(Game::World().Grid().GetCellFlags(level.Hero(Hero::kAveran).cell) & CellFlag::HeroPresent);
-  EXPECT_FALSE(Game::World().Grid().GetCellFlags(level.CurrentHero().cell) & CellFlag::HeroPresent);
+  EXPECT_EQ(level.Hero(Hero::kAveran).State(), PlayerState::Idle);
+  EXPECT_TRUE(Game::World().Grid().GetCellFlags(level.Hero(Hero::kAveran).Cell()) & CellFlag::HeroPresent);
+  EXPECT_FALSE(Game::World().Grid().GetCellFlags(level.CurrentHero().Cell()) & CellFlag::HeroPresent);
 }
 
 TEST(Party, ARayPicksAnyHeroButTheCurrentOne) {
@@ -280,7 +280,7 @@ TEST(PadIndicator, FadesInOverTheNearestMechanism) {
   level.PushStickTowards(level.Spot("H"));
   ASSERT_TRUE(level.RunUntil([&] { return ring.IsShown(); }, 5));
   EXPECT_EQ(indicator.GetTargetKind(), PadTargetKind::Mechanism);
-  EXPECT_NEAR(Distance(level.CurrentHero().position, level.Spot("H")), 2, 0.1f);
+  EXPECT_NEAR(Distance(level.CurrentHero().Position(), level.Spot("H")), 2, 0.1f);
   EXPECT_TRUE(IsNear(indicator.Indicator()->Position(), level.Position("H") + Vector3{0, 0.05f, 0}));
   level.Step(5);
   EXPECT_NEAR(ring.GetColorScale().a, 0.5f, 0.01f);

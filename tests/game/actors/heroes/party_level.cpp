@@ -25,7 +25,7 @@ PartyLevel::PartyLevel(std::string_view source, InputMode mode, TestLevelOptions
     : TestLevel(source, WithDevice(std::move(options), mode)), inputMode_(mode) {}
 
 void PartyLevel::PushStickTowards(const Tresk::Vector3& point, float deflection) {
-  const Tresk::Vector3 way = Normalized(Flattened(point - CurrentHero().position));
+  const Tresk::Vector3 way = Normalized(Flattened(point - CurrentHero().Position()));
   SetStick(0, Tresk::Vector2{way.x, -way.z} * deflection);
 }
 
@@ -65,7 +65,7 @@ void PartyLevel::Select(int hero) {
 }
 
 bool PartyLevel::RunUntilHeroIs(PlayerState state, double limitSeconds) {
-  return RunUntil([=] { return CurrentHero().state == state; }, limitSeconds);
+  return RunUntil([=] { return CurrentHero().State() == state; }, limitSeconds);
 }
 
 bool PartyLevel::RunUntilAtRest(double limitSeconds) {

@@ -28,9 +28,9 @@ constexpr char kWalledYard[] = R"(
 /// Over half a second, once the hero is under way.
 float MeasureSpeed(TestLevel& level) {
   level.RunFor(0.2);
-  const Vector3 from = level.CurrentHero().position;
+  const Vector3 from = level.CurrentHero().Position();
   level.Step(30);
-  return Distance(from, level.CurrentHero().position) * 2;
+  return Distance(from, level.CurrentHero().Position()) * 2;
 }
 
 TEST(Walking, AHeroWalksToWhatIsNearAndRunsToWhatIsFar) {
@@ -48,7 +48,7 @@ TEST(Walking, AHeroWalksToWhatIsNearAndRunsToWhatIsFar) {
   EXPECT_EQ(level.CurrentHero().Order().markerAlpha, 1);
   ASSERT_TRUE(level.RunUntilAtRest());
   EXPECT_TRUE(level.HeroIsAt("f", 0.2f));
-  EXPECT_TRUE(IsNear(Forward(level.CurrentHero().orientation), Vector3::UnitX, 0.05f));
+  EXPECT_TRUE(IsNear(Forward(level.CurrentHero().Orientation()), Vector3::UnitX, 0.05f));
   EXPECT_FALSE(level.CurrentHero().Order().markerShown);
 }
 
@@ -61,7 +61,8 @@ TEST(Walking, AClickLeadsRoundAWallAtAnyFrameRate) {
     level.SetStep(step);
     EXPECT_TRUE(level.RunUntil(
         [&] {
-          EXPECT_FALSE(Game::World().Grid().GetCellFlags(level.CurrentHero().cell) & CellFlag::SightBlocked);
+          EXPECT_FALSE(Game::World().Grid().GetCellFlags(level.CurrentHero().Cell()) &
+                       CellFlag::SightBlocked);
           return level.CurrentHero().IsSettled();
         },
         10));
@@ -75,7 +76,7 @@ TEST(Walking, IsSeenWithItsMarker) {
   level.RunFor(0.7);
   const Picture picture = level.Screenshot();
   picture.Keep("heroes_walk");
-  const Tresk::Vector2 coat = level.ScreenPoint(level.CurrentHero().position + Vector3{0, 0.7f, 0});
+  const Tresk::Vector2 coat = level.ScreenPoint(level.CurrentHero().Position() + Vector3{0, 0.7f, 0});
   const Tresk::Color seen = picture.At(static_cast<int>(coat.x * 1280), static_cast<int>(coat.y * 720));
   EXPECT_GT(seen.r, seen.g * 1.3f);
 }
@@ -87,17 +88,17 @@ TEST(Walking, AHeldPointerIsFollowedAndItsLastPointIsReached) {
   SetKey(Tresk::Key::MouseLeft, true);
   level.RunFor(1);
   EXPECT_EQ(hero.Order().kind, PlayerOrderKind::Follow);
-  EXPECT_GT(hero.position.x, level.Spot("1").x + 1.5f);
+  EXPECT_GT(hero.Position().x, level.Spot("1").x + 1.5f);
 
   MovePointer({0.3f, 0.5f});
   level.RunFor(1.5);
-  EXPECT_LT(hero.position.x, level.Spot("1").x);
+  EXPECT_LT(hero.Position().x, level.Spot("1").x);
   SetKey(Tresk::Key::MouseLeft, false);
   level.Step(3);
   const Vector3 last = hero.Order().destination;
-  EXPECT_GT(Distance(hero.position, last), 1);
+  EXPECT_GT(Distance(hero.Position(), last), 1);
   ASSERT_TRUE(level.RunUntilAtRest());
-  EXPECT_LT(Distance(hero.position, last), 0.25f);
+  EXPECT_LT(Distance(hero.Position(), last), 0.25f);
 }
 
 TEST(Walking, TheStickWalksRunsAndStops) {
@@ -109,16 +110,16 @@ TEST(Walking, TheStickWalksRunsAndStops) {
   EXPECT_FALSE(level.CurrentHero().Order().markerShown);
   level.SetStick(0, {});
   EXPECT_EQ(MeasureSpeed(level), 0);
-  EXPECT_EQ(level.CurrentHero().state, PlayerState::Idle);
+  EXPECT_EQ(level.CurrentHero().State(), PlayerState::Idle);
 }
 
 TEST(Walking, TheStickCannotPushAHeroThroughAWall) {
   PartyLevel level(kWalledYard, InputMode::Gamepad);
   level.PushStickTowards(level.Spot("a"));
   level.RunFor(4);
-  EXPECT_LT(level.CurrentHero().position.x, level.Spot("1").x + 2.3f);
-  EXPECT_GT(level.CurrentHero().position.x, level.Spot("1").x + 1.5f);
-  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell));
+  EXPECT_LT(level.CurrentHero().Position().x, level.Spot("1").x + 2.3f);
+  EXPECT_GT(level.CurrentHero().Position().x, level.Spot("1").x + 1.5f);
+  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().Cell()));
 }
 
 TEST(Walking, AHeroSneaksInADangerZoneUnlessSpottedOrInCostume) {
@@ -133,13 +134,17 @@ TEST(Walking, AHeroSneaksInADangerZoneUnlessSpottedOrInCostume) {
   for (const int number : {3, kCostumeLevel}) {
     PartyLevel level(source, InputMode::MouseAndKeyboard, {.number = number});
     CPlayer& hero = level.CurrentHero();
-    EXPECT_EQ(hero.flags.costume, number == kCostumeLevel);
+    EXPECT_EQ(hero.Flags().costume, number == kCostumeLevel);
     level.ClickGround(level.Spot("1") + Vector3{7, 0, 0});
-    ASSERT_TRUE(level.RunUntil([&] { return hero.flags.inDanger; }, 5));
-    EXPECT_NEAR(MeasureSpeed(level), hero.flags.costume ? 3 : 0.85f, 0.02f);
-    EXPECT_EQ(level.Players().CurrentHeroAcceptsOrders(), hero.flags.costume);
-    (hero.flags.costume ? hero.cautionTimer : hero.runTimer) = 1;
-    EXPECT_NEAR(MeasureSpeed(level), hero.flags.costume ? 0.85f : 3, 0.02f);
+    ASSERT_TRUE(level.RunUntil([&] { return hero.Flags().inDanger; }, 5));
+    EXPECT_NEAR(MeasureSpeed(level), hero.Flags().costume ? 3 : 0.85f, 0.02f);
+    EXPECT_EQ(level.Players().CurrentHeroAcceptsOrders(), hero.Flags().costume);
+    if (hero.Flags().costume) {
+      hero.SneakFor(1);
+    } else {
+      hero.RunFor(1);
+    }
+    EXPECT_NEAR(MeasureSpeed(level), hero.Flags().costume ? 0.85f : 3, 0.02f);
   }
 }
 
@@ -150,16 +155,16 @@ TEST(Walking, AHeroWhoIsLeftInsideAnotherStepsAside) {
     .3.......)");
   const CPlayer& averan = level.Hero(Hero::kAveran);
   level.Click("a");
-  ASSERT_TRUE(level.RunUntil([&] { return Distance(averan.position, level.Spot("2")) < 0.1f; }, 5));
+  ASSERT_TRUE(level.RunUntil([&] { return Distance(averan.Position(), level.Spot("2")) < 0.1f; }, 5));
   averan.Order().Clear();
   ASSERT_TRUE(level.RunUntilAtRest());
-  EXPECT_NEAR(Distance(averan.position, level.Spot("2")), 0.6f, 0.15f);
+  EXPECT_NEAR(Distance(averan.Position(), level.Spot("2")), 0.6f, 0.15f);
 }
 
 TEST(Walking, AnIdleHeroTakesBothKindsOfBreak) {
   PartyLevel level(kField);
   std::set<PlayerState> seen;
-  EXPECT_TRUE(level.RunUntil([&] { return seen.insert(level.CurrentHero().state), seen.size() == 5; }, 40));
+  EXPECT_TRUE(level.RunUntil([&] { return seen.insert(level.CurrentHero().State()), seen.size() == 5; }, 40));
   EXPECT_EQ(*seen.rbegin(), PlayerState::IdleVariant);
   EXPECT_TRUE(level.HeroIsAt("1", 0));
 }
@@ -193,8 +198,9 @@ std::vector<Vector3> Roam(PartyLevel& level, int clicks) {
     EXPECT_TRUE(level.RunUntilAtRest()) << "stuck after click " << click;
     if (!Game::Manager().IsPlaying()) level.NextHint();
     const CPlayer& hero = level.CurrentHero();
-    EXPECT_TRUE(hero.IsInHideout() || Game::World().Grid().IsWalkable(hero.cell)) << "after click " << click;
-    rests.push_back(hero.position);
+    EXPECT_TRUE(hero.IsInHideout() || Game::World().Grid().IsWalkable(hero.Cell()))
+        << "after click " << click;
+    rests.push_back(hero.Position());
   }
   return rests;
 }
@@ -219,9 +225,9 @@ TEST(Walking, AWanderingStickNeverLeadsOutOfTheWalls) {
     if (push % 4 != 0) continue;
     level.SetStick(0, {});
     ASSERT_TRUE(level.RunUntilAtRest()) << "stuck after push " << push;
-    const Vector3 tile = (level.CurrentHero().position - level.Spot("1")) / 1.2f + Vector3{2, 0, 2};
+    const Vector3 tile = (level.CurrentHero().Position() - level.Spot("1")) / 1.2f + Vector3{2, 0, 2};
     ASSERT_TRUE(tile.x > 0 && tile.x < 12 && tile.z > 0 && tile.z < 9) << "after push " << push;
-    EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell)) << "after push " << push;
+    EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().Cell())) << "after push " << push;
   }
 }
 

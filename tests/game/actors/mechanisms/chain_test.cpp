@@ -217,8 +217,8 @@ TEST(Door, OfACageClosesOnAHeroWhoEndsUpBesideIt) {
   CloseOnTheHero(level);
   EXPECT_EQ(level.Get<CMechanismDoor>("D").AnimState(), OpenState::Closing);
   level.RunFor(3);
-  EXPECT_EQ(level.CurrentHero().state, PlayerState::Idle);
-  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().cell));
+  EXPECT_EQ(level.CurrentHero().State(), PlayerState::Idle);
+  EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().Cell()));
 }
 
 TEST(Door, WaitsForAHeroWhoIsPassingThrough) {

@@ -205,16 +205,16 @@ TEST(Platform, CarriesItsRiderThereAndBack) {
     const Tresk::Vector3 hub = level.Position("T");
     level.ClickGround(hub + Tresk::Vector3{-0.7f, 0, 0.01f});
     level.RunFor(3);
-    const Tresk::Vector3 start = level.CurrentHero().position;
+    const Tresk::Vector3 start = level.CurrentHero().Position();
     ASSERT_NEAR(start.x - hub.x, -0.7f, 0.11f) << turn;
 
     for (const Tresk::Vector3& expected : {hub + end * 0.7f, start}) {
       level.Work("L");
       level.RunFor(0.5);
-      EXPECT_EQ(level.CurrentHero().state, PlayerState::OnPlatform);
+      EXPECT_EQ(level.CurrentHero().State(), PlayerState::OnPlatform);
       level.RunFor(1.2);
-      EXPECT_LT(Distance(level.CurrentHero().position, expected), 0.16f) << turn;
-      EXPECT_TRUE(IsPlatformCell(Game::World().Grid().GetCellFlags(level.CurrentHero().cell))) << turn;
+      EXPECT_LT(Distance(level.CurrentHero().Position(), expected), 0.16f) << turn;
+      EXPECT_TRUE(IsPlatformCell(Game::World().Grid().GetCellFlags(level.CurrentHero().Cell()))) << turn;
     }
   }
 }
@@ -242,8 +242,8 @@ TEST(Platform, SetsDownARiderWhoSwingsOutOfItsSquare) {
   level.SetStep(0.25);
   const CPlayer& hero = Board(level, {-1.19f, 0, -1.19f});
   level.Work("L");
-  ASSERT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::OnPlatform; }, 1));
-  EXPECT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::Idle; }, 4));
+  ASSERT_TRUE(level.RunUntil([&] { return hero.State() == PlayerState::OnPlatform; }, 1));
+  EXPECT_TRUE(level.RunUntil([&] { return hero.State() == PlayerState::Idle; }, 4));
 }
 
 TEST(Platform, LosesNoStatueThatItsRiderIsLiftingOrPuttingDown) {
@@ -252,12 +252,12 @@ TEST(Platform, LosesNoStatueThatItsRiderIsLiftingOrPuttingDown) {
   const CPlayer& hero = Board(level, {0.7f, 0, 0});
   for (const PlayerState action : {PlayerState::PickStatue, PlayerState::PutOnStand}) {
     level.Click("S");
-    ASSERT_TRUE(level.RunUntil([&] { return hero.state == action; }, 5));
+    ASSERT_TRUE(level.RunUntil([&] { return hero.State() == action; }, 5));
     level.Work("L");
-    ASSERT_TRUE(level.RunUntil([&] { return hero.state == PlayerState::OnPlatform; }, 0.1));
+    ASSERT_TRUE(level.RunUntil([&] { return hero.State() == PlayerState::OnPlatform; }, 0.1));
     level.RunFor(2);
     EXPECT_EQ(statue.IsCarried(), action == PlayerState::PickStatue);
-    EXPECT_EQ(hero.carriedStatue, statue.IsCarried() ? &statue : nullptr);
+    EXPECT_EQ(hero.CarriedStatue(), statue.IsCarried() ? &statue : nullptr);
   }
 }
 
@@ -270,7 +270,7 @@ TEST(Platform, LeavesTheSunAndTheCameraInOrderWhenItInterruptsAveran) {
     const CPlayer& hero = Board(level);
     level.RunFor(2);
     level.Click("S");
-    ASSERT_TRUE(level.RunUntil([&] { return hero.state == step; }, 5));
+    ASSERT_TRUE(level.RunUntil([&] { return hero.State() == step; }, 5));
     level.Step(2);
     level.Work("L");
     level.RunFor(5);

@@ -109,7 +109,7 @@ TEST(Hideout, TakesAHeroInAndRemembersThemAtACheckpoint) {
     H hideout barrel)");
   const auto& barrel = level.Get<CMechanismHideout>("H");
   level.Click("H");
-  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().state == PlayerState::Hidden; }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().State() == PlayerState::Hidden; }, 10));
   level.RunFor(1);
   EXPECT_EQ(barrel.AnimState(), HideoutState::Idle);
 

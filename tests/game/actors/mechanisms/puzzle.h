@@ -80,7 +80,7 @@ class Puzzle : public TestLevel {
     EXPECT_TRUE(RunUntil(
         [] {
           return CurrentHero().Order().kind == PlayerOrderKind::None &&
-                 CurrentHero().state == PlayerState::Idle;
+                 CurrentHero().State() == PlayerState::Idle;
         },
         20));
     Step(2);

@@ -119,10 +119,10 @@ TEST(BoxClicks, AClickThatABoxOrTheHudTakesNeverReachesTheLevel) {
     TestLevel level(kField, {.number = 1});
     level.RunFor(1.5);
     const Vector2 point = box.open(level);
-    const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).position;
+    const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
     box.twice ? level.DoubleClick(point) : level.Click(point);
     level.RunFor(2);
-    EXPECT_EQ(TestLevel::Hero(Hero::kAveran).position, start) << "the hero walked off";
+    EXPECT_EQ(TestLevel::Hero(Hero::kAveran).Position(), start) << "the hero walked off";
   }
 }
 
@@ -130,10 +130,10 @@ TEST(BoxClicks, TheLevelStillTakesAClickBesideALesson) {
   TestLevel level(kField, {.number = 1});
   level.RunFor(1.5);
   ReachLeverLesson(level);
-  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).position;
+  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
   level.Click({0.5f, 0.35f});
   level.RunFor(1);
-  EXPECT_NE(TestLevel::Hero(Hero::kAveran).position, start);
+  EXPECT_NE(TestLevel::Hero(Hero::kAveran).Position(), start);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int CurrentHero() { return Game::World().Players().CurrentHeroIndex(); }
 
 void PickUp(TestLevel& level, std::string_view statue) {
   level.Click(statue);
-  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant >= 0; }, 15));
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() >= 0; }, 15));
   level.RunFor(2);
 }
 
@@ -49,7 +49,7 @@ TEST(Hud, AChosenHeroHandsTheirIconToTheOnePlayedBefore) {
   level.RunFor(1.5);
   EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_1/ICON_ORU"));
   EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_VEK"));
-  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).position;
+  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
 
   ClickItem(level, kHud, "ICON_PERSO_2/BUTTON_01");
   level.RunFor(1.5);
@@ -57,10 +57,10 @@ TEST(Hud, AChosenHeroHandsTheirIconToTheOnePlayedBefore) {
   EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_1/ICON_ORU"));
   EXPECT_TRUE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_AVERAN"));
   EXPECT_FALSE(IsOnScreen(kHud, "ICON_PERSO_2/ICON_VEK"));
-  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).position, start) << "the click went through to the level";
+  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).Position(), start) << "the click went through to the level";
 
   const Vector2 head =
-      TestLevel::ScreenPoint(TestLevel::CurrentHero().position + Tresk::Vector3{0, 1.75f, 0});
+      TestLevel::ScreenPoint(TestLevel::CurrentHero().Position() + Tresk::Vector3{0, 1.75f, 0});
   EXPECT_NEAR(CentreOf(kHud, "POINTEUR_1").x, head.x, 0.002f);
   EXPECT_NEAR(CentreOf(kHud, "POINTEUR_1").y, head.y - 15.0f / 720, 0.002f);
 }
@@ -144,7 +144,7 @@ TEST(Hud, AnObjectIsDraggedOntoAnotherHeroWhoSwapsTheirs) {
   SetKey(Tresk::Key::MouseLeft, true);
   level.RunFor(0.3);
   const Vector2 vek =
-      TestLevel::ScreenPoint(TestLevel::Hero(Hero::kVek).position + Tresk::Vector3{0, 0.5f, 0});
+      TestLevel::ScreenPoint(TestLevel::Hero(Hero::kVek).Position() + Tresk::Vector3{0, 0.5f, 0});
   MovePointer(vek);
   level.RunFor(1);
   EXPECT_TRUE(IsOnScreen(kHud, "GROUP_BUBBLE_1"));
@@ -161,8 +161,8 @@ TEST(Hud, AnObjectIsDraggedOntoAnotherHeroWhoSwapsTheirs) {
   EXPECT_LT(Length(CentreOf(kHud, "ICON_INVENTORY_CONTENT") - home), 1e-4f);
 
   constexpr int kFox = 0, kOwl = 2;
-  ASSERT_TRUE(level.RunUntil([] { return TestLevel::Hero(Hero::kVek).carriedVariant == kFox; }, 15));
-  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).carriedVariant, kOwl);
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::Hero(Hero::kVek).CarriedVariant() == kFox; }, 15));
+  EXPECT_EQ(TestLevel::Hero(Hero::kAveran).CarriedVariant(), kOwl);
   level.RunFor(0.5);
   EXPECT_TRUE(IsOnScreen(kHud, "GROUP_BUBBLE_1"));
   level.RunFor(0.7);
@@ -183,7 +183,7 @@ TEST(Hud, AClickOnTheObjectIsNoDragButADragPutsItOnAPlate) {
   MovePointer(level.ScreenPoint("P"));
   level.RunFor(0.1);
   SetKey(Tresk::Key::MouseLeft, false);
-  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant < 0; }, 15));
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() < 0; }, 15));
   level.Step(2);
   EXPECT_FALSE(IsOnScreen(kHud, "ICON_INVENTORY_CONTENT"));
 }
@@ -229,7 +229,7 @@ TEST(Hud, AClickOnAGuardsBubbleSendsTheBirdForHisKey) {
                   {.firstHero = Hero::kVek, .drawn = true});
   level.SetStep(0.1);
   level.Click("H");
-  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().state == PlayerState::Hidden; }, 10));
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().State() == PlayerState::Hidden; }, 10));
   level.RunFor(1.2);
   EXPECT_TRUE(IsOnScreen(kHud, "ICON_PLAYER1"));
   EXPECT_FALSE(IsOnScreen(kHud, "POINTEUR_1"));
@@ -266,7 +266,7 @@ TEST(Hud, TheGamepadGetsHintsAndBumpers) {
   level.Screenshot().Keep("hud_gamepad");
 
   level.PressPadButton(Tresk::PadKey::Y);
-  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().carriedVariant == 1; }, 10));
+  ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() == 1; }, 10));
   level.RunFor(2);
   level.PressPadButton(Tresk::PadKey::RightShoulder);
   EXPECT_EQ(CurrentHero(), Hero::kVek);

@@ -39,9 +39,9 @@ TEST(PauseMenu, TheTabFreezesTheLevelAndLetsItGoOn) {
   level.RunFor(0.5);
   level.Click(TabPoint());
   ASSERT_TRUE(level.RunUntil(IsPaused, 0.3));
-  const Tresk::Vector3 frozen = TestLevel::CurrentHero().position;
+  const Tresk::Vector3 frozen = TestLevel::CurrentHero().Position();
   level.RunFor(1.1);
-  EXPECT_EQ(TestLevel::CurrentHero().position, frozen);
+  EXPECT_EQ(TestLevel::CurrentHero().Position(), frozen);
   EXPECT_EQ(ItemOf(kHud, "OBJECTIF_3/TEXT_DETAIL").As<Menu::CItemText>()->Text().ShownText(),
             u"Find 2 more sparks.");
   level.Screenshot().Keep("hud_pause");
