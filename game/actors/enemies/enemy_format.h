@@ -18,6 +18,5 @@ inline constexpr int kFirstVersionWithKey = 5;
 
 inline constexpr int kNoId = -1;
 inline constexpr int kNoKey = -1;
-inline constexpr int kKeyCount = 4;
 
 }  // namespace EnemyFormat

@@ -6,6 +6,7 @@
 
 #include "game/actors/heroes/hero_types.h"
 #include "game/actors/heroes/target_marker.h"
+#include "game/base/keys.h"
 #include "game/framework/play/input_context.h"
 
 class CEnemySpawn;
@@ -16,7 +17,6 @@ class CPlayer;
 /// `Game::World().PadIndicator()`. In mouse mode it has no marker, but still finds its targets.
 class CPadTargetIndicator {
  public:
-  static constexpr int kKeyCount = 4;
   static constexpr int kNoKey = -1;
 
   /// At the start of a level.

@@ -6,6 +6,7 @@
 
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
+#include "game/base/keys.h"
 #include "game/world/elements/section_element.h"
 #include "game/world/level/level_lighting.h"
 
@@ -24,8 +25,6 @@ enum class MechanismKind;
 
 /// The guards who hold a key that is still to be won.
 struct KeyCarriers {
-  static constexpr int kKeyCount = 4;
-
   /// By key; null for a key that nobody holds.
   std::array<CEnemySpawn*, kKeyCount> carriers = {};
   /// Bit k: the carrier of key k is within the radius and well inside the screen.
