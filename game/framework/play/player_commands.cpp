@@ -20,8 +20,8 @@ using Tresk::Vector3;
 
 namespace {
 
-/// How far ahead Oru aims when the stick points him at a restricted crossing.
-constexpr float kCrossingReach = 1.5f;
+/// World units ahead of Oru that a stick order aims for when it points him at a restricted crossing.
+constexpr float kCrossingAimDistance = 1.5f;
 
 CPlayerManager& Players() { return Game::World().Players(); }
 CSection& Section() { return Game::World().Section(); }
@@ -122,7 +122,7 @@ void WalkAlong(const Vector3& direction, const CPlayer& hero, CPlayerOrder& orde
 
   const bool crosses = hero.heroIndex == Hero::kOru && !probe->passesOpening &&
                        (grid.GetCellFlags(WorldToCell(probe->point)) & CellFlag::RestrictedCrossing) != 0;
-  Vector3 target = crosses ? hero.GetPointAhead(direction, kCrossingReach) : probe->point;
+  Vector3 target = crosses ? hero.GetPointAhead(direction, kCrossingAimDistance) : probe->point;
   if (probe->startsOnPlatform) target = StopAtObstacle(hero.position, target);
   target = SnapToPlatform(target, probe->startsOnPlatform);
 
