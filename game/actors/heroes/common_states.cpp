@@ -187,7 +187,7 @@ void CommonStates::EnterOnPlatform() {
 
 void CommonStates::UpdateOnPlatform(float) {
   hero_.position = hero_.system.visual.GetPosition();
-  if (Game::Input().Mode == InputMode::MouseAndKeyboard && hero_.Order().IsPending())
+  if (!Game::Input().UsesGamepad() && hero_.Order().IsPending())
     hero_.Order().ShowRefusal(CPlayerOrder::kNoHint);
 }
 

@@ -67,7 +67,7 @@ void CommonStates::EnterHidden() {
   hero_.Play(HeroAnimation::Idle, {.loop = true});
   hero_.system.visual.Hide();
   hero_.flags.hidden = true;
-  hero_.flags.padRelease = Game::Input().Mode == InputMode::Gamepad;
+  hero_.flags.padRelease = Game::Input().UsesGamepad();
   if (hero_.previousState == PlayerState::HideoutEnter) Game::World().RequestCheckpoint();
 }
 

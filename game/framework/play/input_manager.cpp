@@ -51,7 +51,7 @@ void CInputManager::Update() {
   UpdateMode();
   const InputState& mouse = Game::KeyboardAndMouse();
   const HudInput hud = ReadHudInput(mouse.GetPointer());
-  if (Mode == InputMode::MouseAndKeyboard) {
+  if (!UsesGamepad()) {
     ReadMouse(mouse, Game::Pad(), hud, DialogueBlocksWorld());
   } else {
     ReadPad(Game::Pad(), hud, ReadPadTarget());

@@ -76,6 +76,8 @@ class CInputManager : public CManagerBase, public InputIntents {
   /// The controls that the options ask for.
   void ChooseMode(InputMode chosen);
   InputMode ChosenMode() const { return chosen_; }
+  /// Whether the pad plays in this frame: Mode is Gamepad.
+  bool UsesGamepad() const { return Mode == InputMode::Gamepad; }
 
   /// The controls in use, set again every frame: the pad only while the first one is connected. Without it
   /// the mouse and the keyboard play, so that nothing waits for a device that is not there.

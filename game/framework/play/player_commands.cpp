@@ -25,7 +25,6 @@ constexpr float kCrossingAimDistance = 1.5f;
 
 CPlayerManager& Players() { return Game::World().Players(); }
 CSection& Section() { return Game::World().Section(); }
-bool UsesPad() { return Game::Input().Mode == InputMode::Gamepad; }
 
 /// Null unless the element exists and is of that type.
 template <class Element>
@@ -64,7 +63,7 @@ bool HandlePointerDrop(CPlayerOrder& order) {
 }
 
 bool HandleItemDrop(CPlayerOrder& order) {
-  return UsesPad() ? HandlePadDrop(order) : HandlePointerDrop(order);
+  return Game::Input().UsesGamepad() ? HandlePadDrop(order) : HandlePointerDrop(order);
 }
 
 bool HandleGiveToHero(CPlayerOrder& order) {
@@ -140,13 +139,14 @@ bool PlayerCommands::Handle() {
   if (!hero) return false;
   CPlayerOrder& order = hero->Order();
   if (HandleItemDrop(order) || HandleGiveToHero(order) || HandleSendBird(order)) return true;
-  return UsesPad() ? HandlePadAct(*hero, order) || HandlePadWalk(*hero, order) : HandlePointerOrder(order);
+  return Game::Input().UsesGamepad() ? HandlePadAct(*hero, order) || HandlePadWalk(*hero, order)
+                                     : HandlePointerOrder(order);
 }
 
 void PlayerCommands::EndFollowing() {
   CPlayerOrder* order = Players().GetCurrentOrder();
   if (!order || order->kind != PlayerOrderKind::Follow) return;
-  if (UsesPad()) {
+  if (Game::Input().UsesGamepad()) {
     order->Clear();
   } else {
     order->SetKind(PlayerOrderKind::MoveTo);
