@@ -26,6 +26,18 @@ namespace {
 
 enum KindFlag : uint32_t { Usable = 0x1, HoldsStatue = 0x2, ExtraData = 0x4 };
 
+/// Bit n - 1 answers EditorTrait(n).
+enum EditorTraitBit : uint32_t {
+  Trait1 = 1 << 0,
+  Trait2 = 1 << 1,
+  Trait3 = 1 << 2,
+  Trait4 = 1 << 3,
+  Trait5 = 1 << 4,
+  Trait6 = 1 << 5,
+};
+constexpr uint32_t kNoTraits = 0;
+constexpr uint32_t kAllTraits = Trait1 | Trait2 | Trait3 | Trait4 | Trait5 | Trait6;
+
 struct StateNames {
   const char* on = nullptr;
   const char* off = nullptr;
@@ -42,8 +54,7 @@ struct KindInfo {
   Tresk::PoolPtr<CMechanism> (*create)(int id) = nullptr;
   uint32_t flags = 0;
   StateNames stateNames;
-  /// The first trait is the highest of the six bits.
-  uint32_t editorTraits = 0;
+  uint32_t editorTraits = kNoTraits;
 };
 
 template <class Kind>
@@ -53,26 +64,26 @@ Tresk::PoolPtr<CMechanism> Make(int id) {
 
 /// In the order of MechanismKind.
 constexpr std::array<KindInfo, kMechanismKindCount> kKinds = {{
-    {Make<CMechanismChest>, Usable | ExtraData, kLock, 0b011000},
-    {Make<CMechanismClue>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismDoor>, 0, kOpening, 0b111111},
-    {Make<CMechanismEvent>, ExtraData, kOnOff, 0b100100},
-    {Make<CMechanismKeyhole>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismHideout>, Usable, kUnnamed, 0b000000},
-    {Make<CMechanismLever>, Usable | ExtraData, kLock, 0b110111},
-    {Make<CMechanismPlatform>, ExtraData, kRotation, 0b100101},
-    {Make<CMechanismPlate>, HoldsStatue | ExtraData, kLock, 0b111111},
-    {Make<CMechanismStand>, Usable | HoldsStatue | ExtraData, kLock, 0b111111},
-    {Make<CMechanismStatue>, Usable, kUnnamed, 0b000000},
-    {Make<CMechanismSunTrigger>, Usable, kLock, 0b111111},
-    {Make<CMechanismSwitch>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismTrigger>, ExtraData, kOnOff, 0b111111},
-    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, 0b100101},
-    {Make<CMechanismAnimated>, 0, kOpening, 0b100111},
-    {Make<CMechanismTreasure>, Usable, kLock, 0b011000},
-    {Make<CMechanismCollectible>, 0, kOnOff, 0b000000},
-    {Make<CMechanismFlock>, ExtraData, kNotApplicable, 0b000000},
-    {Make<CMechanismSpecialVek>, 0, kNotApplicable, 0b111000},
+    {Make<CMechanismChest>, Usable | ExtraData, kLock, Trait2 | Trait3},
+    {Make<CMechanismClue>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismDoor>, 0, kOpening, kAllTraits},
+    {Make<CMechanismEvent>, ExtraData, kOnOff, Trait1 | Trait4},
+    {Make<CMechanismKeyhole>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismHideout>, Usable, kUnnamed, kNoTraits},
+    {Make<CMechanismLever>, Usable | ExtraData, kLock, Trait1 | Trait2 | Trait4 | Trait5 | Trait6},
+    {Make<CMechanismPlatform>, ExtraData, kRotation, Trait1 | Trait4 | Trait6},
+    {Make<CMechanismPlate>, HoldsStatue | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismStand>, Usable | HoldsStatue | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismStatue>, Usable, kUnnamed, kNoTraits},
+    {Make<CMechanismSunTrigger>, Usable, kLock, kAllTraits},
+    {Make<CMechanismSwitch>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismTrigger>, ExtraData, kOnOff, kAllTraits},
+    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, Trait1 | Trait4 | Trait6},
+    {Make<CMechanismAnimated>, 0, kOpening, Trait1 | Trait4 | Trait5 | Trait6},
+    {Make<CMechanismTreasure>, Usable, kLock, Trait2 | Trait3},
+    {Make<CMechanismCollectible>, 0, kOnOff, kNoTraits},
+    {Make<CMechanismFlock>, ExtraData, kNotApplicable, kNoTraits},
+    {Make<CMechanismSpecialVek>, 0, kNotApplicable, Trait1 | Trait2 | Trait3},
 }};
 
 const KindInfo& InfoOf(MechanismKind kind) { return kKinds[static_cast<size_t>(kind)]; }
@@ -95,6 +106,5 @@ const char* CMechanism::GetStateName(bool on) const {
 }
 
 bool CMechanism::EditorTrait(int number) const {
-  return number >= 1 && number <= kEditorTraitCount &&
-         (InfoOf(kind_).editorTraits >> (kEditorTraitCount - number) & 1) != 0;
+  return number >= 1 && number <= kEditorTraitCount && (InfoOf(kind_).editorTraits >> (number - 1) & 1) != 0;
 }
