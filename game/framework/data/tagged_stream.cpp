@@ -49,7 +49,7 @@ bool CTaggedStream::OpenBytes(std::span<const uint8_t> bytes) {
   return !bytes.empty();
 }
 
-bool CTaggedStream::SerializeHeader() {
+bool CTaggedStream::ReadHeader() {
   if (open_) return true;
   reader_ = Tresk::ByteReader(Bytes());
   version_ = kCurrentVersion;

@@ -39,7 +39,7 @@ class CTaggedStream {
   /// Reads from a copy of the bytes. False when there are none.
   bool OpenBytes(std::span<const uint8_t> bytes);
   /// Reads the header and its version, unless that is done. Returns IsOpen.
-  bool SerializeHeader();
+  bool ReadHeader();
   /// Reads the marker that closes the document.
   bool ReadFooter() { return ReadEndTag(TaggedFormat::kDocumentTag); }
 
