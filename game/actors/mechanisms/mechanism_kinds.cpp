@@ -26,17 +26,13 @@ namespace {
 
 enum KindFlag : uint32_t { Usable = 0x1, HoldsStatue = 0x2, ExtraData = 0x4 };
 
-/// Bit n - 1 answers EditorTrait(n).
-enum EditorTraitBit : uint32_t {
-  Trait1 = 1 << 0,
-  Trait2 = 1 << 1,
-  Trait3 = 1 << 2,
-  Trait4 = 1 << 3,
-  Trait5 = 1 << 4,
-  Trait6 = 1 << 5,
-};
-constexpr uint32_t kNoTraits = 0;
-constexpr uint32_t kAllTraits = Trait1 | Trait2 | Trait3 | Trait4 | Trait5 | Trait6;
+/// The set of the editor's traits, by their numbers from 1, to which a kind answers true.
+template <class... Numbers>
+constexpr uint32_t Traits(Numbers... numbers) {
+  return (0u | ... | (1u << (numbers - 1)));
+}
+constexpr uint32_t kNoTraits = Traits();
+constexpr uint32_t kAllTraits = Traits(1, 2, 3, 4, 5, 6);
 
 struct StateNames {
   const char* on = nullptr;
@@ -64,26 +60,26 @@ Tresk::PoolPtr<CMechanism> Make(int id) {
 
 /// In the order of MechanismKind.
 constexpr std::array<KindInfo, kMechanismKindCount> kKinds = {{
-    {Make<CMechanismChest>, Usable | ExtraData, kLock, Trait2 | Trait3},
+    {Make<CMechanismChest>, Usable | ExtraData, kLock, Traits(2, 3)},
     {Make<CMechanismClue>, Usable | ExtraData, kLock, kAllTraits},
     {Make<CMechanismDoor>, 0, kOpening, kAllTraits},
-    {Make<CMechanismEvent>, ExtraData, kOnOff, Trait1 | Trait4},
+    {Make<CMechanismEvent>, ExtraData, kOnOff, Traits(1, 4)},
     {Make<CMechanismKeyhole>, Usable | ExtraData, kLock, kAllTraits},
     {Make<CMechanismHideout>, Usable, kUnnamed, kNoTraits},
-    {Make<CMechanismLever>, Usable | ExtraData, kLock, Trait1 | Trait2 | Trait4 | Trait5 | Trait6},
-    {Make<CMechanismPlatform>, ExtraData, kRotation, Trait1 | Trait4 | Trait6},
+    {Make<CMechanismLever>, Usable | ExtraData, kLock, Traits(1, 2, 4, 5, 6)},
+    {Make<CMechanismPlatform>, ExtraData, kRotation, Traits(1, 4, 6)},
     {Make<CMechanismPlate>, HoldsStatue | ExtraData, kLock, kAllTraits},
     {Make<CMechanismStand>, Usable | HoldsStatue | ExtraData, kLock, kAllTraits},
     {Make<CMechanismStatue>, Usable, kUnnamed, kNoTraits},
     {Make<CMechanismSunTrigger>, Usable, kLock, kAllTraits},
     {Make<CMechanismSwitch>, Usable | ExtraData, kLock, kAllTraits},
     {Make<CMechanismTrigger>, ExtraData, kOnOff, kAllTraits},
-    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, Trait1 | Trait4 | Trait6},
-    {Make<CMechanismAnimated>, 0, kOpening, Trait1 | Trait4 | Trait5 | Trait6},
-    {Make<CMechanismTreasure>, Usable, kLock, Trait2 | Trait3},
+    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, Traits(1, 4, 6)},
+    {Make<CMechanismAnimated>, 0, kOpening, Traits(1, 4, 5, 6)},
+    {Make<CMechanismTreasure>, Usable, kLock, Traits(2, 3)},
     {Make<CMechanismCollectible>, 0, kOnOff, kNoTraits},
     {Make<CMechanismFlock>, ExtraData, kNotApplicable, kNoTraits},
-    {Make<CMechanismSpecialVek>, 0, kNotApplicable, Trait1 | Trait2 | Trait3},
+    {Make<CMechanismSpecialVek>, 0, kNotApplicable, Traits(1, 2, 3)},
 }};
 
 const KindInfo& InfoOf(MechanismKind kind) { return kKinds[static_cast<size_t>(kind)]; }
@@ -106,5 +102,5 @@ const char* CMechanism::GetStateName(bool on) const {
 }
 
 bool CMechanism::EditorTrait(int number) const {
-  return number >= 1 && number <= kEditorTraitCount && (InfoOf(kind_).editorTraits >> (number - 1) & 1) != 0;
+  return number >= 1 && number <= kEditorTraitCount && (InfoOf(kind_).editorTraits & Traits(number)) != 0;
 }
