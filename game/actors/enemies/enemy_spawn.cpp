@@ -4,7 +4,6 @@
 #include "game/actors/enemies/enemy_tuning.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
-#include "game/base/keys.h"
 #include "game/framework/app/startup_names.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/flow/profile_manager.h"

@@ -17,8 +17,6 @@ class CPlayer;
 /// `Game::World().PadIndicator()`. In mouse mode it has no marker, but still finds its targets.
 class CPadTargetIndicator {
  public:
-  static constexpr int kNoKey = -1;
-
   /// At the start of a level.
   void Reset();
   /// At the end of a level: despawns the marker and forgets the targets.

@@ -29,8 +29,8 @@ struct KeyCarriers {
   std::array<CEnemySpawn*, kKeyCount> carriers = {};
   /// Bit k: the carrier of key k is within the radius and well inside the screen.
   uint32_t onScreenMask = 0;
-  /// The key of the nearest carrier, on screen or not; -1 when there is none.
-  int nearestKey = -1;
+  /// The key of the nearest carrier, on screen or not.
+  int nearestKey = kNoKey;
 };
 
 struct CollectibleCount {
