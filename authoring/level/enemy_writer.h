@@ -5,6 +5,7 @@
 #include "authoring/level/mechanism_writer.h"
 #include "game/actors/enemies/enemy_format.h"
 #include "game/base/enemy_kind.h"
+#include "game/base/keys.h"
 
 namespace Authoring {
 
@@ -19,7 +20,7 @@ struct EnemySpawnSource {
   EnemySize size = EnemySize::Small;
   int startWaypointId = EnemyFormat::kNoId;
   int partnerId = EnemyFormat::kNoId;
-  int key = EnemyFormat::kNoKey;
+  int key = kNoKey;
 };
 
 struct WaypointStopSource {

@@ -25,7 +25,7 @@ void ParticleMesh::SetMesh(MeshHandle mesh) {
     mesh_instance = RenderMeshInstance::Create(mesh);
     GiveMaterialsTheirOwnProperties(*mesh_instance);
   }
-  color_scale = Color::White;
+  colorScale = Color::White;
   for (Array<float>* offsets : {&u_offsets, &v_offsets}) {
     offsets->Clear();
     offsets->Resize(SubMeshCount(), 0);

@@ -39,7 +39,7 @@ struct Particle {
   ParticleColor color;   ///< For a sprite or a quad, that of the left-top corner.
   float total_life = 5;  ///< Seconds, as given at birth.
   float life = 5;        ///< Seconds left.
-  uint32_t pool_index = 0;
+  uint32_t poolIndex = 0;
   uint32_t generation = 0;  ///< Tells one life of a recycled record from the next.
   bool alive = false;
 };
@@ -86,7 +86,7 @@ struct ParticleMesh : Particle {
   Vector3 scale = Vector3::One;
   Quaternion rotation;
   /// The particle's own fade. The instance gets it, times the system's colour scale, when it is drawn.
-  Color color_scale = Color::White;
+  Color colorScale = Color::White;
 };
 
 using ParticleList = std::span<Particle* const>;

@@ -17,7 +17,7 @@ class ParticlePool {
     while (free.Size() < size) {
       Array<Record>& block = blocks_.EmplaceBack(Pools::particle);
       block.Resize(std::min(kBlockSize, size - free.Size()));
-      for (Record& particle : block) particle.pool_index = static_cast<uint32_t>(free.PushBack(&particle));
+      for (Record& particle : block) particle.poolIndex = static_cast<uint32_t>(free.PushBack(&particle));
     }
   }
 

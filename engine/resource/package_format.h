@@ -100,13 +100,27 @@ inline constexpr size_t kSpriteSetSize = 16;
 inline constexpr size_t kSpriteFrameSize = 28;
 
 // Where fields lie that follow bytes which nothing reads.
+inline constexpr size_t kGeometrySkinnedOffset = 44;
 inline constexpr size_t kMeshBoundsOffset = 40;
+inline constexpr size_t kClipBoneTracksOffset = 16;
+inline constexpr size_t kBoneTrackKeysOffset = 28;
+inline constexpr size_t kKeyValuesOffset = 16;
+inline constexpr size_t kPropertyTrackTargetOffset = 24;
 inline constexpr size_t kBodyShapesOffset = 48;
 inline constexpr size_t kPhysicDescriptionOffset = 20;
 inline constexpr size_t kShapeFirstDataOffset = 128;
 inline constexpr size_t kShapeSecondDataOffset = 136;
+inline constexpr size_t kLevelZonesOffset = 12;
+inline constexpr size_t kZonePlanesOffset = 36;
 inline constexpr size_t kZonePortalsOffset = 76;
+inline constexpr size_t kSubLevelNameOffset = 4;
+inline constexpr size_t kSubLevelObjectsOffset = 20;
 /// Past the id, the node's name and one unused word.
 inline constexpr size_t kObjectFieldsOffset = 16;
+inline constexpr size_t kCameraNearOffset = 20;
+/// Of game objects and zone objects: an offset that is checked, though nothing reads what it leads to.
+inline constexpr size_t kObjectUnreadOffsetField = 20;
+inline constexpr size_t kGameObjectCreatorOffset = 40;
+inline constexpr size_t kFontGlyphsOffset = 24;
 
 }  // namespace Tresk::PackageFormat

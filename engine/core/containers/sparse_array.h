@@ -133,7 +133,7 @@ class SparseArray {
   }
 
   /// Makes the room exactly `capacity` slots, dropping the elements beyond.
-  void Reserve(size_t capacity) {
+  void SetCapacity(size_t capacity) {
     while (Top() > capacity) RemoveAt(Top() - 1);
     slots_.Reserve(capacity);
   }

@@ -9,7 +9,7 @@ namespace {
 void Recolor(Particle& particle, ParticleKind kind, ParticleColor color) {
   if (kind == ParticleKind::Mesh) {
     particle.color = color;
-    AsMesh(particle).color_scale = {1, 1, 1, ParticleColor::ToFloat(color.a)};
+    AsMesh(particle).colorScale = {1, 1, 1, ParticleColor::ToFloat(color.a)};
   } else {
     AsSpriteQuad(particle).SetAllColors(color);
   }

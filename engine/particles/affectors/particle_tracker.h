@@ -16,8 +16,8 @@ class ParticleTracker {
     ++pass_;
     bool metNewParticle = false;
     for (Particle* particle : particles) {
-      if (particle->pool_index >= slots_.Size()) slots_.Resize(2 * size_t{particle->pool_index} + 1);
-      Slot& slot = slots_[particle->pool_index];
+      if (particle->poolIndex >= slots_.Size()) slots_.Resize(2 * size_t{particle->poolIndex} + 1);
+      Slot& slot = slots_[particle->poolIndex];
       metNewParticle |= particle->IsNew();
       visit(*particle, slot.state, particle->IsNew() || slot.lastPass < oldestKeptPass_);
       slot.lastPass = pass_;

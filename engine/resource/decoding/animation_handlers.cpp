@@ -36,7 +36,7 @@ std::span<const float> DecodeKeyTimes(RecordReader& track) {
 template <class Decode>
 auto DecodeKeys(RecordReader& record, AnimationTrack& track, size_t keySize, Decode decodeKey) {
   track.keyTimes = DecodeKeyTimes(record);
-  record.SkipWords(2);
+  record.SkipTo(kKeyValuesOffset);
   return record.Elements(static_cast<uint32_t>(track.keyTimes.size()), keySize, decodeKey);
 }
 
@@ -59,7 +59,7 @@ BoneTrack DecodeBoneTrack(RecordReader& record, const AnimationClip& clip) {
                   .targetType = record.I32(),
                   .boneName = record.Name(),
                   .clip = &clip};
-  record.SkipWords(2);
+  record.SkipTo(kBoneTrackKeysOffset);
   track.position = DecodeKeyTrack<VectorTrack>(record, clip, kVectorSize, DecodeVectorKey);
   track.rotation = DecodeKeyTrack<RotationTrack>(record, clip, kRotationKeySize, DecodeRotationKey);
   track.scale = DecodeKeyTrack<VectorTrack>(record, clip, kVectorSize, DecodeVectorKey);
@@ -67,7 +67,7 @@ BoneTrack DecodeBoneTrack(RecordReader& record, const AnimationClip& clip) {
 }
 
 void DecodeTrackTarget(RecordReader& record, PropertyTrack& track) {
-  record.SkipWords(1);
+  record.SkipTo(kPropertyTrackTargetOffset);
   track.targetId = record.U64();
   track.targetName = record.Name();
   track.propertyName = record.Name();
@@ -140,7 +140,7 @@ ResourceSlot AnimationHandler::Register(EntryDecoder& entry) {
       AnimationClip{.entryName = record.EntryName(), .name = record.Name(), .duration = record.F32()});
   record.Check(std::isfinite(clip.duration) && clip.duration >= 0,
                "a clip's duration is not a length of time");
-  record.SkipWords(1);
+  record.SkipTo(kClipBoneTracksOffset);
 
   const auto decodeBoneTrack = [&clip](RecordReader& track) { return DecodeBoneTrack(track, clip); };
   clip.boneTracks = record.List(kBoneTrackSize, decodeBoneTrack);

@@ -45,7 +45,7 @@ ResourceSlot FontHandler::Register(EntryDecoder& entry) {
   record.Check(font.highestCode >= u' ', "a font has no space");
   font.glyphIndices = record.Elements(font.highestCode + 1, sizeof(uint16_t),
                                       [](RecordReader& index) { return index.U16(); });
-  record.SkipWords(1);
+  record.SkipTo(kFontGlyphsOffset);
   font.glyphs = record.Elements(CountGlyphs(font.glyphIndices), kGlyphSize, DecodeGlyph);
   return FontHandle::MakeSlot(entry.Ledger().Keep(font));
 }

@@ -44,7 +44,7 @@ Quad DecodeQuad(RecordReader& record) {
 VisibilityZone DecodeZone(RecordReader& record, const ZoneLinks& links) {
   VisibilityZone zone{.center = record.PaddedVector(), .halfExtents = record.PaddedVector()};
   record.Check(std::isfinite(Dot(zone.center, zone.halfExtents)), "a zone's box is not finite");
-  record.SkipWords(1);
+  record.SkipTo(kZonePlanesOffset);
   zone.planes = record.List(kVectorSize, [](RecordReader& plane) {
     return ZonePlane{.normal = plane.Floats3(), .offset = plane.F32()};
   });
@@ -94,7 +94,7 @@ ResourceSlot LevelHandler::Register(EntryDecoder& entry) {
   LevelResource level{.entryName = record.EntryName()};
   RecordReader subLevel = record.Follow(kSubLevelSize);
   level.subLevel = &ledger.Keep(SubLevelHandle::MakeSlot(ledger.Keep(DecodeSubLevel(subLevel))));
-  record.SkipWords(1);
+  record.SkipTo(kLevelZonesOffset);
   level.zones = DecodeZones(record.FollowList());
   level.description = DecodeObjectDescription(record);
   return LevelHandle::MakeSlot(ledger.Keep(level));

@@ -110,7 +110,7 @@ MeshGeometry DecodeGeometry(RecordReader record) {
   DecodePrimitives(record, geometry, contents.indices ? geometry.indexCount : geometry.vertexCount);
 
   contents.managed = record.Bool();
-  record.SkipWords(1);
+  record.SkipTo(kGeometrySkinnedOffset);
   geometry.skinned = record.Bool();
   geometry.influenceCount = record.U32();
   record.Check(!geometry.skinned || geometry.influenceCount <= kMaxInfluenceCount,

@@ -22,7 +22,7 @@ void RecordReader::SkipOffset() {
 }
 
 std::string_view RecordReader::EntryName() {
-  SkipWords(1);
+  fields_.Skip(kWordSize);
   return entry_->Entry().name;
 }
 

@@ -43,7 +43,6 @@ class RecordReader {
   Vector3 PaddedVector() { return Floats4().Xyz(); }
   Transform PaddedTransform();
 
-  void SkipWords(size_t count) { fields_.Skip(count * PackageFormat::kWordSize); }
   void SkipTo(size_t offset) { fields_.Seek(offset); }
   /// An offset whose target nothing reads.
   void SkipOffset();

@@ -45,7 +45,7 @@ StaticObjectDefinition DecodeStaticObject(RecordReader& record) {
 
 CameraObjectDefinition DecodeCamera(RecordReader& record) {
   auto camera = BeginObject<CameraObjectDefinition>(record);
-  record.SkipWords(1);
+  record.SkipTo(kCameraNearOffset);
   camera.nearDist = record.F32();
   camera.farDist = record.F32();
   camera.fovY = record.F32();
@@ -76,11 +76,11 @@ ParticleObjectDefinition DecodeParticleObject(RecordReader& record) {
 
 GameObjectDefinition DecodeGameObject(RecordReader& record) {
   auto object = BeginObject<GameObjectDefinition>(record);
-  record.SkipWords(1);
+  record.SkipTo(kObjectUnreadOffsetField);
   record.SkipOffset();
   object.typeName = record.Name();
   object.components = DecodeComponents(record);
-  record.SkipWords(1);
+  record.SkipTo(kGameObjectCreatorOffset);
   object.creator = record.AnyReference();
   object.castShadows = record.Bool();
   object.receiveShadows = record.Bool();
@@ -111,7 +111,7 @@ PathLinkDefinition DecodePathLink(RecordReader& record) {
 
 ZoneObjectDefinition DecodeZoneObject(RecordReader& record) {
   auto zone = BeginObject<ZoneObjectDefinition>(record);
-  record.SkipWords(1);
+  record.SkipTo(kObjectUnreadOffsetField);
   record.SkipOffset();
   zone.box = {.center = record.PaddedVector(), .halfExtents = record.PaddedVector()};
   zone.description = DecodeObjectDescription(record);
@@ -121,9 +121,9 @@ ZoneObjectDefinition DecodeZoneObject(RecordReader& record) {
 }  // namespace
 
 SubLevelResource DecodeSubLevel(RecordReader& record) {
-  record.SkipWords(1);
+  record.SkipTo(kSubLevelNameOffset);
   SubLevelResource subLevel{.name = record.Name(), .nodes = DecodeNodes(record)};
-  record.SkipWords(1);
+  record.SkipTo(kSubLevelObjectsOffset);
   subLevel.staticObjects = record.List(kStaticObjectSize, DecodeStaticObject);
   subLevel.cameras = record.List(kCameraSize, DecodeCamera);
   subLevel.lights = record.List(kLightSize, DecodeLight);

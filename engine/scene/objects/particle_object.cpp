@@ -75,7 +75,7 @@ void ParticleObject::CollectRenderOperations(RenderPipeline& pipeline, RenderVie
 
 RenderOperation& ParticleObject::AcquireMeshOperation(RenderPipeline& pipeline, ParticleMesh& particle,
                                                       const Matrix34& toWorld) {
-  particle.mesh_instance->SetColorScale(system->colorScale * particle.color_scale);
+  particle.mesh_instance->SetColorScale(system->colorScale * particle.colorScale);
 
   RenderOperationMesh& operation = pipeline.AcquireMeshOperation();
   operation.world = toWorld * ToMatrix34({particle.position, particle.rotation, particle.scale});

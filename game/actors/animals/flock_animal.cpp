@@ -21,11 +21,23 @@ constexpr float kHomingDistance = 0.2f;
 
 float Draw() { return RandomFloat01(Game::Random()); }
 
+// Parts of the remaining angle per second, as a turn begins.
+constexpr float kFleeTurnRate = 15;
+constexpr float kWanderTurnRate = 5;
+constexpr float kFreeTurnRate = 1;
+// Parts of the remaining angle per second, gained in each second of a turn.
+constexpr float kFleeTurnAcceleration = 20;
+constexpr float kCalmTurnAcceleration = 10;
+
 float StartingTurnRate(AnimalMode mode) {
-  return mode == AnimalMode::Flee ? 15 : mode == AnimalMode::Wander ? 5 : 1;
+  return mode == AnimalMode::Flee     ? kFleeTurnRate
+         : mode == AnimalMode::Wander ? kWanderTurnRate
+                                      : kFreeTurnRate;
 }
 
-float TurnAcceleration(AnimalMode mode) { return mode == AnimalMode::Flee ? 20 : 10; }
+float TurnAcceleration(AnimalMode mode) {
+  return mode == AnimalMode::Flee ? kFleeTurnAcceleration : kCalmTurnAcceleration;
+}
 
 }  // namespace
 

@@ -17,7 +17,5 @@ inline constexpr uint8_t kStopTag = 11;
 inline constexpr int kFirstVersionWithKey = 5;
 
 inline constexpr int kNoId = -1;
-inline constexpr int kNoKey = -1;
-inline constexpr int kKeyCount = 4;
 
 }  // namespace EnemyFormat

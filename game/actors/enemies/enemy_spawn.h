@@ -7,6 +7,7 @@
 #include "game/actors/enemies/enemy_route.h"
 #include "game/actors/enemies/enemy_system.h"
 #include "game/actors/enemies/route_trail.h"
+#include "game/base/keys.h"
 
 class CPlayer;
 class CZoneDanger;
@@ -58,7 +59,7 @@ class CEnemySpawn final : public CEnemyElement {
   void MarkOccupiedCell(CVoxel& grid) const;
 
   /// -1 when it has none, or no longer.
-  int GetCarriedKey() const { return keyTaken ? EnemyFormat::kNoKey : carriedKey_; }
+  int GetCarriedKey() const { return keyTaken ? kNoKey : carriedKey_; }
   /// The key that the level gives it, taken or not; -1 for none.
   int Key() const { return carriedKey_; }
   EnemyKind Kind() const { return kind_; }
@@ -153,7 +154,7 @@ class CEnemySpawn final : public CEnemyElement {
   EnemySize size_ = EnemySize::Small;
   int startWaypointId_ = EnemyFormat::kNoId;
   int partnerId_ = EnemyFormat::kNoId;
-  int carriedKey_ = EnemyFormat::kNoKey;
+  int carriedKey_ = kNoKey;
   bool checkpointKeyTaken_ = false;
   CZoneDanger* dangerZone_ = nullptr;
   CEnemyWaypoint* startWaypoint_ = nullptr;

@@ -14,8 +14,8 @@
 
 namespace {
 
-/// How far ahead Oru notices a restricted crossing.
-constexpr float kCrossingReach = 0.3f;
+/// World units ahead of a moving Oru at which he notices a restricted crossing: a cell and a half.
+constexpr float kCrossingLookAhead = 0.3f;
 
 bool IsRestricted(GridCell cell) {
   return (Game::World().Grid().GetCellFlags(cell) & CellFlag::RestrictedCrossing) != 0;
@@ -161,8 +161,8 @@ void CommonStates::UpdateMove(float dt) {
 }
 
 bool CommonStates::IsCrossingAhead() const {
-  return hero_.flags_.unrestricted &&
-         IsRestricted(WorldToCell(hero_.GetPointAhead(hero_.moveTarget_ - hero_.position_, kCrossingReach)));
+  return hero_.flags_.unrestricted && IsRestricted(WorldToCell(hero_.GetPointAhead(
+                                          hero_.moveTarget_ - hero_.position_, kCrossingLookAhead)));
 }
 
 // A running hero does not slow to a walk as the goal comes near.
@@ -187,7 +187,7 @@ void CommonStates::EnterOnPlatform() {
 
 void CommonStates::UpdateOnPlatform(float) {
   hero_.position_ = hero_.system_.visual.GetPosition();
-  if (Game::Input().Mode == InputMode::MouseAndKeyboard && hero_.Order().IsPending())
+  if (!Game::Input().UsesGamepad() && hero_.Order().IsPending())
     hero_.Order().ShowRefusal(CPlayerOrder::kNoHint);
 }
 

@@ -67,7 +67,7 @@ void CommonStates::EnterHidden() {
   hero_.Play(HeroAnimation::Idle, {.loop = true});
   hero_.system_.visual.Hide();
   hero_.flags_.hidden = true;
-  hero_.flags_.padRelease = Game::Input().Mode == InputMode::Gamepad;
+  hero_.flags_.padRelease = Game::Input().UsesGamepad();
   if (hero_.PreviousState() == PlayerState::HideoutEnter) Game::World().RequestCheckpoint();
 }
 

@@ -119,7 +119,7 @@ void CPlayerOru::UpdateCrossing(float dt) {
   RotateTowardsTarget(turnRate_, dt);
   StepTowardsMoveTarget();
   if (!system_.IsAnimationFinished()) return;
-  if (Game::Input().Mode != InputMode::Gamepad) return ChangeState(PlayerState::Move);
+  if (!Game::Input().UsesGamepad()) return ChangeState(PlayerState::Move);
   Order().Clear();
   ChangeState(PlayerState::Idle);
 }

@@ -134,7 +134,7 @@ CPadTargetIndicator::Target CPadTargetIndicator::TargetToShow() const {
 }
 
 void CPadTargetIndicator::ShowForPadOnly() {
-  const bool usesPad = Game::Input().Mode == InputMode::Gamepad;
+  const bool usesPad = Game::Input().UsesGamepad();
   if (usesPad == indicator_.has_value()) return;
   if (usesPad) {
     indicator_.emplace();

@@ -7,6 +7,7 @@
 #include "game/actors/heroes/hero_types.h"
 #include "game/actors/heroes/target_marker.h"
 #include "game/base/input_context.h"
+#include "game/base/keys.h"
 
 class CEnemySpawn;
 class CMechanism;
@@ -16,9 +17,6 @@ class CPlayer;
 /// `Game::World().PadIndicator()`. In mouse mode it has no marker, but still finds its targets.
 class CPadTargetIndicator {
  public:
-  static constexpr int kKeyCount = 4;
-  static constexpr int kNoKey = -1;
-
   /// At the start of a level.
   void Reset();
   /// At the end of a level: despawns the marker and forgets the targets.

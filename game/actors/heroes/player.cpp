@@ -27,11 +27,12 @@ constexpr float kFootDownHeight = 0.09f;
 constexpr float kFootUpHeight = 0.12f;
 constexpr float kDustHeight = 0.01f;
 constexpr float kFullShade = 0.85f;
-constexpr float kDefaultDistanceAhead = 0.75f;
 
 enum Footfall : uint32_t { WalkingStep, RunningStep, StealthStep };
 
 VoxelCellFlags FlagsAt(GridCell cell) { return Game::World().Grid().GetCellFlags(cell); }
+
+float DistanceOrDefault(float distance) { return distance < 0 ? CPlayer::kDefaultDistanceAhead : distance; }
 
 int OwnState(PlayerState state) { return static_cast<int>(state) - static_cast<int>(PlayerState::Ability); }
 
@@ -220,7 +221,7 @@ bool CPlayer::ComputeStealth() const {
 void CPlayer::RunFor(float seconds) { runTimer_ = std::max(runTimer_, seconds); }
 
 Vector3 CPlayer::GetPointAhead(const Vector3& direction, float distance) const {
-  return position_ + Normalized(direction) * (distance < 0 ? kDefaultDistanceAhead : distance);
+  return position_ + Normalized(direction) * DistanceOrDefault(distance);
 }
 
 void CPlayer::EnterPlatform(CMechanism& newPlatform) {

@@ -89,6 +89,8 @@ class CPlayer {
   /// Values of CarriedVariant() beside the statues' variants, 0 to 3.
   static constexpr int kNothingCarried = -1;
   static constexpr int kOtherCarried = 4;
+  /// World units ahead, for GetPointAhead.
+  static constexpr float kDefaultDistanceAhead = 0.75f;
 
   virtual ~CPlayer() = default;
 
@@ -116,7 +118,7 @@ class CPlayer {
   bool IsOnScreen() const { return system_.IsOnScreen(); }
   /// Whether the hero should be sneaking now.
   bool ComputeStealth() const;
-  /// A negative distance stands for 0.75.
+  /// `distance` world units along `direction`; a negative distance asks for kDefaultDistanceAhead.
   Tresk::Vector3 GetPointAhead(const Tresk::Vector3& direction, float distance) const;
   CPlayerOrder& Order() const { return order_; }
 

@@ -112,7 +112,7 @@ void CPlayerOrder::SetFromInput(const Vector3& facing, const Vector3& point, Kin
 
 // While the held pointer passes over an obstacle, the hero carries on to the last open point.
 bool CPlayerOrder::KeepsFollowing(Kind newKind, const Vector3& point) const {
-  if (Game::Input().Mode != InputMode::MouseAndKeyboard) return false;
+  if (Game::Input().UsesGamepad()) return false;
   if (newKind != Kind::Follow || kind != Kind::Follow || refused) return false;
   const CVoxel& grid = Game::World().Grid();
   const GridCell cell = WorldToCell(point);
@@ -185,7 +185,7 @@ void CPlayerOrder::SetKind(Kind newKind) {
   kind = newKind;
   refused = fallsShort = false;
   feedbackTime = markerAlpha = 0;
-  const bool noMarker = Game::Input().Mode == InputMode::Gamepad;
+  const bool noMarker = Game::Input().UsesGamepad();
   markerShown = !noMarker && kind != Kind::None && kind != Kind::Follow && kind != Kind::TurnTo;
   marker_.SetShown(markerShown);
   PaintMarker();

@@ -91,7 +91,7 @@ void CPlayer::SetOff() {
   if (orderFlags_.partialRoute) {
     order_.SetPoint(routePoint_);
     order_.fallsShort = true;
-  } else if (Game::Input().Mode == InputMode::Gamepad && order_.kind != Kind::GoToHero && !order_.mechanism &&
+  } else if (Game::Input().UsesGamepad() && order_.kind != Kind::GoToHero && !order_.mechanism &&
              order_.targetCell == cell_) {
     orderFlags_.stayInPlace = true;
     TurnTowards(order_.direction);

@@ -26,6 +26,14 @@ namespace {
 
 enum KindFlag : uint32_t { Usable = 0x1, HoldsStatue = 0x2, ExtraData = 0x4 };
 
+/// The set of the editor's traits, by their numbers from 1, to which a kind answers true.
+template <class... Numbers>
+constexpr uint32_t Traits(Numbers... numbers) {
+  return (0u | ... | (1u << (numbers - 1)));
+}
+constexpr uint32_t kNoTraits = Traits();
+constexpr uint32_t kAllTraits = Traits(1, 2, 3, 4, 5, 6);
+
 struct StateNames {
   const char* on = nullptr;
   const char* off = nullptr;
@@ -42,8 +50,7 @@ struct KindInfo {
   Tresk::PoolPtr<CMechanism> (*create)(int id) = nullptr;
   uint32_t flags = 0;
   StateNames stateNames;
-  /// The first trait is the highest of the six bits.
-  uint32_t editorTraits = 0;
+  uint32_t editorTraits = kNoTraits;
 };
 
 template <class Kind>
@@ -53,26 +60,26 @@ Tresk::PoolPtr<CMechanism> Make(int id) {
 
 /// In the order of MechanismKind.
 constexpr std::array<KindInfo, kMechanismKindCount> kKinds = {{
-    {Make<CMechanismChest>, Usable | ExtraData, kLock, 0b011000},
-    {Make<CMechanismClue>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismDoor>, 0, kOpening, 0b111111},
-    {Make<CMechanismEvent>, ExtraData, kOnOff, 0b100100},
-    {Make<CMechanismKeyhole>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismHideout>, Usable, kUnnamed, 0b000000},
-    {Make<CMechanismLever>, Usable | ExtraData, kLock, 0b110111},
-    {Make<CMechanismPlatform>, ExtraData, kRotation, 0b100101},
-    {Make<CMechanismPlate>, HoldsStatue | ExtraData, kLock, 0b111111},
-    {Make<CMechanismStand>, Usable | HoldsStatue | ExtraData, kLock, 0b111111},
-    {Make<CMechanismStatue>, Usable, kUnnamed, 0b000000},
-    {Make<CMechanismSunTrigger>, Usable, kLock, 0b111111},
-    {Make<CMechanismSwitch>, Usable | ExtraData, kLock, 0b111111},
-    {Make<CMechanismTrigger>, ExtraData, kOnOff, 0b111111},
-    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, 0b100101},
-    {Make<CMechanismAnimated>, 0, kOpening, 0b100111},
-    {Make<CMechanismTreasure>, Usable, kLock, 0b011000},
-    {Make<CMechanismCollectible>, 0, kOnOff, 0b000000},
-    {Make<CMechanismFlock>, ExtraData, kNotApplicable, 0b000000},
-    {Make<CMechanismSpecialVek>, 0, kNotApplicable, 0b111000},
+    {Make<CMechanismChest>, Usable | ExtraData, kLock, Traits(2, 3)},
+    {Make<CMechanismClue>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismDoor>, 0, kOpening, kAllTraits},
+    {Make<CMechanismEvent>, ExtraData, kOnOff, Traits(1, 4)},
+    {Make<CMechanismKeyhole>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismHideout>, Usable, kUnnamed, kNoTraits},
+    {Make<CMechanismLever>, Usable | ExtraData, kLock, Traits(1, 2, 4, 5, 6)},
+    {Make<CMechanismPlatform>, ExtraData, kRotation, Traits(1, 4, 6)},
+    {Make<CMechanismPlate>, HoldsStatue | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismStand>, Usable | HoldsStatue | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismStatue>, Usable, kUnnamed, kNoTraits},
+    {Make<CMechanismSunTrigger>, Usable, kLock, kAllTraits},
+    {Make<CMechanismSwitch>, Usable | ExtraData, kLock, kAllTraits},
+    {Make<CMechanismTrigger>, ExtraData, kOnOff, kAllTraits},
+    {Make<CMechanismWaypointCamera>, ExtraData, kOnOff, Traits(1, 4, 6)},
+    {Make<CMechanismAnimated>, 0, kOpening, Traits(1, 4, 5, 6)},
+    {Make<CMechanismTreasure>, Usable, kLock, Traits(2, 3)},
+    {Make<CMechanismCollectible>, 0, kOnOff, kNoTraits},
+    {Make<CMechanismFlock>, ExtraData, kNotApplicable, kNoTraits},
+    {Make<CMechanismSpecialVek>, 0, kNotApplicable, Traits(1, 2, 3)},
 }};
 
 const KindInfo& InfoOf(MechanismKind kind) { return kKinds[static_cast<size_t>(kind)]; }
@@ -95,6 +102,5 @@ const char* CMechanism::GetStateName(bool on) const {
 }
 
 bool CMechanism::EditorTrait(int number) const {
-  return number >= 1 && number <= kEditorTraitCount &&
-         (InfoOf(kind_).editorTraits >> (kEditorTraitCount - number) & 1) != 0;
+  return number >= 1 && number <= kEditorTraitCount && (InfoOf(kind_).editorTraits & Traits(number)) != 0;
 }

@@ -39,7 +39,7 @@ class CTaggedStream {
   /// Reads from a copy of the bytes. False when there are none.
   bool OpenBytes(std::span<const uint8_t> bytes);
   /// Reads the header and its version, unless that is done. Returns IsOpen.
-  bool SerializeHeader();
+  bool ReadHeader();
   /// Reads the marker that closes the document.
   bool ReadFooter() { return ReadEndTag(TaggedFormat::kDocumentTag); }
 
@@ -56,7 +56,7 @@ class CTaggedStream {
   /// Whether that many elements can still follow: ask before a stored count sizes an allocation.
   bool CanHold(uint64_t count, size_t elementSize) const { return reader_.CanHold(count, elementSize); }
   /// Whether `count` more bytes can be read; fails the stream when not.
-  bool Reserve(size_t count);
+  bool RequireRemaining(size_t count);
 
   /// A marker that does not match is consumed all the same.
   bool ReadBeginTag(uint8_t tag) { return ReadMarker(TaggedFormat::kBeginMark, tag); }
@@ -110,7 +110,7 @@ class CTaggedStream {
  private:
   template <class T>
   T Read() {
-    return Reserve(sizeof(T)) ? reader_.Read<T>() : T{};
+    return RequireRemaining(sizeof(T)) ? reader_.Read<T>() : T{};
   }
   template <class T>
   void Write(T value) {

@@ -34,7 +34,7 @@ void FreeLookPan::Begin(const Vector3& hero) {
 }
 
 void FreeLookPan::Update(const Vector3& hero) {
-  const Vector3 move = Game::Input().Mode == InputMode::Gamepad ? ReadStick() : ReadMouse();
+  const Vector3 move = Game::Input().UsesGamepad() ? ReadStick() : ReadMouse();
   if (move != Vector3::Zero) Move(hero, move);
 }
 

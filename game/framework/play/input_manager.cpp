@@ -51,7 +51,7 @@ void CInputManager::Update() {
   UpdateMode();
   const InputState& mouse = Game::KeyboardAndMouse();
   const HudInput hud = ReadHudInput(mouse.GetPointer());
-  if (Mode == InputMode::MouseAndKeyboard) {
+  if (!UsesGamepad()) {
     ReadMouse(mouse, Game::Pad(), hud, DialogueBlocksWorld());
   } else {
     ReadPad(Game::Pad(), hud, ReadPadTarget());
@@ -71,17 +71,17 @@ void CInputManager::ReadMouse(const InputState& mouse, const InputState& pad, co
   PointerDown = mouse.IsButtonHeld(kPointerButton);
   Pointer = mouse.GetPointer();
   BirdTargetId = hud.keyGuardId;
-  GiveToHero = -1;
+  GiveToHero = Hero::kNone;
   Confirm = mouse.IsButtonPressed(kPointerButton);
   ReadPause(pad, hud);
   FreeLook = hud.cameraButtonClicked;
   CameraBack = hud.playerButtonClicked;
 
-  const bool pressIsTaken = dialogueBlocksWorld || BirdTargetId != -1;
+  const bool pressIsTaken = dialogueBlocksWorld || BirdTargetId != kNoId;
   if (pressIsTaken) WorldPress = false;
   if (pressIsTaken || hud.draggingItem) {
     Drag = Click = PressActive = false;
-    HeroToSelect = -1;
+    HeroToSelect = Hero::kNone;
   } else {
     ReadWorldPress(mouse, hud.pointerOverHud);
     HeroToSelect = hud.clickedHero;
@@ -111,11 +111,12 @@ void CInputManager::ReadPad(const InputState& pad, const HudInput& hud, const Pa
   CameraStick = pad.stick[MappingOf(pad).cameraStick];
 
   Act = UseSpecial = false;
-  BirdTargetId = GiveToHero = TargetMechanismId = -1;
+  BirdTargetId = TargetMechanismId = kNoId;
+  GiveToHero = Hero::kNone;
   if (hud.hintedPadButton && pad.IsButtonPressed(*hud.hintedPadButton))
     ReadPadAction(*hud.hintedPadButton, target);
 
-  HeroToSelect = -1;
+  HeroToSelect = Hero::kNone;
   if (pad.IsButtonPressed(PadKey::LeftShoulder)) {
     HeroToSelect = hud.leftHero;
   } else if (pad.IsButtonPressed(PadKey::RightShoulder)) {

@@ -9,9 +9,11 @@ namespace Tresk {
 class InputState;
 }
 
-/// What the player wants this frame. Ids and hero indices are -1 for none. A mode leaves the fields of the
-/// other as they were.
+/// What the player wants this frame. Ids are kNoId and hero indices -1 (Hero::kNone) for none. A mode
+/// leaves the fields of the other as they were.
 struct InputIntents {
+  static constexpr int kNoId = -1;
+
   // With mouse and keyboard.
   bool PointerDown = false;
   /// From (0, 0) at the top left to (1, 1).
@@ -37,13 +39,13 @@ struct InputIntents {
   /// Use the first hero's ability on the pad's target.
   bool UseSpecial = false;
   /// The plate or stand on which to put the carried object.
-  int TargetMechanismId = -1;
+  int TargetMechanismId = kNoId;
   Tresk::Vector2 CameraStick;
 
   // With either.
   int HeroToSelect = -1;
   /// The guard to send the bird to.
-  int BirdTargetId = -1;
+  int BirdTargetId = kNoId;
   /// The hero to give the carried object to.
   int GiveToHero = -1;
   bool FreeLook = false;
@@ -76,6 +78,8 @@ class CInputManager : public CManagerBase, public InputIntents {
   /// The controls that the options ask for.
   void ChooseMode(InputMode chosen);
   InputMode ChosenMode() const { return chosen_; }
+  /// Whether the pad plays in this frame: Mode is Gamepad.
+  bool UsesGamepad() const { return Mode == InputMode::Gamepad; }
 
   /// The controls in use, set again every frame: the pad only while the first one is connected. Without it
   /// the mouse and the keyboard play, so that nothing waits for a device that is not there.

@@ -20,12 +20,11 @@ using Tresk::Vector3;
 
 namespace {
 
-/// How far ahead Oru aims when the stick points him at a restricted crossing.
-constexpr float kCrossingReach = 1.5f;
+/// World units ahead of Oru that a stick order aims for when it points him at a restricted crossing.
+constexpr float kCrossingAimDistance = 1.5f;
 
 CPlayerManager& Players() { return Game::World().Players(); }
 CSection& Section() { return Game::World().Section(); }
-bool UsesPad() { return Game::Input().Mode == InputMode::Gamepad; }
 
 /// Null unless the element exists and is of that type.
 template <class Element>
@@ -64,7 +63,7 @@ bool HandlePointerDrop(CPlayerOrder& order) {
 }
 
 bool HandleItemDrop(CPlayerOrder& order) {
-  return UsesPad() ? HandlePadDrop(order) : HandlePointerDrop(order);
+  return Game::Input().UsesGamepad() ? HandlePadDrop(order) : HandlePointerDrop(order);
 }
 
 bool HandleGiveToHero(CPlayerOrder& order) {
@@ -122,7 +121,7 @@ void WalkAlong(const Vector3& direction, const CPlayer& hero, CPlayerOrder& orde
 
   const bool crosses = hero.HeroIndex() == Hero::kOru && !probe->passesOpening &&
                        (grid.GetCellFlags(WorldToCell(probe->point)) & CellFlag::RestrictedCrossing) != 0;
-  Vector3 target = crosses ? hero.GetPointAhead(direction, kCrossingReach) : probe->point;
+  Vector3 target = crosses ? hero.GetPointAhead(direction, kCrossingAimDistance) : probe->point;
   if (probe->startsOnPlatform) target = StopAtObstacle(hero.Position(), target);
   target = SnapToPlatform(target, probe->startsOnPlatform);
 
@@ -140,13 +139,14 @@ bool PlayerCommands::Handle() {
   if (!hero) return false;
   CPlayerOrder& order = hero->Order();
   if (HandleItemDrop(order) || HandleGiveToHero(order) || HandleSendBird(order)) return true;
-  return UsesPad() ? HandlePadAct(*hero, order) || HandlePadWalk(*hero, order) : HandlePointerOrder(order);
+  return Game::Input().UsesGamepad() ? HandlePadAct(*hero, order) || HandlePadWalk(*hero, order)
+                                     : HandlePointerOrder(order);
 }
 
 void PlayerCommands::EndFollowing() {
   CPlayerOrder* order = Players().GetCurrentOrder();
   if (!order || order->kind != PlayerOrderKind::Follow) return;
-  if (UsesPad()) {
+  if (Game::Input().UsesGamepad()) {
     order->Clear();
   } else {
     order->SetKind(PlayerOrderKind::MoveTo);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/base/keys.h"
+
 /// Indices into the asset table. Library files store these numbers, so the table's order never changes.
 namespace Asset {
 
@@ -48,8 +50,10 @@ inline constexpr int kShadowGuardBig = 33;
 
 inline constexpr int kBonusPage = 688;
 inline constexpr int kFirstBonusKey = 689;
-inline constexpr int kBonusKeyCount = 4;
+/// One for each key.
+inline constexpr int kBonusKeyCount = kKeyCount;
 inline constexpr int kDetectionLineStart = 693;
+static_assert(kFirstBonusKey + kBonusKeyCount == kDetectionLineStart);
 inline constexpr int kDetectionLineMiddle = 694;
 inline constexpr int kDetectionLineEnd = 695;
 inline constexpr int kHaloDoorOpen = 696;

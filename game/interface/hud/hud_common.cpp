@@ -2,7 +2,6 @@
 
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
-#include "game/framework/play/input_manager.h"
 #include "game/framework/view/projection.h"
 #include "game/interface/menu/page.h"
 #include "game/interface/menu/page_toolkit.h"
@@ -40,8 +39,6 @@ Vector2 ScreenPointAbove(const Tresk::Vector3& position, float height) {
   return ProjectWorldToScreen(Game::View(), position + Tresk::Vector3{0, height, 0}, true)
       .value_or(Vector2{});
 }
-
-bool UsesGamepad() { return Game::Input().Mode == InputMode::Gamepad; }
 
 bool IsUnlocked(int firstLevel) {
   const CGameManager& manager = Game::Manager();

@@ -52,7 +52,6 @@ void StandOn(Menu::CItem& item, const Tresk::Vector2& point);
 /// Where the game's camera sees the point that lies `height` above a position.
 Tresk::Vector2 ScreenPointAbove(const Tresk::Vector3& position, float height);
 
-bool UsesGamepad();
 /// Whether the level being played has at least that number, from 1; true as well outside a level.
 bool IsUnlocked(int firstLevel);
 CPlayerManager& Players();

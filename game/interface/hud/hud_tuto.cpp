@@ -4,6 +4,7 @@
 
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
+#include "game/framework/play/input_manager.h"
 #include "game/interface/gui/text_styles.h"
 #include "game/interface/hud/hud_common.h"
 #include "game/interface/menu/page_toolkit.h"
@@ -62,9 +63,9 @@ void CHUDTuto::DialogueTextGroup::Bind(Menu::CItem& item) {
 
   auto& forMouse = item.Require<CItemNineGrid>("PICTO_SKIP");
   auto& forPad = item.Require<CItemNineGrid>("PICTO_SKIP_GAMEPAD");
-  skip = Hud::UsesGamepad() ? &forPad : &forMouse;
+  skip = Game::Input().UsesGamepad() ? &forPad : &forMouse;
   // Hiding it would not do: it is shown again with its group.
-  (Hud::UsesGamepad() ? forMouse : forPad).SetScreenPosition(kOffScreen);
+  (Game::Input().UsesGamepad() ? forMouse : forPad).SetScreenPosition(kOffScreen);
   Clear();
 }
 

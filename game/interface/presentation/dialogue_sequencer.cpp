@@ -27,7 +27,7 @@ std::string_view CodeOfRow(int row) {
 }
 
 const TextEntry* FindDialogueLineText(std::string_view code) {
-  const bool gamepad = Game::Input().Mode == InputMode::Gamepad;
+  const bool gamepad = Game::Input().UsesGamepad();
   const TextEntry* own =
       Game::Text().Bank(gamepad ? TextBank::DialogPad : TextBank::DialogMouse).FindSuffix(code);
   return own ? own : Dialogues().FindSuffix(code);

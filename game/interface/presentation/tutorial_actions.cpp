@@ -40,7 +40,7 @@ constexpr Lesson kLessons[] = {
 uint32_t AwaitedActions(int level, int dialogue) {
   for (const Lesson& lesson : kLessons) {
     if (lesson.level != level || lesson.dialogue != dialogue) continue;
-    return Game::Input().Mode == InputMode::Gamepad ? lesson.withPad : lesson.withMouse;
+    return Game::Input().UsesGamepad() ? lesson.withPad : lesson.withMouse;
   }
   return kConfirm;
 }

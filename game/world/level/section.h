@@ -6,6 +6,7 @@
 
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
+#include "game/base/keys.h"
 #include "game/world/elements/section_element.h"
 #include "game/world/level/level_lighting.h"
 
@@ -24,14 +25,12 @@ enum class MechanismKind;
 
 /// The guards who hold a key that is still to be won.
 struct KeyCarriers {
-  static constexpr int kKeyCount = 4;
-
   /// By key; null for a key that nobody holds.
   std::array<CEnemySpawn*, kKeyCount> carriers = {};
   /// Bit k: the carrier of key k is within the radius and well inside the screen.
   uint32_t onScreenMask = 0;
-  /// The key of the nearest carrier, on screen or not; -1 when there is none.
-  int nearestKey = -1;
+  /// The key of the nearest carrier, on screen or not.
+  int nearestKey = kNoKey;
 };
 
 struct CollectibleCount {

@@ -49,9 +49,7 @@ bool StandsOnScreen(const Vector3& position) {
          IsClearOfScreenEdge(head->y);
 }
 
-bool IsKeyToBeWon(int key) {
-  return key >= 0 && key < KeyCarriers::kKeyCount && !Game::Manager().HasKey(key);
-}
+bool IsKeyToBeWon(int key) { return key >= 0 && key < kKeyCount && !Game::Manager().HasKey(key); }
 
 bool IsPadCandidate(const CMechanism& mechanism) {
   switch (mechanism.GetKind()) {

@@ -62,7 +62,7 @@ Vector3 Tile(Particle& p) {
 }
 Vector3 MeshScale(Particle& p) { return AsMesh(p).scale; }
 Vector3 MeshXAxis(Particle& p) { return Rotate(AsMesh(p).rotation, Vector3::UnitX); }
-Vector3 MeshFade(Particle& p) { return {AsMesh(p).color_scale.r, AsMesh(p).color_scale.a, 0}; }
+Vector3 MeshFade(Particle& p) { return {AsMesh(p).colorScale.r, AsMesh(p).colorScale.a, 0}; }
 Vector3 Scrolling(Particle& p) {
   return {MaterialValue<float>(p, "g_delta_u"), MaterialValue<float>(p, "g_delta_v"), 0};
 }

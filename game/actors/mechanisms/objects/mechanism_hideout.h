@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/heroes/hero_types.h"
 #include "game/actors/mechanisms/clip_mechanism.h"
 
 enum class HideoutState { None = -1, Idle, JumpIn, JumpOut };
@@ -21,10 +22,10 @@ class CMechanismHideout final : public CClipMechanism<HideoutState, HideoutState
   /// The dust or leaves of a hero who has just got in, or starts to get out.
   void SpawnEffect(bool entered) const;
 
-  /// The index of the hero inside, or -1.
-  int occupant = -1;
+  /// The index of the hero inside, if any.
+  int occupant = Hero::kNone;
 
  private:
   bool checkpointSaved_ = false;
-  int checkpointOccupant_ = -1;
+  int checkpointOccupant_ = Hero::kNone;
 };

@@ -6,6 +6,7 @@
 #include "game/actors/mechanisms/controls/mechanism_clue.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/world/level/game_world.h"
 
 namespace {
@@ -69,7 +70,7 @@ HintedAction ActionOnHero(const CPlayer* other, bool carrying) {
 }
 
 HintedAction ChooseAction() {
-  if (!Hud::UsesGamepad()) return HintedAction::None;
+  if (!Game::Input().UsesGamepad()) return HintedAction::None;
   if (Game::Manager().IsInState(InLevelState::FreeLook)) return HintedAction::CameraBack;
 
   const CPadTargetIndicator& indicator = Game::World().PadIndicator();
@@ -94,7 +95,7 @@ ActionHint::ActionHint(Menu::CPage& page)
   for (size_t i = 0; i < padSprites_.size(); ++i) {
     padSprites_[i] = &bank.Require<Menu::CItemNineGrid>(kPadSprites[i].item);
   }
-  text_.SetVisible(Hud::UsesGamepad());
+  text_.SetVisible(Game::Input().UsesGamepad());
   Show(HintedAction::None);
 }
 

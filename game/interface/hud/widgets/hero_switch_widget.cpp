@@ -5,6 +5,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/interface/menu/page.h"
 
 using Menu::CItem;
@@ -13,7 +14,7 @@ void HeroSwitchWidget::Icon::Bind(CItem& group, CItem& padButton) {
   button = &group.Require("BUTTON_01");
   button->userValue = 0;
   bumper = &padButton;
-  bumper->SetVisible(Hud::UsesGamepad());
+  bumper->SetVisible(Game::Input().UsesGamepad());
   portraits = Hud::RequirePortraits(group);
 }
 
@@ -24,7 +25,7 @@ HeroSwitchWidget::HeroSwitchWidget(Menu::CPage& page) : currentHero_(Hud::Player
 
   // The pad may have come or gone since the HUD was last made.
   for (CItem* second : {&secondForMouse, &secondForPad}) {
-    const bool used = (second == &secondForPad) == Hud::UsesGamepad();
+    const bool used = (second == &secondForPad) == Game::Input().UsesGamepad();
     second->SetEnabled(used);
     second->SetVisible(used);
   }
@@ -32,7 +33,8 @@ HeroSwitchWidget::HeroSwitchWidget(Menu::CPage& page) : currentHero_(Hud::Player
   Hud::HideIfPresent(secondForPad, "BUTTON_WIIU_ZR");
 
   icons_[0].Bind(first, first.Require("BUTTON_PC_LB"));
-  icons_[1].Bind(Hud::UsesGamepad() ? secondForPad : secondForMouse, secondForPad.Require("BUTTON_PC_RB"));
+  icons_[1].Bind(Game::Input().UsesGamepad() ? secondForPad : secondForMouse,
+                 secondForPad.Require("BUTTON_PC_RB"));
   ChooseHeroes();
 }
 
@@ -88,6 +90,6 @@ void HeroSwitchWidget::Draw(const HudVisibility& visibility, float step) {
     Hud::FadeTowards(*icon.bumper, alpha, step);
     Hud::FadeTowards(*icon.button, alpha, step);
     for (CItem* portrait : icon.portraits) Hud::FadeTowards(*portrait, alpha, step);
-    icon.button->SetInputActive(visibility.takesInput && available && !Hud::UsesGamepad());
+    icon.button->SetInputActive(visibility.takesInput && available && !Game::Input().UsesGamepad());
   }
 }

@@ -4,6 +4,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/interface/menu/pointer_queries.h"
 
 namespace {
@@ -37,7 +38,7 @@ void InventoryWidget::Update(float step) {
   const CPlayer* hero = Hud::Players().GetCurrentHero();
   const int carried = hero ? hero->CarriedVariant() : CPlayer::kNothingCarried;
   objectIcons_.ShowIn(icon_, carried);
-  if (!Hud::UsesGamepad()) UpdateDrag(carried != CPlayer::kNothingCarried, step);
+  if (!Game::Input().UsesGamepad()) UpdateDrag(carried != CPlayer::kNothingCarried, step);
 }
 
 void InventoryWidget::UpdateDrag(bool carrying, float step) {

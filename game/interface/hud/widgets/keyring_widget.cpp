@@ -59,13 +59,13 @@ void KeyringWidget::Update() {
   clickedEnemy_ = kNoEnemy;
   const CEnemySpawn* guard = unlocked_ ? Game::World().PadIndicator().NearestKeyGuard() : nullptr;
   if (!guard) return;
-  const auto key = static_cast<size_t>(guard->GetCarriedKey());
+  const int key = guard->GetCarriedKey();
   const std::optional<Vector2> point = BubblePoint(*guard);
-  if (!point || key >= kKeyCount) return;
+  if (!point || key < 0 || key >= kKeyCount) return;
 
-  bubbleKey_ = key;
+  bubbleKey_ = static_cast<size_t>(key);
   Hud::StandOn(*enemyBubble_, *point);
-  Hud::StandOn(*enemyKeyIcons_[key], *point);
+  Hud::StandOn(*enemyKeyIcons_[*bubbleKey_], *point);
   if (PointerPressed() && enemyBubble_->HitTest(PointerPosition())) clickedEnemy_ = guard->Id();
 }
 
@@ -76,7 +76,7 @@ void KeyringWidget::Draw(const HudVisibility& visibility, float step) {
 
   const float bubbleAlpha = !bubbleKey_ ? 0 : BubbleOutlastsHud() ? 1 : visibility.alpha;
   Hud::FadeTowards(*enemyBubble_, bubbleAlpha, step);
-  for (size_t key = 0; key < kKeyCount; ++key) {
+  for (size_t key = 0; key < keyIcons_.size(); ++key) {
     const bool owned = Game::Manager().HasKey(static_cast<int>(key));
     Hud::FadeTowards(*keyIcons_[key], owned ? visibility.alpha : 0, step);
     Hud::FadeTowards(*enemyKeyIcons_[key], key == bubbleKey_ ? bubbleAlpha : 0, step);

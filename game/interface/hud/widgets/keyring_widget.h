@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/base/keys.h"
 #include "game/interface/hud/hud_common.h"
 
 /// Shows the keys that have been found and, in a bubble over the nearest guard who has one, the key to send
@@ -20,8 +21,6 @@ class KeyringWidget {
   const Menu::CItem& Container() const { return *container_; }
 
  private:
-  static constexpr size_t kKeyCount = 4;
-
   std::array<Menu::CItem*, kKeyCount> keyIcons_{};
   Menu::CItem* container_ = nullptr;
   Menu::CItem* emptyIcon_ = nullptr;

@@ -6,6 +6,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/framework/progress/campaign_state.h"
 #include "game/interface/menu/page.h"
 
@@ -33,7 +34,7 @@ CameraButtons::CameraButtons(Menu::CPage& page)
     : camera_(Hud::Container(page, "CONTAINER_DOWN_RIGHT").Require("BUTTON_CAMERA")),
       location_(Hud::Container(page, "CONTAINER_PLAYER_LOCATION").Require("BUTTON_PLAYER_1")),
       unlocked_(Hud::IsUnlocked(Game::Manager().Tuning().HudUnlockCamera)) {
-  const bool usable = unlocked_ && !Hud::UsesGamepad();
+  const bool usable = unlocked_ && !Game::Input().UsesGamepad();
   for (Menu::CItem* button : {&camera_, &location_}) {
     button->userValue = 0;
     button->SetInputActive(usable);
@@ -49,7 +50,7 @@ void CameraButtons::Update() {
 
 void CameraButtons::Draw(const HudVisibility& visibility, float step) {
   Hud::FadeTowards(camera_, Game::Manager().IsInState(InLevelState::FreeLook) ? 0 : visibility.alpha, step);
-  const bool usable = unlocked_ && !Hud::UsesGamepad();
+  const bool usable = unlocked_ && !Game::Input().UsesGamepad();
   camera_.SetInputActive(usable && visibility.takesInput);
   location_.SetInputActive(usable);
 }

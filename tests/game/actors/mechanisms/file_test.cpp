@@ -1,3 +1,5 @@
+#include <string>
+
 #include "authoring/level/mechanism_writer.h"
 #include "game/actors/mechanisms/controls/mechanism_plate.h"
 #include "game/framework/data/tagged_stream.h"
@@ -22,8 +24,7 @@ Bytes BodyOf(const MechanismData& data, int version = TaggedFormat::kCurrentVers
 Tresk::PoolPtr<CMechanism> Load(MechanismKind kind, std::span<const uint8_t> bytes) {
   CTaggedStream stream;
   Tresk::PoolPtr<CMechanism> mechanism = CMechanism::Create(kind, 1);
-  if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !mechanism->Load(stream) ||
-      !stream.ReadFooter())
+  if (!stream.OpenBytes(bytes) || !stream.ReadHeader() || !mechanism->Load(stream) || !stream.ReadFooter())
     return nullptr;
   return mechanism;
 }
@@ -73,6 +74,31 @@ TEST(MechanismFile, RefusesValuesThatWouldIndexPastATable) {
   for (const MechanismData& data :
        {ChestData(4), EventData({static_cast<EventType>(6)}), WaypointCameraData({false, 30})})
     EXPECT_FALSE(Load(data.kind, BodyOf(data))) << static_cast<int>(data.kind);
+}
+
+TEST(MechanismKinds, AnswerTheEditorsSixTraitsOfTheirKindAndNoOthers) {
+  Puzzle level(kEmptyRoom);
+  using enum MechanismKind;
+  const struct {
+    MechanismKind kind;
+    const char* traits;  // '1' where EditorTrait(1) ... EditorTrait(6) is true.
+  } cases[] = {
+      {Chest, "011000"},    {Clue, "111111"},        {Door, "111111"},           {Event, "100100"},
+      {Keyhole, "111111"},  {Hideout, "000000"},     {Lever, "110111"},          {Platform, "100101"},
+      {Plate, "111111"},    {Stand, "111111"},       {Statue, "000000"},         {SunTrigger, "111111"},
+      {Switch, "111111"},   {Trigger, "111111"},     {WaypointCamera, "100101"}, {Animated, "100111"},
+      {Treasure, "011000"}, {Collectible, "000000"}, {Flock, "000000"},          {SpecialVek, "111000"}};
+  ASSERT_EQ(std::size(cases), size_t{kMechanismKindCount});
+  for (const auto& c : cases) {
+    const Tresk::PoolPtr<CMechanism> mechanism = CMechanism::Create(c.kind, 1);
+    ASSERT_TRUE(mechanism);
+    std::string answers;
+    for (int number = 1; number <= CMechanism::kEditorTraitCount; ++number)
+      answers += mechanism->EditorTrait(number) ? '1' : '0';
+    EXPECT_EQ(answers, c.traits) << static_cast<int>(c.kind);
+    EXPECT_FALSE(mechanism->EditorTrait(0));
+    EXPECT_FALSE(mechanism->EditorTrait(CMechanism::kEditorTraitCount + 1));
+  }
 }
 
 TEST(MechanismFile, PlatesOfOldFilesTakePartInCombinations) {
