@@ -94,7 +94,7 @@ std::vector<Bytes> ArchiveSeeds() {
 bool ReadLevel(std::span<const uint8_t> bytes) {
   CTaggedStream stream;
   CSection section(LevelPool());
-  if (!stream.OpenBytes(bytes) || !stream.ReadHeader() || !section.Read(stream)) return false;
+  if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !section.Read(stream)) return false;
   section.LinkChasmProps();
   return true;
 }

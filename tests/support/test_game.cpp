@@ -30,7 +30,7 @@ std::vector<Authoring::TunableValue> ReadTunables(const Authoring::Bytes& file) 
   using namespace ConfigFormat;
   CTaggedStream stream;
   stream.OpenBytes(file);
-  stream.ReadHeader();
+  stream.SerializeHeader();
   stream.ReadBeginTag(kBodyTag);
   stream.ReadBeginTag(kCountTag);
   std::vector<Authoring::TunableValue> tunables(stream.ReadU16());

@@ -47,7 +47,7 @@ class HashMap {
     const uint32_t bucketCount = BucketCountFor(bucketRequest);
     buckets_.Resize(bucketCount, kNoIndex);
     entries_ = SparseArray<Entry>(allocator, bucketCount);
-    entries_.SetCapacity(bucketCount);
+    entries_.Reserve(bucketCount);
   }
 
   size_t Size() const { return entries_.Count(); }
@@ -59,7 +59,7 @@ class HashMap {
 
   /// Makes room for at least `count` entries.
   void Reserve(size_t count) {
-    if (count > entries_.Capacity()) entries_.SetCapacity(count);
+    if (count > entries_.Capacity()) entries_.Reserve(count);
   }
 
   /// False, and nothing changes, when the key is present and duplicates are refused.

@@ -132,8 +132,9 @@ class SparseArray {
     firstFree_ = count_;
   }
 
-  /// Makes the room exactly `capacity` slots, dropping the elements beyond.
-  void SetCapacity(size_t capacity) {
+  /// Makes the room exactly `capacity` slots. Unlike a standard container's reserve, it drops the elements at
+  /// `capacity` and beyond.
+  void Reserve(size_t capacity) {
     while (Top() > capacity) RemoveAt(Top() - 1);
     slots_.Reserve(capacity);
   }

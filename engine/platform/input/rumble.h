@@ -75,7 +75,7 @@ struct RumbleEffect {
 struct RumbleEffectList {
   static constexpr uint32_t kRoom = 4;
 
-  RumbleEffectList() { effects.SetCapacity(kRoom); }
+  RumbleEffectList() { effects.Reserve(kRoom); }
 
   /// Advances every effect and removes those that have finished.
   void Update();

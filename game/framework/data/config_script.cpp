@@ -45,7 +45,7 @@ bool CConfigScript::Load() {
 
 bool CConfigScript::Load(CTaggedStream& stream) {
   Reset();
-  bool good = stream.ReadHeader() && stream.ReadBeginTag(kBodyTag) && stream.ReadBeginTag(kCountTag);
+  bool good = stream.SerializeHeader() && stream.ReadBeginTag(kBodyTag) && stream.ReadBeginTag(kCountTag);
   const int count = good ? stream.ReadU16() : 0;
   good = good && stream.ReadEndTag(kCountTag) && stream.ReadBeginTag(kEntriesTag) &&
          ReadEntries(stream, count) && stream.ReadEndTag(kEntriesTag) && stream.ReadEndTag(kBodyTag);

@@ -49,7 +49,7 @@ bool CTaggedStream::OpenBytes(std::span<const uint8_t> bytes) {
   return !bytes.empty();
 }
 
-bool CTaggedStream::ReadHeader() {
+bool CTaggedStream::SerializeHeader() {
   if (open_) return true;
   reader_ = Tresk::ByteReader(Bytes());
   version_ = kCurrentVersion;
@@ -61,21 +61,21 @@ bool CTaggedStream::ReadHeader() {
   return open_;
 }
 
-bool CTaggedStream::RequireRemaining(size_t count) {
+bool CTaggedStream::Reserve(size_t count) {
   if (count <= Remaining()) return true;
   Fail();
   return false;
 }
 
 bool CTaggedStream::ReadMarker(uint8_t mark, uint8_t tag) {
-  if (!RequireRemaining(kMarkerSize)) return false;
+  if (!Reserve(kMarkerSize)) return false;
   const std::span<const uint8_t> marker = reader_.ReadBytes(kMarkerSize);
   return ok_ && marker[0] == mark && marker[1] == tag && marker[2] == kMarkerTrailer;
 }
 
 std::string_view CTaggedStream::ReadString() {
   const uint16_t length = ReadU16();
-  if (!RequireRemaining(length)) return {};
+  if (!Reserve(length)) return {};
   const std::string_view stored = reader_.ReadText(length);
   return stored.substr(0, stored.find('\0'));
 }

@@ -38,8 +38,8 @@ class CTaggedStream {
   bool OpenFile(std::string_view path);
   /// Reads from a copy of the bytes. False when there are none.
   bool OpenBytes(std::span<const uint8_t> bytes);
-  /// Reads the header and its version, unless that is done. Returns IsOpen.
-  bool ReadHeader();
+  /// Only reads, as the stream does: the header and its version, unless that is done. Returns IsOpen.
+  bool SerializeHeader();
   /// Reads the marker that closes the document.
   bool ReadFooter() { return ReadEndTag(TaggedFormat::kDocumentTag); }
 
@@ -55,8 +55,8 @@ class CTaggedStream {
   size_t Remaining() const { return reader_.Remaining(); }
   /// Whether that many elements can still follow: ask before a stored count sizes an allocation.
   bool CanHold(uint64_t count, size_t elementSize) const { return reader_.CanHold(count, elementSize); }
-  /// Whether `count` more bytes can be read; fails the stream when not.
-  bool RequireRemaining(size_t count);
+  /// Only checks whether `count` more bytes can be read, and fails the stream when not. Allocates nothing.
+  bool Reserve(size_t count);
 
   /// A marker that does not match is consumed all the same.
   bool ReadBeginTag(uint8_t tag) { return ReadMarker(TaggedFormat::kBeginMark, tag); }
@@ -110,7 +110,7 @@ class CTaggedStream {
  private:
   template <class T>
   T Read() {
-    return RequireRemaining(sizeof(T)) ? reader_.Read<T>() : T{};
+    return Reserve(sizeof(T)) ? reader_.Read<T>() : T{};
   }
   template <class T>
   void Write(T value) {

@@ -35,7 +35,7 @@ bool CLevel::LoadLevelFile() {
   Tresk::FormatString(path, LevelFormat::kPathFormat, Game::Manager().World + 1, Game::Manager().Level + 1);
   CTaggedStream stream;
   bool ok = false;
-  if (!stream.OpenFile(path) || !stream.ReadHeader()) {
+  if (!stream.OpenFile(path) || !stream.SerializeHeader()) {
     Host::Log("%s is missing or is no level; an empty level stands in", path);
     section_->BuildDefaultLevel();
   } else if (section_->Read(stream)) {

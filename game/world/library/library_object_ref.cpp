@@ -46,7 +46,7 @@ bool CLibraryObjectRef::Load() {
 }
 
 bool CLibraryObjectRef::Load(CTaggedStream& stream) {
-  const bool ok = stream.ReadHeader() &&
+  const bool ok = stream.SerializeHeader() &&
                   stream.ReadBlock(kBodyTag, [&] { return ReadNames(stream) && ReadObjects(stream); });
   if (!ok)
     Host::Log("%s is damaged near offset %zu, after %zu objects", kPath, stream.Position(), objects_.Size());

@@ -105,7 +105,7 @@ TEST_F(SparseArrayTest, SwapRemovesCompactsAndShrinks) {
   array.Compact();
   Add("fg");
   EXPECT_EQ(Slots(), "defg");
-  array.SetCapacity(2);
+  array.Reserve(2);
   EXPECT_EQ(Slots(), "de");
 }
 

@@ -18,7 +18,7 @@ Bytes Document(const Bytes& body) {
 
 void Open(CTaggedStream& stream, const Bytes& body) {
   ASSERT_TRUE(stream.OpenBytes(Document(body)));
-  ASSERT_TRUE(stream.ReadHeader());
+  ASSERT_TRUE(stream.SerializeHeader());
 }
 
 TEST(TaggedStream, BothWritersProduceTheDocumentedBytes) {
@@ -55,7 +55,7 @@ TEST(TaggedStream, ABadHeaderIsConsumedUpToWhereItIsJudged) {
     file[damagedByte] = 99;
     CTaggedStream stream;
     stream.OpenBytes(file);
-    EXPECT_FALSE(stream.ReadHeader());
+    EXPECT_FALSE(stream.SerializeHeader());
     EXPECT_EQ(stream.Position(), consumed);
   }
 }
@@ -99,10 +99,10 @@ TEST(TaggedStream, OpensOnlyFilesThatExistHoldSomethingAndFitItsPool) {
 
   for (const char* name : {"missing.dat", "empty.dat", "huge.dat"}) {
     EXPECT_FALSE(stream.OpenFile(name)) << name;
-    EXPECT_FALSE(stream.ReadHeader());
+    EXPECT_FALSE(stream.SerializeHeader());
   }
   EXPECT_TRUE(stream.OpenFile("folder\\GOOD.dat"));
-  EXPECT_TRUE(stream.ReadHeader());
+  EXPECT_TRUE(stream.SerializeHeader());
   stream.Reset();
   EXPECT_EQ(pool.UsedBytes(), 0u);
 }

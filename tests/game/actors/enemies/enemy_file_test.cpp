@@ -32,7 +32,7 @@ bool Load(CSectionElement& element, const LevelElement& source, int version = Ta
   TaggedStreamWriter out(version);
   source.writeBody(out);
   CTaggedStream stream;
-  return stream.OpenBytes(out.Finish()) && stream.ReadHeader() && element.Load(stream);
+  return stream.OpenBytes(out.Finish()) && stream.SerializeHeader() && element.Load(stream);
 }
 
 void ExpectSavedAsLoaded(CSectionElement&& element, const LevelElement& source) {

@@ -24,7 +24,8 @@ Bytes BodyOf(const MechanismData& data, int version = TaggedFormat::kCurrentVers
 Tresk::PoolPtr<CMechanism> Load(MechanismKind kind, std::span<const uint8_t> bytes) {
   CTaggedStream stream;
   Tresk::PoolPtr<CMechanism> mechanism = CMechanism::Create(kind, 1);
-  if (!stream.OpenBytes(bytes) || !stream.ReadHeader() || !mechanism->Load(stream) || !stream.ReadFooter())
+  if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !mechanism->Load(stream) ||
+      !stream.ReadFooter())
     return nullptr;
   return mechanism;
 }

@@ -145,7 +145,8 @@ TEST(Level, SurvivesDamage) {
   TestLevel level(kBusyLevel);
   const DamageTally tally = RunDamageTest(level.Compiled().bytes, [&](std::span<const uint8_t> bytes) {
     CTaggedStream stream;
-    if (!stream.OpenBytes(bytes) || !stream.ReadHeader() || !CSection(LevelPool()).Read(stream)) return false;
+    if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !CSection(LevelPool()).Read(stream))
+      return false;
     level.Overlay().Write(level.Compiled().path, bytes);
     Game::Manager().EndLevel();
     Game::Manager().StartLevel();

@@ -12,7 +12,7 @@ class WrittenLevel : public testing::Test {
  protected:
   bool Read(std::span<const uint8_t> bytes) {
     CTaggedStream stream;
-    return stream.OpenBytes(bytes) && stream.ReadHeader() && section_.Read(stream);
+    return stream.OpenBytes(bytes) && stream.SerializeHeader() && section_.Read(stream);
   }
   bool Read(std::vector<Authoring::LevelElement> elements) {
     return Read(Authoring::WriteLevel({20, 20, std::move(elements), {}}));
