@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/platform/input/keys.h"
+#include "game/base/hero.h"
 
 // What the input manager needs to know of the HUD and of the actors, who each fill in their record.
 
@@ -19,10 +20,10 @@ struct HudInput {
   int keyGuardId = -1;
 
   /// The hero whose portrait was clicked.
-  int clickedHero = -1;
+  int clickedHero = Hero::kNone;
   /// The heroes on the left and right switch buttons.
-  int leftHero = -1;
-  int rightHero = -1;
+  int leftHero = Hero::kNone;
+  int rightHero = Hero::kNone;
 
   bool cameraButtonClicked = false;
   bool playerButtonClicked = false;
@@ -42,5 +43,5 @@ struct PadTarget {
   /// The element id of the guard, plate or stand, or the index of the hero.
   int id = -1;
   /// The index of the hero being played, or -1.
-  int currentHero = -1;
+  int currentHero = Hero::kNone;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/vector.h"
+#include "game/base/hero.h"
 #include "game/base/input_context.h"
 #include "game/base/input_mode.h"
 #include "game/base/manager_base.h"
@@ -43,11 +44,11 @@ struct InputIntents {
   Tresk::Vector2 CameraStick;
 
   // With either.
-  int HeroToSelect = -1;
+  int HeroToSelect = Hero::kNone;
   /// The guard to send the bird to.
   int BirdTargetId = kNoId;
   /// The hero to give the carried object to.
-  int GiveToHero = -1;
+  int GiveToHero = Hero::kNone;
   bool FreeLook = false;
   bool CameraBack = false;
   bool PauseRequest = false;

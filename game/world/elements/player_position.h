@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/hero.h"
 #include "game/world/elements/section_element.h"
 #include "game/world/visuals/element_visual.h"
 
@@ -28,7 +29,7 @@ class CPlayerPosition final : public CSectionElement {
   /// Radians about the up axis; 0 faces +z.
   float Yaw() const { return static_cast<float>(yawSteps) * YawStep; }
 
-  int hero = -1;
+  int hero = Hero::kNone;
   int group = -1;
   GridCell cell;
   int yawSteps = 0;

@@ -29,7 +29,7 @@ void ResolveLinks(const CSection& section, CMechanism& mechanism) {
 
 void ClearAlert(CZoneDanger& zone) {
   zone.alertTimer = 0;
-  zone.alertHero = CZoneDanger::kNoHero;
+  zone.alertHero = Hero::kNone;
 }
 
 void CountDownAlert(CZoneDanger& zone, float seconds) {

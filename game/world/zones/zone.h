@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/hero.h"
 #include "game/world/elements/section_element.h"
 #include "game/world/grid/cell_flags.h"
 #include "game/world/zones/zone_polygon.h"
@@ -54,8 +55,6 @@ class CZoneCamera final : public CZone {
 /// Where guards raise the alarm. Those inside share its alert.
 class CZoneDanger final : public CZone {
  public:
-  static constexpr int kNoHero = -1;
-
   explicit CZoneDanger(int id);
 
   void ApplyViewMode(ViewMode mode) override;
@@ -63,5 +62,5 @@ class CZoneDanger final : public CZone {
 
   /// Seconds that the alert still lasts.
   float alertTimer = 0;
-  int alertHero = kNoHero;
+  int alertHero = Hero::kNone;
 };
