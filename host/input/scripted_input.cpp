@@ -15,6 +15,8 @@ void ScriptedInput::SetKey(uint8_t scanCode, bool down) {
   keys_.Set(scanCode, down);
 }
 
+void ScriptedInput::SetMouseButton(size_t button, bool down) { mouseButtons_.Set(button, down); }
+
 void ScriptedInput::MoveMouse(Point motion) {
   motion_.x += motion.x;
   motion_.y += motion.y;

@@ -14,7 +14,7 @@ class ScriptedInput : public Input {
   explicit ScriptedInput(const InputOptions& options) : options_(options) {}
 
   void SetKey(uint8_t scanCode, bool down);
-  void SetMouseButton(size_t button, bool down) { mouseButtons_.Set(button, down); }
+  void SetMouseButton(size_t button, bool down);
   void SetCursor(Point position) { cursor_ = position; }
   void MoveMouse(Point motion);
   void TurnWheel(int notches) { wheel_ += notches * kWheelNotch; }

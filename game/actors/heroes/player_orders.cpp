@@ -1,3 +1,8 @@
+// CPlayer carries out its order: it finds a route, sets off, and acts on arrival.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/heroes/player_order.h"
@@ -9,23 +14,40 @@
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/actors/mechanisms/objects/mechanism_chest.h"
 #include "game/actors/mechanisms/objects/mechanism_hideout.h"
-#include "game/actors/mechanisms/objects/mechanism_stand.h"
-#include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/actors/mechanisms/objects/mechanism_treasure.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/play/input_manager.h"
-#include "game/interface/hud/hud_input.h"
+#include "game/framework/view/projection.h"
 #include "game/world/level/game_world.h"
-#include "game/world/level/section.h"
 
 namespace {
 
-/// The mechanism itself when it is of that kind, else the one that shares its cell_, else null.
-template <class Kind>
-Kind* FindAt(CMechanism& mechanism) {
-  if (Kind* itself = mechanism.As<Kind>()) return itself;
-  return static_cast<Kind*>(Game::World().Section().FindMechanismAtCell(mechanism.Cell, Kind::kKind));
+// In cells: what a search may use around its two ends, and the size of the second try.
+constexpr int kWindowMargin = 4;
+constexpr int kScreenWindowWidth = 100;
+constexpr int kScreenWindowHeight = 60;
+
+PathRequest SearchBetween(GridCell start, GridCell goal, bool ignoreRestricted) {
+  const GridCell sum = start + goal;
+  // A goal far outside the grid cannot be reached anyway, and must not overflow the window.
+  const auto extent = [](int a, int b) {
+    return static_cast<int>(std::min<int64_t>(std::abs(int64_t{a} - b), INT16_MAX)) + kWindowMargin;
+  };
+  return {.start = start,
+          .goal = goal,
+          .windowCentre = {sum.x / 2, sum.z / 2},
+          .windowWidth = extent(start.x, goal.x),
+          .windowHeight = extent(start.z, goal.z),
+          .ignoreRestricted = ignoreRestricted};
+}
+
+PathRequest WidenedToScreen(PathRequest request) {
+  const auto centre = ScreenToPlaneY(Game::View(), {0.5f, 0.5f}, 0);
+  request.windowCentre = centre ? WorldToCell(*centre) : request.start;
+  request.windowWidth = kScreenWindowWidth;
+  request.windowHeight = kScreenWindowHeight;
+  return request;
 }
 
 }  // namespace
@@ -135,22 +157,6 @@ bool CPlayer::TurnToFace(const Tresk::Vector3& point) {
   return false;
 }
 
-void CPlayer::ExchangeStatues() {
-  CPlayer* other = Game::World().Players().GetHero(order_.targetHero);
-  if (!other || other == this) return FinishOrder();
-
-  // Turning would tear a hero out of a hideout_, or off a platform_.
-  const bool otherFaces = other->orderFlags_.busy || other->TurnToFace(position_);
-  if (!TurnToFace(other->position_) || !otherFaces) return;
-
-  CMechanismStatue* const given = carriedStatue_;
-  Carry(other->carriedStatue_);
-  other->Carry(given);
-  PulseHudBubble(other->heroIndex_);
-  ChangeState(PlayerState::Arrive);
-  FinishOrder();
-}
-
 void CPlayer::SendBird() {
   if (heroIndex_ == Hero::kVek) {
     if (!TurnToFace(order_.targetPoint)) return;
@@ -198,6 +204,58 @@ void CPlayer::ComeToRest() {
   ChangeState(PlayerState::Arrive);
 }
 
+bool CPlayer::RequestRoute() {
+  const CVoxel& grid = Game::World().Grid();
+  CPathFinder& finder = Game::PathFinder();
+  const PathRequest request = SearchBetween(cell_, routeCell_, heroIndex_ == Hero::kOru);
+  const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request));
+  orderFlags_.partialRoute = !found && finder.WalkStraight();
+  route_ = finder.Route();
+  routeIndex_ = 0;
+  return found || orderFlags_.partialRoute;
+}
+
+bool CPlayer::FollowRoute() {
+  orderFlags_.following = route_.SmoothPath(routeIndex_, routeIndex_);
+  if (!orderFlags_.following) return false;
+
+  if (orderFlags_.partialRoute) {
+    routeCell_ = route_.End();
+    Game::World().Grid().NearestFreeCell(routeCell_, cell_);
+    waypointCell_ = routeCell_;
+    moveTarget_ = routePoint_ = CellCentre(routeCell_);
+    if (routeCell_ == cell_) {
+      ChangeState(PlayerState::Arrive);
+      return false;
+    }
+  } else {
+    waypointCell_ = route_.Point(routeIndex_);
+    moveTarget_ = routeIndex_ == route_.Size() - 1 ? routePoint_ : CellCentre(waypointCell_);
+  }
+  FaceMoveTarget();
+  if (!IsCrossing()) ChangeState(PlayerState::Move);
+  return true;
+}
+
+bool CPlayer::IsInTheWay() const {
+  const VoxelCellFlags here = Game::World().Grid().GetCellFlags(cell_);
+  if (flags_.selected || (here & CellFlag::NoHeroAction)) return !IsFreeOfHeroes(here);
+  // A hero who has just been left behind stands on a mark of their own, which is no reason to move.
+  return std::ranges::any_of(Game::World().Players().Heroes(), [this](const auto& other) {
+    const GridCell offset = other->cell_ - cell_;
+    return other.get() != this &&
+           std::max(std::abs(offset.x), std::abs(offset.z)) <= other->OccupiedHalfSize();
+  });
+}
+
+bool CPlayer::StepAside() {
+  if (!IsInTheWay()) return false;
+  routeCell_ = cell_;
+  Game::World().Grid().NearestFreeCell(routeCell_, cell_);
+  routePoint_ = CellCentre(routeCell_);
+  return RequestRoute();
+}
+
 void CPlayer::UseMechanism(CMechanism& mechanism) {
   switch (mechanism.GetKind()) {
     case MechanismKind::Chest:
@@ -227,48 +285,4 @@ void CPlayer::ReadClue(CMechanismClue& clue) {
   readClue_ = &clue;
   const bool deciphers = heroIndex_ == Hero::kVek && clue.IsOn() && !clue.IsRead();
   ChangeState(deciphers ? PlayerState::VekZoomIn : PlayerState::ReadClue);
-}
-
-void CPlayer::UseStatueOrStand(CMechanism& mechanism) {
-  const CMechanismStand* stand = FindAt<CMechanismStand>(mechanism);
-  if (stand && !stand->IsOn()) return Hint::Show(Hint::kStandDisabled);
-
-  targetStatue_ = FindAt<CMechanismStatue>(mechanism);
-  if (!targetStatue_) {
-    PutStatueOn(mechanism);
-  } else if (!carriedStatue_) {
-    ChangeState(PlayerState::PickStatue);
-  } else if (!TrySwapStatue()) {
-    Hint::Show(Hint::kStatueExchangeRefused);
-  }
-}
-
-void CPlayer::UseStand(CMechanism& support) {
-  if (!support.CanHoldStatue() || !carriedStatue_) return;
-  if (support.GetKind() == MechanismKind::Stand && !support.IsOn()) return Hint::Show(Hint::kStandDisabled);
-
-  targetStatue_ = FindAt<CMechanismStatue>(support);
-  if (targetStatue_) {
-    TrySwapStatue();
-  } else {
-    PutStatueOn(support);
-  }
-}
-
-bool CPlayer::TrySwapStatue() {
-  if (targetStatue_->Support() != StatueSupport::Plate) return false;
-  if (targetStatue_->GetVariant() == carriedStatue_->GetVariant()) return false;
-  carriedStatue_->Cell = targetStatue_->Cell;
-  ChangeState(PlayerState::SwapOnStand);
-  return true;
-}
-
-// A plate takes any statue, a stand only that of its own variant.
-void CPlayer::PutStatueOn(const CMechanism& support) {
-  const auto wanted = static_cast<int>(support.Variant);
-  if (support.GetKind() == MechanismKind::Stand &&
-      (!carriedStatue_ || carriedStatue_->GetVariant() != wanted))
-    return Hint::Show(static_cast<int>(Hint::kWrongStatue + support.Variant));
-  carriedStatue_->Cell = support.Cell;
-  ChangeState(PlayerState::PutOnStand);
 }

@@ -34,7 +34,15 @@ class COpeningMechanism : public CClipMechanism<OpenState, OpenState::Closed, Op
  public:
   void ApplyState() override { ShowAtRest(IsOn()); }
   /// A change of On during a transition waits for its end.
-  void Update() override;
+  void Update() override {
+    switch (AnimState()) {
+      case OpenState::Closed: return AdvanceIf(IsOn(), OpenState::Opening);
+      case OpenState::Opening: return AdvanceAfterClip(OpenState::Open);
+      case OpenState::Open: return AdvanceIf(!IsOn(), OpenState::Closing);
+      case OpenState::Closing: return AdvanceAfterClip(OpenState::Closed);
+      case OpenState::None: return;
+    }
+  }
 
   bool IsOpen() const { return AnimState() == OpenState::Open; }
 

@@ -1,4 +1,4 @@
-// CGameManager's life, its frame, its pauses and the level's result.
+// CGameManager's life, its pauses and the level's result.
 #include "game/framework/play/game_manager.h"
 
 #include <algorithm>
@@ -7,13 +7,8 @@
 #include "engine/core/time/time_globals.h"
 #include "engine/platform/input/input_state.h"
 #include "engine/scene/scene.h"
-#include "game/actors/heroes/pad_target_indicator.h"
-#include "game/actors/heroes/player_manager.h"
-#include "game/actors/mechanisms/level_camera.h"
 #include "game/framework/app/global_manager.h"
-#include "game/framework/debug/development.h"
 #include "game/framework/game.h"
-#include "game/framework/play/input_manager.h"
 #include "game/framework/progress/campaign_state.h"
 #include "game/framework/progress/profile_manager.h"
 #include "game/framework/services/timer_manager.h"
@@ -27,8 +22,6 @@
 namespace {
 
 constexpr float kStartupTime = 1.0f;
-/// Seconds of play before which the game cannot be paused.
-constexpr float kEarliestPause = 0.1f;
 constexpr double kSeedsPerSecond = 100;
 
 void SetGameSpeed(float speed) { Game::Timer().SetSpeed(TimerClock::Game, speed); }
@@ -113,50 +106,6 @@ void CGameManager::StopPresentations() {
   dialogue_->Close();
   defeat_->Stop();
   reward_->Stop();
-}
-
-void CGameManager::Update() {
-  if (!IsRunning()) return;
-  AdvanceTimers(Game::InterfaceFrameTime());
-  Run(Handlers().update);
-
-  if (!IsPausedFor(PauseReason::Menu)) {
-    const bool mayPause = Handlers().allowsPause && playTime_ >= kEarliestPause;
-    if (mayPause && Game::Input().PauseRequest) Pause(PauseReason::Menu);
-    UpdateWorldUnlessPaused();
-  } else if (Game::Input().ResumeRequest) {
-    Resume(PauseReason::Menu);
-  }
-  Game::World().PostUpdate();
-  if (kDevelopmentBuild) CycleDebugSpeed();
-}
-
-void CGameManager::AdvanceTimers(float seconds) {
-  stateTime_ += seconds;
-  if (IsPaused()) return;
-  if (Handlers().countsPlayTime) {
-    playTime_ += seconds;
-    Game::Campaign().result.ResultPlayTime = playTime_;
-  }
-  if (IsPlaying() && Game::World().LevelCamera().IsChainIdle())
-    startupTimer_ = std::max(startupTimer_ - seconds, 0.0f);
-}
-
-void CGameManager::UpdateWorldUnlessPaused() {
-  CGameWorld& world = Game::World();
-  if (!IsPaused()) {
-    world.Update();
-    UpdateOrdersAllowed();
-  } else if (world.IsLoaded() && !PlayDisabled()) {
-    // A tutorial's last line may wait for a click on a guard's key.
-    world.PadIndicator().FindNearby();
-  }
-}
-
-void CGameManager::UpdateOrdersAllowed() {
-  const CGameWorld& world = Game::World();
-  ordersAllowed_ = IsPlaying() && LevelMode != PlayMode::Editor && !world.LevelCamera().chainNeedsCamera &&
-                   world.Players().CurrentHeroAcceptsOrders() && !world.Section().enemyAlert;
 }
 
 void CGameManager::CycleDebugSpeed() {

@@ -1,9 +1,12 @@
-// The handlers of CGameManager's states.
+// CGameManager's frame, and the handlers of its states.
+#include <algorithm>
 #include <utility>
 
+#include "game/actors/heroes/pad_target_indicator.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/mechanisms/level_camera.h"
+#include "game/framework/debug/development.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
@@ -15,9 +18,13 @@
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/interface/presentation/reward_presentation.h"
 #include "game/world/level/game_world.h"
+#include "game/world/level/section.h"
 #include "game/world/visuals/particle_pool.h"
 
 namespace {
+
+/// Seconds of play before which the game cannot be paused.
+constexpr float kEarliestPause = 0.1f;
 
 // Seconds for which a state is shown at least.
 constexpr float kVictoryTime = 1.6f;
@@ -41,6 +48,50 @@ bool FadeOutAfterCatch() {
 }
 
 }  // namespace
+
+void CGameManager::Update() {
+  if (!IsRunning()) return;
+  AdvanceTimers(Game::InterfaceFrameTime());
+  Run(Handlers().update);
+
+  if (!IsPausedFor(PauseReason::Menu)) {
+    const bool mayPause = Handlers().allowsPause && playTime_ >= kEarliestPause;
+    if (mayPause && Game::Input().PauseRequest) Pause(PauseReason::Menu);
+    UpdateWorldUnlessPaused();
+  } else if (Game::Input().ResumeRequest) {
+    Resume(PauseReason::Menu);
+  }
+  Game::World().PostUpdate();
+  if (kDevelopmentBuild) CycleDebugSpeed();
+}
+
+void CGameManager::AdvanceTimers(float seconds) {
+  stateTime_ += seconds;
+  if (IsPaused()) return;
+  if (Handlers().countsPlayTime) {
+    playTime_ += seconds;
+    Game::Campaign().result.ResultPlayTime = playTime_;
+  }
+  if (IsPlaying() && Game::World().LevelCamera().IsChainIdle())
+    startupTimer_ = std::max(startupTimer_ - seconds, 0.0f);
+}
+
+void CGameManager::UpdateWorldUnlessPaused() {
+  CGameWorld& world = Game::World();
+  if (!IsPaused()) {
+    world.Update();
+    UpdateOrdersAllowed();
+  } else if (world.IsLoaded() && !PlayDisabled()) {
+    // A tutorial's last line may wait for a click on a guard's key.
+    world.PadIndicator().FindNearby();
+  }
+}
+
+void CGameManager::UpdateOrdersAllowed() {
+  const CGameWorld& world = Game::World();
+  ordersAllowed_ = IsPlaying() && LevelMode != PlayMode::Editor && !world.LevelCamera().chainNeedsCamera &&
+                   world.Players().CurrentHeroAcceptsOrders() && !world.Section().enemyAlert;
+}
 
 const CGameManager::StateHandlers& CGameManager::Handlers() const {
   using G = CGameManager;

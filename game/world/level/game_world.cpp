@@ -16,6 +16,7 @@
 #include "game/framework/view/spawn.h"
 #include "game/world/grid/path_finder.h"
 #include "game/world/ground/ground.h"
+#include "game/world/level/editing.h"
 #include "game/world/level/section.h"
 #include "game/world/visuals/particle_pool.h"
 
@@ -81,7 +82,7 @@ void CGameWorld::LoadLevel() {
   grid_.Allocate(section.SubCellWidth(), section.SubCellHeight());
   section.WireMechanisms();
   section.NumberEnemyElements();
-  level_.StampStaticFootprints(grid_);
+  StampStaticFootprints();
   section.SetShown(true);
   section.ApplyViewMode(level_.viewMode);
 
@@ -90,8 +91,8 @@ void CGameWorld::LoadLevel() {
   players_->SelectHero(Game::Manager().CurrentLevelTuning().StartHero, true);
   section.ResetMechanisms();
   section.InitEnemySpawns();
-  level_.StampDynamicFootprints(grid_);
-  level_.StampActorFootprints(grid_);
+  StampDynamicFootprints();
+  StampActorFootprints();
   state_ = LifeState::Loaded;
 }
 
@@ -164,10 +165,39 @@ void CGameWorld::RebuildGroundMesh() {
 
 void CGameWorld::ApplyPendingUpdates() {
   if (grid_.NeedsRefresh(GridRefresh::Dynamic)) {
-    level_.StampDynamicFootprints(grid_);
+    StampDynamicFootprints();
     players_->ForgetRoutes();
   }
-  if (grid_.NeedsRefresh(GridRefresh::Actors)) level_.StampActorFootprints(grid_);
+  if (grid_.NeedsRefresh(GridRefresh::Actors)) StampActorFootprints();
+}
+
+void CGameWorld::StampStaticFootprints() {
+  CSection* section = level_.Section();
+  if (!section) return;
+  grid_.ClearLayer(GridLayer::Static);
+  section->StampStaticFootprints(grid_);
+  grid_.Dilate();
+  grid_.MarkWallFronts();
+  grid_.MarkBorder();
+}
+
+void CGameWorld::StampDynamicFootprints() {
+  CSection* section = level_.Section();
+  if (section && !IsEditing()) {
+    grid_.ClearLayer(GridLayer::Dynamic);
+    section->StampDynamicFootprints(grid_);
+    players_->MarkHeroCells(grid_);
+  }
+  grid_.MarkRefreshed(GridRefresh::Dynamic);
+}
+
+void CGameWorld::StampActorFootprints() {
+  CSection* section = level_.Section();
+  if (section && !IsEditing()) {
+    grid_.ClearActorBits();
+    section->StampActorFootprints(grid_);
+  }
+  grid_.MarkRefreshed(GridRefresh::Actors);
 }
 
 void CGameWorld::RequestCheckpoint() {

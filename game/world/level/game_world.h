@@ -75,6 +75,9 @@ class CGameWorld {
  private:
   void ResetForLevel();
   void UpdateLevelCamera();
+  void StampStaticFootprints();
+  void StampDynamicFootprints();
+  void StampActorFootprints();
   void UpdateCheckpointTimer();
   bool CanSaveCheckpoint() const;
   void TrySaveCheckpoint();

@@ -1,11 +1,9 @@
 #include "game/world/level/level.h"
 
 #include "engine/core/text_format.h"
-#include "game/actors/heroes/player_manager.h"
 #include "game/framework/app/global_manager.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/play/game_manager.h"
-#include "game/world/level/editing.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
 #include "host/system/log.h"
@@ -52,30 +50,4 @@ void CLevel::ApplyLightPresets() {
   CLevelLighting& lighting = Game::World().lighting;
   lighting.presets = section_->lightPresets;
   lighting.ApplyToRenderer();
-}
-
-void CLevel::StampStaticFootprints(CVoxel& grid) {
-  if (!section_) return;
-  grid.ClearLayer(GridLayer::Static);
-  section_->StampStaticFootprints(grid);
-  grid.Dilate();
-  grid.MarkWallFronts();
-  grid.MarkBorder();
-}
-
-void CLevel::StampDynamicFootprints(CVoxel& grid) {
-  if (section_ && !IsEditing()) {
-    grid.ClearLayer(GridLayer::Dynamic);
-    section_->StampDynamicFootprints(grid);
-    Game::World().Players().MarkHeroCells(grid);
-  }
-  grid.MarkRefreshed(GridRefresh::Dynamic);
-}
-
-void CLevel::StampActorFootprints(CVoxel& grid) {
-  if (section_ && !IsEditing()) {
-    grid.ClearActorBits();
-    section_->StampActorFootprints(grid);
-  }
-  grid.MarkRefreshed(GridRefresh::Actors);
 }

@@ -5,7 +5,6 @@
 #include "game/world/level/view_mode.h"
 
 class CSection;
-class CVoxel;
 
 /// Holds the level's pool and, while a level is loaded, its section.
 class CLevel {
@@ -22,10 +21,6 @@ class CLevel {
   /// Reads the game manager's current level. False when that failed, and the default level stands in.
   bool LoadLevelFile();
   void ApplyLightPresets();
-
-  void StampStaticFootprints(CVoxel& grid);
-  void StampDynamicFootprints(CVoxel& grid);
-  void StampActorFootprints(CVoxel& grid);
 
   ViewMode viewMode = ViewMode::Play;
 
