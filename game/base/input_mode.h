@@ -1,4 +1,5 @@
 #pragma once
 
-/// The device that the player has chosen in the options; it is never detected.
+/// The controls. The options choose them; the pad then plays only while the first one is connected, and the
+/// mouse and keyboard meanwhile (CInputManager::Mode).
 enum class InputMode { MouseAndKeyboard, Gamepad };

@@ -126,6 +126,10 @@ void InputState::CoupleStickAndKeys(Vector2& position, const StickKeys& keys) {
   if (pushed.x && position.x > 0) PressDirection(keys.right, keys.left, position.x);
   if (pushed.x && position.x < 0) PressDirection(keys.left, keys.right, -position.x);
   if (pushed.x || pushed.y) return;
+  // A push too gentle for a direction is still the stick's own: only direction keys that count replace it.
+  const bool keysCount = DirectionValue(keys.right) > 0 || DirectionValue(keys.left) > 0 ||
+                         DirectionValue(keys.up) > 0 || DirectionValue(keys.down) > 0;
+  if (!keysCount) return;
   position = LimitToUnitLength({DirectionValue(keys.right) - DirectionValue(keys.left),
                                 DirectionValue(keys.up) - DirectionValue(keys.down)});
 }

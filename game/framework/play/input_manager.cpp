@@ -44,7 +44,26 @@ void CInputManager::ChooseMode(InputMode chosen) {
 
 void CInputManager::UpdateMode() {
   const bool hasPad = Game::Pad().connected;
+  const InputMode previous = Mode;
   Mode = chosen_ == InputMode::Gamepad && hasPad ? InputMode::Gamepad : InputMode::MouseAndKeyboard;
+  if (Mode == previous) return;
+  // What the device that was left wrote must not go on acting: a stick held as the pad went would walk on.
+  if (previous == InputMode::Gamepad) {
+    ForgetPad();
+  } else {
+    ForgetPointer();
+  }
+}
+
+void CInputManager::ForgetPad() {
+  Walk = Run = Act = UseSpecial = false;
+  MoveDir = CameraStick = {};
+  TargetMechanismId = kNoId;
+}
+
+void CInputManager::ForgetPointer() {
+  PointerDown = Click = Drag = PressActive = WorldPress = false;
+  PressTime = 0;
 }
 
 void CInputManager::Update() {

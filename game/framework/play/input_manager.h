@@ -11,7 +11,7 @@ class InputState;
 }
 
 /// What the player wants this frame. Ids are kNoId and hero indices -1 (Hero::kNone) for none. A mode
-/// leaves the fields of the other as they were.
+/// writes only its own fields and those of both; when the mode changes, the fields of the one left are reset.
 struct InputIntents {
   static constexpr int kNoId = -1;
 
@@ -88,6 +88,9 @@ class CInputManager : public CManagerBase, public InputIntents {
 
  private:
   void UpdateMode();
+  /// Reset the fields that only that device writes.
+  void ForgetPad();
+  void ForgetPointer();
   void ReadWorldPress(const Tresk::InputState& mouse, bool overHud);
   void ReadPadAction(Tresk::KeyIndex button, const PadTarget& target);
   void ReadPause(const Tresk::InputState& pad, const HudInput& hud);

@@ -63,7 +63,8 @@ bool HandlePointerDrop(CPlayerOrder& order) {
 }
 
 bool HandleItemDrop(CPlayerOrder& order) {
-  return Game::Input().UsesGamepad() ? HandlePadDrop(order) : HandlePointerDrop(order);
+  // A drag with the mouse ends with a drop even when a pad has been plugged in meanwhile.
+  return HandlePointerDrop(order) || (Game::Input().UsesGamepad() && HandlePadDrop(order));
 }
 
 bool HandleGiveToHero(CPlayerOrder& order) {

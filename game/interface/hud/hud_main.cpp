@@ -74,14 +74,11 @@ void CHUDMain::BuildWidgets() {
     Root().ApplyAnchors();
   }
   UpdateActive();
-  widgetsMode_ = Game::Input().Mode;
   widgets_.emplace(*this);
   UpdateActive();
 }
 
 void CHUDMain::OnActive() {
-  // A pad that comes or goes changes the buttons that the HUD shows.
-  if (Game::Input().Mode != widgetsMode_) BuildWidgets();
   const float step = Game::InterfaceFrameTime();
   widgets_->Update(step);
   widgets_->Draw(ChooseVisibility(), step);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/base/input_mode.h"
 #include "game/interface/hud/widgets/action_hint.h"
 #include "game/interface/hud/widgets/hero_indicators.h"
 #include "game/interface/hud/widgets/hero_switch_widget.h"
@@ -47,9 +46,9 @@ class CHUDMain : public Menu::CPage {
   void BuildWidgets();
   HudVisibility ChooseVisibility() const;
 
+  /// Made as the page is shown, and kept while it is: a pad that comes or goes must not lose a question
+  /// asked or a drag under way. The widgets follow the controls themselves.
   std::optional<HudWidgets> widgets_;
-  /// The controls for which the widgets were made.
-  InputMode widgetsMode_ = InputMode::MouseAndKeyboard;
 
   static inline CHUDMain* instance_ = nullptr;
 };

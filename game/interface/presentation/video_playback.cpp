@@ -2,7 +2,7 @@
 
 #include "engine/core/time/time_globals.h"
 #include "engine/graphics/video/movie_player.h"
-#include "engine/platform/input/input_devices.h"
+#include "engine/platform/input/input_state.h"
 #include "engine/ui/ui_globals.h"
 #include "engine/ui/ui_manager.h"
 #include "game/framework/app/game_engine.h"
@@ -22,13 +22,6 @@ bool IsSkipPressed() {
   return Game::Pad().IsButtonPressed(PadKey::A) || Game::Pad().IsButtonPressed(PadKey::B) ||
          keys.IsButtonPressed(Key::Space) || keys.IsButtonPressed(Key::MouseLeft) ||
          keys.IsButtonPressed(Key::Escape);
-}
-
-/// A press shows only until the next poll, so look at the player's own poll before making another.
-bool PollForSkip() {
-  const bool pressedEarlier = IsSkipPressed();
-  Tresk::InputDevices::Instance().Poll();
-  return pressedEarlier || IsSkipPressed();
 }
 
 bool IsScreenBlack() {
@@ -61,7 +54,8 @@ void PlayVideoWithSubtitles(std::string_view path, bool skippable, int subtitles
   bool skipping = false;
   while (MoviePlayer::Update()) {
     RunFrame(lines);
-    if (skippable && PollForSkip() && !std::exchange(skipping, true)) fade.RequestFade(FadeRequester::Flow);
+    // The movie player has polled the devices for this frame: a second poll would age every held key twice.
+    if (skippable && IsSkipPressed() && !std::exchange(skipping, true)) fade.RequestFade(FadeRequester::Flow);
     if (skipping && IsScreenBlack()) MoviePlayer::Stop();
   }
 

@@ -1,5 +1,6 @@
 #include "authoring/text_bank_writer.h"
 #include "engine/graphics/video/movie_player.h"
+#include "engine/platform/input/input_state.h"
 #include "game/framework/services/fade_manager.h"
 #include "game/interface/presentation/cinematic_subtitles.h"
 #include "game/interface/presentation/video_playback.h"
@@ -30,15 +31,31 @@ double PlayIntro(bool skippable, const std::function<void()>& script) {
   return reached;
 }
 
-TEST(Video, ASkipIsSeenAtEitherPollAndFadesOutFirst) {
+TEST(Video, ASkipIsSeenAtWhicheverPollItCameAndFadesOutFirst) {
   PageStage game({.step = 0.05});
   for (const bool skippable : {true, false}) {
-    for (const int pressedPoll : {40, 41}) {
+    // One poll a frame, 0.05 s apart: the press comes 1 s into the cut-scene.
+    for (const int pressedPoll : {20, 21}) {
       int poll = 0;
       const double reached = PlayIntro(skippable, [&] { SetKey(Tresk::Key::Escape, ++poll == pressedPoll); });
       EXPECT_NEAR(reached, skippable ? 1.5 : 8, 0.15);
     }
   }
+}
+
+TEST(Video, TheDevicesArePolledOnceAFrame) {
+  constexpr double kStep = 0.05;
+  PageStage game({.step = kStep});
+  int polls = 0;
+  // Held from the first poll to the last; no key that skips.
+  PlayIntro(true, [&] {
+    ++polls;
+    SetKey(Tresk::Key::X, true);
+  });
+  SetKey(Tresk::Key::X, false);
+  // The cut-scene lasts 8 seconds: 160 frames of 0.05 s, each with one poll.
+  EXPECT_NEAR(polls, 8 / kStep, 3);
+  EXPECT_NEAR(Game::KeyboardAndMouse().heldTime[Tresk::Key::X], 8, 0.15);
 }
 
 TEST(Video, AMissingFileStillLeavesTheScreenBlack) {

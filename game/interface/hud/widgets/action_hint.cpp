@@ -95,11 +95,11 @@ ActionHint::ActionHint(Menu::CPage& page)
   for (size_t i = 0; i < padSprites_.size(); ++i) {
     padSprites_[i] = &bank.Require<Menu::CItemNineGrid>(kPadSprites[i].item);
   }
-  text_.SetVisible(Game::Input().UsesGamepad());
   Show(HintedAction::None);
 }
 
 void ActionHint::Update() {
+  text_.SetVisible(Game::Input().UsesGamepad());
   const HintedAction action = ChooseAction();
   if (action != action_) Show(action);
 }

@@ -18,24 +18,29 @@ void HeroSwitchWidget::Icon::Bind(CItem& group, CItem& padButton) {
   portraits = Hud::RequirePortraits(group);
 }
 
-HeroSwitchWidget::HeroSwitchWidget(Menu::CPage& page) : currentHero_(Hud::Players().CurrentHeroIndex()) {
-  CItem& first = Hud::Container(page, "CONTAINER_DOWN_LEFT").Require("ICON_PERSO_1");
-  CItem& secondForMouse = Hud::Container(page, "CONTAINER_DOWN_LEFT").Require("ICON_PERSO_2");
-  CItem& secondForPad = Hud::Container(page, "CONTAINER_DOWN_RIGHT").Require("ICON_PERSO_2_WIIU");
+HeroSwitchWidget::HeroSwitchWidget(Menu::CPage& page)
+    : first_(Hud::Container(page, "CONTAINER_DOWN_LEFT").Require("ICON_PERSO_1")),
+      secondForMouse_(Hud::Container(page, "CONTAINER_DOWN_LEFT").Require("ICON_PERSO_2")),
+      secondForPad_(Hud::Container(page, "CONTAINER_DOWN_RIGHT").Require("ICON_PERSO_2_WIIU")),
+      currentHero_(Hud::Players().CurrentHeroIndex()) {
+  Hud::HideIfPresent(first_, "BUTTON_WIIU_ZL");
+  Hud::HideIfPresent(secondForPad_, "BUTTON_WIIU_ZR");
+  FollowControls();
+  ChooseHeroes();
+}
 
-  // The pad may have come or gone since the HUD was last made.
-  for (CItem* second : {&secondForMouse, &secondForPad}) {
-    const bool used = (second == &secondForPad) == Game::Input().UsesGamepad();
+void HeroSwitchWidget::FollowControls() {
+  mode_ = Game::Input().Mode;
+  const bool pad = mode_ == InputMode::Gamepad;
+  for (CItem* second : {&secondForMouse_, &secondForPad_}) {
+    const bool used = (second == &secondForPad_) == pad;
     second->SetEnabled(used);
     second->SetVisible(used);
   }
-  Hud::HideIfPresent(first, "BUTTON_WIIU_ZL");
-  Hud::HideIfPresent(secondForPad, "BUTTON_WIIU_ZR");
-
-  icons_[0].Bind(first, first.Require("BUTTON_PC_LB"));
-  icons_[1].Bind(Game::Input().UsesGamepad() ? secondForPad : secondForMouse,
-                 secondForPad.Require("BUTTON_PC_RB"));
-  ChooseHeroes();
+  icons_[0].Bind(first_, first_.Require("BUTTON_PC_LB"));
+  icons_[1].Bind(pad ? secondForPad_ : secondForMouse_, secondForPad_.Require("BUTTON_PC_RB"));
+  // The icon that has come in has faded with nothing: it takes its alpha at once.
+  drawn_ = false;
 }
 
 void HeroSwitchWidget::ChooseHeroes() {
@@ -49,6 +54,7 @@ void HeroSwitchWidget::ChooseHeroes() {
 }
 
 void HeroSwitchWidget::Update() {
+  if (Game::Input().Mode != mode_) FollowControls();
   UpdateClicked();
   UpdateOrder();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/input_mode.h"
 #include "game/interface/hud/hud_common.h"
 
 /// The icons of the two heroes who are not being played. A hero who is chosen gives their icon to the one
@@ -27,10 +28,17 @@ class HeroSwitchWidget {
     int hero = Hero::kNone;
   };
 
+  /// Shows the icons and buttons of the controls in use.
+  void FollowControls();
   void ChooseHeroes();
   void UpdateClicked();
   void UpdateOrder();
 
+  Menu::CItem& first_;
+  Menu::CItem& secondForMouse_;
+  Menu::CItem& secondForPad_;
+  /// The controls that the icons were shown for.
+  InputMode mode_ = InputMode::MouseAndKeyboard;
   std::array<Icon, kIconCount> icons_;
   int clickedHero_ = Hero::kNone;
   int currentHero_ = Hero::kNone;

@@ -38,7 +38,9 @@ void InventoryWidget::Update(float step) {
   const CPlayer* hero = Hud::Players().GetCurrentHero();
   const int carried = hero ? hero->CarriedVariant() : CPlayer::kNothingCarried;
   objectIcons_.ShowIn(icon_, carried);
-  if (!Game::Input().UsesGamepad()) UpdateDrag(carried != CPlayer::kNothingCarried, step);
+  // A press on the icon runs its course when a pad is plugged in meanwhile.
+  const bool pressUnderWay = holdTime_ || dragState_ != DragState::Idle;
+  if (!Game::Input().UsesGamepad() || pressUnderWay) UpdateDrag(carried != CPlayer::kNothingCarried, step);
 }
 
 void InventoryWidget::UpdateDrag(bool carrying, float step) {

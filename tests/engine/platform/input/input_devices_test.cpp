@@ -128,6 +128,28 @@ TEST(InputState, AStickPressesItsDirectionKeys) {
   }
 }
 
+TEST(InputState, AStickTooGentleForADirectionKeepsItsReadingUnlessTheKeysDeflectIt) {
+  struct Case {
+    Vector2 position;
+    KeyIndex heldKey;
+    Vector2 expected;
+  };
+  const Case cases[] = {{{0, 0.175f}, kNoKey, {0, 0.175f}},
+                        {{-0.2f, -0.15f}, kNoKey, {-0.2f, -0.15f}},
+                        {{0.3f, 0}, kNoKey, {0.3f, 0}},
+                        {{0.25f, 0.25f}, PadKey::Left, {-1, 0}},
+                        {{}, PadKey::Up, {0, 1}}};
+  for (const auto& [position, heldKey, expected] : cases) {
+    InputState record;
+    record.UpdatePadMapping();
+    if (heldKey != kNoKey) record.keyValue[heldKey] = 1;
+    record.stick[0] = position;
+    record.UpdateKeys(0);
+    EXPECT_EQ(record.stick[0], expected) << position.x << ", " << position.y;
+    EXPECT_FALSE(record.down.any()) << position.x << ", " << position.y;
+  }
+}
+
 TEST_F(Input, AMappingTranslatesActionsAndLetsKeysDeflectAStick) {
   const KeyIndex keys[] = {Key::W, Key::S, Key::A, Key::D};
   const KeyMapping mapping{keys, 2};

@@ -1,13 +1,17 @@
+#include <cmath>
 #include <set>
 
 #include "engine/core/math/game_random.h"
+#include "engine/platform/input/input_devices.h"
 #include "game/actors/characters/facing.h"
+#include "game/framework/play/input_manager.h"
 #include "game/world/visuals/particle_pool.h"
 #include "tests/game/actors/heroes/party_level.h"
 
 namespace {
 
 using namespace Testing;
+using Tresk::Vector2;
 using Tresk::Vector3;
 
 constexpr char kField[] = R"(
@@ -228,6 +232,58 @@ TEST(Walking, AWanderingStickNeverLeadsOutOfTheWalls) {
     const Vector3 tile = (level.CurrentHero().Position() - level.Spot("1")) / 1.2f + Vector3{2, 0, 2};
     ASSERT_TRUE(tile.x > 0 && tile.x < 12 && tile.z > 0 && tile.z < 9) << "after push " << push;
     EXPECT_TRUE(Game::World().Grid().IsWalkable(level.CurrentHero().Cell())) << "after push " << push;
+  }
+}
+
+constexpr char kOpenGround[] = R"(
+    .............
+    .............
+    .............
+    ......1......
+    .............
+    .............
+    .2.........3.)";
+
+/// Holds the move stick of the first pad so that its record reads at least `length` along `direction`, and
+/// less than 0.0001 more.
+void HoldStickAtLeast(const Vector2& direction, float length) {
+  const Tresk::InputState& record = Tresk::InputDevices::Instance().Pad(0);
+  const double deadZone = record.stickDeadZone[0];
+  const double range = record.stickMax[0] - deadZone;
+  const auto raw = [&](float axis) {
+    return static_cast<int>(std::copysign(deadZone + std::ceil(std::abs(axis) * length * range), axis));
+  };
+  ScriptedDevices().SetPadStick(0, 0, {raw(direction.x), raw(direction.y)});
+}
+
+TEST(Walking, EveryPushOfTheStickFromTheWalkingLengthOnMovesTheHero) {
+  PartyLevel level(kOpenGround, InputMode::Gamepad);
+  struct Case {
+    float length;
+    bool walk, run;
+  };
+  const Case cases[] = {{0.17f, false, false}, {0.175f, true, false}, {0.25f, true, false},
+                        {0.3f, true, false},   {0.624f, true, false}, {0.625f, false, true}};
+  // In pairs that bring the hero back.
+  const Vector2 directions[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0.6f, 0.8f}, {-0.6f, -0.8f}};
+  for (const Case& c : cases) {
+    for (const Vector2& direction : directions) {
+      const std::string push = testing::PrintToString(c.length) + " towards " +
+                               testing::PrintToString(direction.x) + ", " +
+                               testing::PrintToString(direction.y);
+      const Vector3 start = level.CurrentHero().Position();
+      HoldStickAtLeast(direction, c.length);
+      level.RunFor(0.5);
+      const CInputManager& input = Game::Input();
+      EXPECT_EQ(input.Walk, c.walk) << push;
+      EXPECT_EQ(input.Run, c.run) << push;
+      const Vector2 expectedDir = c.walk || c.run ? direction : Vector2{};
+      EXPECT_NEAR(input.MoveDir.x, expectedDir.x, 1e-3f) << push;
+      EXPECT_NEAR(input.MoveDir.y, expectedDir.y, 1e-3f) << push;
+      EXPECT_EQ(Distance(start, level.CurrentHero().Position()) > 0.2f, c.walk || c.run) << push;
+      level.SetStick(0, {});
+      ASSERT_TRUE(level.RunUntilAtRest()) << push;
+    }
   }
 }
 
