@@ -30,6 +30,10 @@ class ParticleLayer {
   void Integrate(float dt);
   void Emit(uint32_t count, float dt, const Transform& nodeToWorld);
 
+  /// Has an emitter and, for mesh particles, a mesh to give them. A sprite or a quad layer without a material
+  /// emits particles that are not drawn: events, the pool's share and IsEmitting still count it.
+  bool CanEmit() const { return emitter && (kind != ParticleKind::Mesh || definition->mesh); }
+
   /// Orders the particles by their position along `direction`, if `depthSort` asks for it.
   void SortByDepth(const Vector3& direction);
 
@@ -38,7 +42,7 @@ class ParticleLayer {
   const InternedString name;
   const ParticleKind kind;
   bool depthSort = false;  ///< Never set by the engine. Has no effect on meshes, which the queues sort.
-  PoolPtr<RenderMaterial> material;  ///< Null for mesh particles.
+  PoolPtr<RenderMaterial> material;  ///< Null for mesh particles. Over no resource when its entry is missing.
   Array<Particle*> live;
   PoolPtr<ParticleEmitter> emitter;                             ///< Null when none is defined or known.
   Array<PoolPtr<ParticleAffector>> affectors{Pools::particle};  ///< Those of unknown types are left out.
