@@ -156,6 +156,16 @@ TEST_F(Movie, AResetRefillsTheTextureAndRunsOnlyThePlayersCallback) {
   EXPECT_EQ(gameCallbacks, 1);
 }
 
+TEST_F(Movie, ItsViewSeesSixtyDegreesUpAndDownInSixteenByNine) {
+  Start(Authoring::EncodeVideo(Counter(5)));
+  const RenderView* view = MoviePlayer::moviePass->Pipeline().FindView(MoviePass::kViewName);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FLOAT_EQ(view->camera.fovY, Pi / 3);
+  EXPECT_FLOAT_EQ(view->camera.aspect, 16.0f / 9);
+  EXPECT_FLOAT_EQ(view->camera.nearDist, 0.1f);
+  EXPECT_FLOAT_EQ(view->camera.farDist, 30);
+}
+
 TEST_F(Movie, AMissingOrDamagedFileEndsAtOnceOrEarly) {
   MoviePlayer::Open("Video/Absent.wmv");
   MoviePlayer::Play();
