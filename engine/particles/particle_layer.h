@@ -28,11 +28,9 @@ class ParticleLayer {
   void KillExpired(float dt);
   void ApplyAffectors(float dt);
   void Integrate(float dt);
+  /// A layer whose material or mesh is missing still counts its requests and takes its share of the pool.
+  /// Without a material its particles live but are not drawn; without a mesh none is made.
   void Emit(uint32_t count, float dt, const Transform& nodeToWorld);
-
-  /// Has an emitter and, for mesh particles, a mesh to give them. A sprite or a quad layer without a material
-  /// emits particles that are not drawn: events, the pool's share and IsEmitting still count it.
-  bool CanEmit() const { return emitter && (kind != ParticleKind::Mesh || definition->mesh); }
 
   /// Orders the particles by their position along `direction`, if `depthSort` asks for it.
   void SortByDepth(const Vector3& direction);

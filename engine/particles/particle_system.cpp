@@ -117,7 +117,7 @@ void ParticleSystem::Fire(const ParticleEvent& event) {
 
 void ParticleSystem::EmitParticles(float dt) {
   for (size_t i = 0; i < layers.Size(); ++i) {
-    emitCounts_[i] = layers[i]->CanEmit() ? layers[i]->emitter->ComputeEmissionCount(dt) : 0;
+    emitCounts_[i] = layers[i]->emitter ? layers[i]->emitter->ComputeEmissionCount(dt) : 0;
   }
   FitCountsToPool(/*forMeshes=*/false);
   FitCountsToPool(/*forMeshes=*/true);

@@ -204,18 +204,19 @@ TEST_F(Particles, ALayerWithoutItsMaterialStillEmitsSharesThePoolAndHearsEvents)
   }
 }
 
-TEST_F(Particles, AMeshLayerWithoutItsMeshEmitsNothingAndLeavesTheOthersTheirShare) {
+TEST_F(Particles, AMeshLayerWithoutItsMeshTakesItsShareOfThePoolButMakesNothing) {
   auto source =
       EffectOf({LayerOf(Mesh, BurstOf("mesh_point", 6, 10)), LayerOf(Mesh, BurstOf("mesh_point", 2, 10))});
   source.layers[0].material = "";
   source.meshPoolSize = 4;
   TestEffect effect(source);
   effect.Step(0.1);
-  effect.Step(0.1);
 
   ASSERT_EQ(effect.System().layers.Size(), 2u);
   EXPECT_TRUE(effect.Layer(0).live.Empty());
-  EXPECT_EQ(effect.Layer(1).live.Size(), 2u);
+  EXPECT_EQ(effect.Layer(0).emitter->emitted_count, 3u);
+  EXPECT_EQ(effect.Layer(1).live.Size(), 1u);
+  EXPECT_EQ(effect.System().meshPool.free.Size(), 3u);
   EXPECT_TRUE(effect.System().IsEmitting());
 }
 
