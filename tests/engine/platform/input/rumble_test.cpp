@@ -98,7 +98,10 @@ TEST(Rumble, AnEffectIsRefusedWhenItAsksForMoreChannelsOrSegmentsThanItHolds) {
                                                      {2, channel, true},
                                                      {2, tooLong, false},
                                                      {3, channel, false}}) {
+    Clock clock;
+    clock.delta = 0.25f;
     RumbleEffectList list;
+    list.clock = &clock;
     const int slot = list.Place({.channelCount = channelCount, .channels = {channel, second}});
     EXPECT_EQ(slot != kNoIndex, placed) << channelCount;
     EXPECT_EQ(list.Effects().Count(), placed ? 1u : 0u);
