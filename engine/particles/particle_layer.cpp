@@ -141,6 +141,8 @@ void ParticleLayer::Integrate(float dt) {
 void ParticleLayer::Emit(uint32_t count, float dt, const Transform& nodeToWorld) {
   dirty_ = true;
   emitter->emitted_count += count;
+  // A mesh particle without a mesh could be neither drawn nor bounded: the request goes as if refused.
+  if (kind == ParticleKind::Mesh && !definition->mesh) return;
 
   // Particles born later in the step start further along, so that they do not travel as one clump.
   const float interval = dt / static_cast<float>(count);

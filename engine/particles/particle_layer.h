@@ -28,6 +28,8 @@ class ParticleLayer {
   void KillExpired(float dt);
   void ApplyAffectors(float dt);
   void Integrate(float dt);
+  /// A layer whose material or mesh is missing still counts its requests and takes its share of the pool.
+  /// Without a material its particles live but are not drawn; without a mesh none is made.
   void Emit(uint32_t count, float dt, const Transform& nodeToWorld);
 
   /// Orders the particles by their position along `direction`, if `depthSort` asks for it.
@@ -38,7 +40,7 @@ class ParticleLayer {
   const InternedString name;
   const ParticleKind kind;
   bool depthSort = false;  ///< Never set by the engine. Has no effect on meshes, which the queues sort.
-  PoolPtr<RenderMaterial> material;  ///< Null for mesh particles.
+  PoolPtr<RenderMaterial> material;  ///< Null for mesh particles. Over no resource when its entry is missing.
   Array<Particle*> live;
   PoolPtr<ParticleEmitter> emitter;                             ///< Null when none is defined or known.
   Array<PoolPtr<ParticleAffector>> affectors{Pools::particle};  ///< Those of unknown types are left out.

@@ -10,15 +10,6 @@
 namespace Tresk {
 namespace {
 
-bool CanBeDrawn(const ParticleLayerDefinition& layer) {
-  switch (layer.kind) {
-    case ParticleKind::Sprite:
-    case ParticleKind::Quad: return static_cast<bool>(layer.material);
-    case ParticleKind::Mesh: return static_cast<bool>(layer.mesh);
-  }
-  return false;
-}
-
 ParticleEmitter* FindEmitterOfLayer(const ParticleSystem& system, NameView layerName) {
   for (const auto& layer : system.layers) {
     if (layer->name == layerName) return layer->emitter.get();
@@ -54,7 +45,7 @@ ParticleSystem::ParticleSystem(ParticleObject& object, const ParticleSystemResou
       meshPool(source.meshPoolSize) {
   layers.Reserve(source.layers.size());
   for (const ParticleLayerDefinition& layer : source.layers) {
-    if (CanBeDrawn(layer)) layers.PushBack(MakePooled<ParticleLayer>(Pools::particle, layer, *this));
+    layers.PushBack(MakePooled<ParticleLayer>(Pools::particle, layer, *this));
   }
   emitCounts_.Resize(layers.Size());
 }

@@ -74,7 +74,7 @@ void ParticleSystem::FillVertices(RenderQueue& queue, RenderOperation& operation
 
   RenderContext& context = *GraphicGlobals::renderContext;
   for (const auto& layer : layers) {
-    if (layer->live.Empty()) continue;
+    if (layer->kind == ParticleKind::Mesh || layer->live.Empty() || !layer->material->resource) continue;
     if (layer->kind == ParticleKind::Sprite) FillLayer(*layer, context.spriteStream, entry, queue);
     if (layer->kind == ParticleKind::Quad) FillLayer(*layer, context.meshParticleStream, entry, queue);
   }

@@ -7,12 +7,16 @@
 namespace Host {
 
 /// What keeps a file's stream from being decoded.
-enum class StreamProblem { None, NotAsf, NoStream, CodecRefused };
+enum class StreamProblem { None, NotAsf, CutShort, Damaged, NoStream, CodecRefused, TooLarge };
+
+/// Whether the file begins as an ASF file but ends before its header and its data do.
+bool IsCutShortAsf(const std::string& path);
 
 /// Reads one stream of a file, frame by frame. Each stream has its own, so none has to hold packets back for
 /// another.
 class StreamDecoder {
  public:
+  /// Pixels; a larger picture is refused before its decoder sees it.
   static constexpr int kLargestPictureSide = 8192;
 
   /// None when the file has such a stream and its decoder has accepted it.

@@ -1,6 +1,7 @@
 #include "host/video/video.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "host/system/backend.h"
@@ -24,8 +25,14 @@ constexpr double kLongestLastPicture = 1;
 constexpr double kLargestOverrun = 5;
 
 /// For the log, indexed by StreamProblem.
-constexpr const char* kStreamProblems[] = {"", "it is not an ASF file", "it has no video stream",
-                                           "its video codec is refused"};
+constexpr const char* kStreamProblems[] = {"",
+                                           "it is not an ASF file",
+                                           "it is cut short",
+                                           "it is damaged",
+                                           "it has no video stream",
+                                           "its video codec is refused",
+                                           "its pictures are over the size limit"};
+static_assert(std::size(kStreamProblems) == static_cast<size_t>(StreamProblem::TooLarge) + 1);
 
 class WindowsMediaVideo final : public Video {
  public:
@@ -36,7 +43,8 @@ class WindowsMediaVideo final : public Video {
       return kStreamProblems[static_cast<int>(problem)];
     DecodeUpcoming();
     if (!upcoming_ || !AllocateFrame({upcoming_->width, upcoming_->height}))
-      return "its first picture cannot be decoded";
+      return IsCutShortAsf(path) ? kStreamProblems[static_cast<int>(StreamProblem::CutShort)]
+                                 : "its first picture cannot be decoded";
     soundtrack_.Open(path);
     return nullptr;
   }

@@ -13,11 +13,10 @@
 namespace Tresk {
 namespace {
 
-constexpr const char* kViewName = "render view movie";
 constexpr const char* kQueueName = "render queue movie";
 constexpr float kNearDistance = 0.1f;
 constexpr float kFarDistance = 30;
-constexpr float kFieldOfView = Pi / 4;
+constexpr float kFieldOfView = 60 * DegToRad;
 constexpr float kCameraAspect = 16.0f / 9;
 
 float ScreenAspect() {

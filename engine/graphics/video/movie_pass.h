@@ -12,6 +12,7 @@ ViewportRect Letterbox(float aspect, float screenAspect);
 /// render context's reset callback for itself, to follow the screen's shape.
 class MoviePass {
  public:
+  static constexpr const char* kViewName = "render view movie";
   static constexpr const char* kPassName = "render pass movie";
 
   explicit MoviePass(float aspect);

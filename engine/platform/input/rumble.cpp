@@ -40,6 +40,7 @@ void RumbleChannel::Update() {
     case RumbleState::Attack: level += (attackEnd - attackStart) * step / attackDuration; break;
     case RumbleState::Sustain: PlayWave(segments[segment]); break;
     case RumbleState::Release: level -= (releaseStart - releaseEnd) * step / releaseDuration; break;
+    // Kept, the last level would drive the motor for as long as another channel of the effect plays.
     default: level = 0.0f; break;
   }
 }
@@ -112,18 +113,30 @@ void RumbleChannel::PlayWave(const RumbleSegment& segment) {
   }
 }
 
+bool RumbleEffect::FitsItsArrays() const {
+  if (channelCount > channels.size()) return false;
+  return std::ranges::all_of(std::span(channels).first(channelCount), [](const RumbleChannel& channel) {
+    return channel.segmentCount <= channel.segments.size();
+  });
+}
+
+int RumbleEffectList::Place(const RumbleEffect& effect) {
+  if (!effect.FitsItsArrays()) return kNoIndex;
+  return effects_.Add(effect);
+}
+
 void RumbleEffectList::Update() {
   if (paused) return;
   const float seconds = clock ? clock->delta : TimeGlobals::Root().delta;
-  for (size_t slot = 0; slot < effects.Top(); ++slot) {
-    if (effects[slot] && !Advance(effects[slot], seconds)) effects.RemoveAt(slot);
+  for (size_t slot = 0; slot < effects_.Top(); ++slot) {
+    if (effects_[slot] && !Advance(effects_[slot], seconds)) effects_.RemoveAt(slot);
   }
 }
 
 float RumbleEffectList::GetMotorLevel(uint32_t motor) const {
   float strongest = 0.0f;
   if (paused) return strongest;
-  for (const RumbleEffect& effect : effects) {
+  for (const RumbleEffect& effect : effects_) {
     for (uint32_t i = 0; i < effect.channelCount; ++i) {
       if (effect.motor[i] == motor)
         strongest = std::max(strongest, effect.channels[i].level * effect.strength);

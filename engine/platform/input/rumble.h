@@ -38,6 +38,7 @@ class RumbleChannel {
   float releaseEnd = 0.0f;
   float releaseDuration = 0.0f;
 
+  /// The level is 0 from the update that finds the envelope over.
   RumbleState state = RumbleState::Idle;
   float level = 0.0f;
   float time = 0.0f;
@@ -63,6 +64,8 @@ class RumbleChannel {
 struct RumbleEffect {
   /// An effect without channels is an empty slot.
   explicit operator bool() const { return channelCount > 0; }
+  /// Asks for no more channels, and no more segments in them, than it holds.
+  bool FitsItsArrays() const;
 
   float speed = 1.0f;
   float strength = 1.0f;
@@ -72,19 +75,26 @@ struct RumbleEffect {
 };
 
 /// The effects that are playing on one device.
-struct RumbleEffectList {
+class RumbleEffectList {
+ public:
   static constexpr uint32_t kRoom = 4;
 
-  RumbleEffectList() { effects.Reserve(kRoom); }
+  RumbleEffectList() { effects_.Reserve(kRoom); }
 
+  /// Starts playing a copy of the effect and gives its slot. An empty effect, or one that does not fit its
+  /// arrays, is refused with kNoIndex.
+  int Place(const RumbleEffect& effect);
   /// Advances every effect and removes those that have finished.
   void Update();
   /// The strongest level that any effect gives this motor.
   float GetMotorLevel(uint32_t motor) const;
+  const SparseArray<RumbleEffect>& Effects() const { return effects_; }
 
   bool paused = false;
   const Clock* clock = nullptr;  ///< Null for the root clock.
-  SparseArray<RumbleEffect> effects{ContainerAllocator::Default(), kRoom};
+
+ private:
+  SparseArray<RumbleEffect> effects_{ContainerAllocator::Default(), kRoom};
 };
 
 }  // namespace Tresk

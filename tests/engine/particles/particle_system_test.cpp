@@ -156,7 +156,7 @@ TEST_F(Particles, SwitchingEmissionBackOnStartsAnotherBurst) {
   }
 }
 
-TEST_F(Particles, BrokenLayersAndUnknownTypesAreSkipped) {
+TEST_F(Particles, UnknownTypesAreSkippedAndLayersWithoutALookKept) {
   auto source =
       EffectOf({LayerOf(Sprite, EmitterOf("point")), LayerOf(Mesh, EmitterOf("mesh_point")),
                 LayerOf(Sprite, EmitterOf("point"), {AffectorOf("unknown"), AffectorOf("linear_force")}),
@@ -167,9 +167,57 @@ TEST_F(Particles, BrokenLayersAndUnknownTypesAreSkipped) {
   effect.Step(0.25);
   effect.Step(0.25);
 
-  ASSERT_EQ(effect.System().layers.Size(), 2u);
-  EXPECT_EQ(effect.First().velocity.y, 0.25f);
+  ASSERT_EQ(effect.System().layers.Size(), 4u);
+  EXPECT_EQ(effect.First(2).velocity.y, 0.25f);
+  EXPECT_FALSE(effect.Layer(0).live.Empty());
+  EXPECT_TRUE(effect.Layer(1).live.Empty());
   EXPECT_FALSE(effect.System().IsEmitting());
+}
+
+TEST_F(Particles, ALayerWithoutItsMaterialStillEmitsSharesThePoolAndHearsEvents) {
+  using enum ParticleEventAction;
+  using enum ParticleEventTarget;
+  struct Case {
+    ParticleKind bareKind;
+    bool bareHasEmitter;
+    bool systemEmits;
+  };
+  for (const Case row : {Case{Sprite, true, true}, {Quad, true, true}, {Sprite, false, false}}) {
+    auto source = EffectOf({LayerOf(Sprite, BurstOf("point", 6, 10)),
+                            LayerOf(row.bareKind, BurstOf(row.bareKind == Quad ? "quad" : "point", 2, 10))});
+    if (!row.bareHasEmitter) source.layers[1].emitter.reset();
+    source.layers[1].name = "bare";
+    source.layers[1].material = "";
+    source.events = {{0.3f, Stop, Layer, "bare"}};
+    source.spriteQuadPoolSize = 4;
+    TestEffect effect(source);
+    effect.Step(0.1);
+
+    ASSERT_EQ(effect.System().layers.Size(), 2u);
+    EXPECT_EQ(effect.System().IsEmitting(), row.systemEmits);
+    EXPECT_EQ(effect.Layer(0).live.Size(), row.bareHasEmitter ? 3u : 4u);
+    EXPECT_EQ(effect.Layer(1).live.Size(), row.bareHasEmitter ? 1u : 0u);
+    effect.Step(0.25);
+    if (row.bareHasEmitter) {
+      EXPECT_FALSE(effect.Layer(1).emitter->enabled);
+    }
+  }
+}
+
+TEST_F(Particles, AMeshLayerWithoutItsMeshTakesItsShareOfThePoolButMakesNothing) {
+  auto source =
+      EffectOf({LayerOf(Mesh, BurstOf("mesh_point", 6, 10)), LayerOf(Mesh, BurstOf("mesh_point", 2, 10))});
+  source.layers[0].material = "";
+  source.meshPoolSize = 4;
+  TestEffect effect(source);
+  effect.Step(0.1);
+
+  ASSERT_EQ(effect.System().layers.Size(), 2u);
+  EXPECT_TRUE(effect.Layer(0).live.Empty());
+  EXPECT_EQ(effect.Layer(0).emitter->emitted_count, 3u);
+  EXPECT_EQ(effect.Layer(1).live.Size(), 1u);
+  EXPECT_EQ(effect.System().meshPool.free.Size(), 3u);
+  EXPECT_TRUE(effect.System().IsEmitting());
 }
 
 TEST_F(Particles, AnObjectEmitsOnlyWithANodeAndASystem) {

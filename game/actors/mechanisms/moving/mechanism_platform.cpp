@@ -1,15 +1,20 @@
 #include "game/actors/mechanisms/moving/mechanism_platform.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation_entry.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/game.h"
 #include "game/world/level/game_world.h"
+#include "game/world/visuals/common_game_object.h"
 
 namespace {
 
 constexpr int kHalfSide = 6;
+/// Keeps the length of a turn finite.
+constexpr float kMinSpeedFactor = 1e-3f;
 
 /// The middle of the deck, then its four arms.
 constexpr GridCell kStandingPlaces[] = {{0, 0},  {-3, 0}, {-2, 0}, {-1, 0}, {3, 0}, {2, 0}, {1, 0},
@@ -62,10 +67,29 @@ void CMechanismPlatform::Update() {
   if (finishes) Rest();
   const bool starts = !turning_ && IsOn() != appliedOn_;
   if (starts) StartTurn();
-  if (!starts && !finishes) return;
+  if (starts || finishes) {
+    Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
+    CarryHeroes(starts);
+  }
+  if (turning_) turnSeconds_ += Game::FrameTime();
+  if (CCommonGameObject* model = Visual.Model()) {
+    const bool whileDrawn = AnimatesOnlyWhileDrawn();
+    // A model learns that it is out of sight only as it leaves the view, so one that is out of sight
+    // already stops here.
+    if (whileDrawn && model->GetLogicMode() != LogicMode::WhileDrawn &&
+        !model->HasFlag(Tresk::ObjectRendered))
+      model->SetFlag(Tresk::ObjectLogicOff, true);
+    model->SetLogicMode(whileDrawn ? LogicMode::WhileDrawn : LogicMode::Always);
+  }
+}
 
-  Game::World().Grid().RequestRefresh(GridRefresh::Dynamic);
-  CarryHeroes(starts);
+bool CMechanismPlatform::AnimatesOnlyWhileDrawn() const {
+  if (!turning_ || !rotationEntry_) return false;
+  // Out of sight the clip does not run, and so cannot tell that the turn has ended; yet checkpoints and every
+  // route across the deck wait for that end. Once the turn has taken as long as its clip, the clip runs
+  // wherever the deck is, and its clock, which has gone on meanwhile, ends it at once.
+  const float length = rotationEntry_->duration / std::max(rotationEntry_->speedFactor, kMinSpeedFactor);
+  return turnSeconds_ < length;
 }
 
 void CMechanismPlatform::Rest() {
@@ -77,6 +101,7 @@ void CMechanismPlatform::Rest() {
 
 void CMechanismPlatform::StartTurn() {
   turning_ = true;
+  turnSeconds_ = 0;
   appliedOn_ = IsOn();
   if (!rotationEntry_) return;
 

@@ -27,11 +27,15 @@ class CMechanismPlatform final : public CMechanism {
   void Rest();
   void StartTurn();
   void CarryHeroes(bool attach);
+  /// While it turns, the deck is animated only while it is drawn, but not for longer than the turn takes.
+  bool AnimatesOnlyWhileDrawn() const;
 
   PlatformRotation rotationKind_ = PlatformRotation::QuarterLeft;
   bool turning_ = false;
   /// The value of On that the deck shows, or is turning to.
   bool appliedOn_ = false;
+  /// Since the present turn started.
+  float turnSeconds_ = 0;
   /// Shows the whole turn. Null when the model has no such clip.
   Tresk::AnimationEntry* rotationEntry_ = nullptr;
 };

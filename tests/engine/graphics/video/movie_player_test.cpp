@@ -63,6 +63,23 @@ constexpr uint8_t kCommandMedia[] = {0xC0, 0xCF, 0xDA, 0x59, 0xE6, 0x59, 0xD0, 0
 constexpr uint8_t kPictureCodec[] = {'W', 'M', 'V', '2'};
 constexpr uint8_t kUnknownCodec[] = {'Q', 'Q', 'Q', 'Q'};
 
+/// The header's size, which the file's bytes 16 to 23 give little-endian.
+size_t HeaderSize(std::span<const uint8_t> file) {
+  size_t size = 0;
+  for (size_t i = 24; i-- > 16;) size = size << 8 | file[i];
+  return size;
+}
+
+/// The file with its pictures said to be `side` pixels wide and high.
+Authoring::Bytes ClaimingSide(Authoring::Bytes file, uint32_t side) {
+  // The bitmap description that names the codec gives the width and the height just before the codec.
+  const auto codec = std::ranges::search(file, kPictureCodec).begin();
+  for (const ptrdiff_t offset : {-12, -8}) {
+    for (int byte = 0; byte < 4; ++byte) codec[offset + byte] = static_cast<uint8_t>(side >> (8 * byte));
+  }
+  return file;
+}
+
 float Tone(double seconds) {
   return 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * seconds));
 }
@@ -156,6 +173,16 @@ TEST_F(Movie, AResetRefillsTheTextureAndRunsOnlyThePlayersCallback) {
   EXPECT_EQ(gameCallbacks, 1);
 }
 
+TEST_F(Movie, ItsViewSeesSixtyDegreesUpAndDownInSixteenByNine) {
+  Start(Authoring::EncodeVideo(Counter(5)));
+  const RenderView* view = MoviePlayer::moviePass->Pipeline().FindView(MoviePass::kViewName);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FLOAT_EQ(view->camera.fovY, Pi / 3);
+  EXPECT_FLOAT_EQ(view->camera.aspect, 16.0f / 9);
+  EXPECT_FLOAT_EQ(view->camera.nearDist, 0.1f);
+  EXPECT_FLOAT_EQ(view->camera.farDist, 30);
+}
+
 TEST_F(Movie, AMissingOrDamagedFileEndsAtOnceOrEarly) {
   MoviePlayer::Open("Video/Absent.wmv");
   MoviePlayer::Play();
@@ -190,10 +217,15 @@ TEST_F(Movie, LogsTheNameAndWhyAFileDoesNotOpen) {
   source.sound = Tone;
   const Authoring::Bytes file = Authoring::EncodeVideo(source);
   const Authoring::Bytes text = {'n', 'o', ' ', 'v', 'i', 'd', 'e', 'o'};
+  const auto cut = [&file](size_t length) { return Authoring::Bytes(file.begin(), file.begin() + length); };
   const std::pair<Authoring::Bytes, const char*> cases[] = {
       {text, "it is not an ASF file"},
       {Replaced(file, kVideoMedia, kCommandMedia), "it has no video stream"},
       {Replaced(file, kPictureCodec, kUnknownCodec), "its video codec is refused"},
+      {cut(10), "it is cut short"},
+      {cut(HeaderSize(file) / 2), "it is cut short"},
+      {cut(HeaderSize(file) + 40), "it is cut short"},
+      {ClaimingSide(file, 30000), "its pictures are over the size limit"},
   };
   for (const auto& [bytes, problem] : cases) {
     ASSERT_NE(bytes, file) << problem;
@@ -202,6 +234,26 @@ TEST_F(Movie, LogsTheNameAndWhyAFileDoesNotOpen) {
     EXPECT_FALSE(MoviePlayer::opened) << problem;
     EXPECT_TRUE(log.Contains(std::string("Video \".\\video\\INTRO.wmv\": ") + problem)) << log.Text();
   }
+}
+
+TEST_F(Movie, CallsAWholeHeaderThatCannotBeReadDamaged) {
+  Authoring::VideoSource source = Counter(5);
+  source.sound = Tone;
+  const Authoring::Bytes file = Authoring::EncodeVideo(source);
+  int damaged = 0;
+  // The first bytes say what kind of file it is.
+  for (size_t at = 16; at < HeaderSize(file); ++at) {
+    const LogCapture log;
+    Authoring::Bytes bytes = file;
+    bytes[at] ^= 0xD3;
+    engine_.Data().Write("Video/Intro.wmv", bytes);
+    MoviePlayer::Open("Video/Intro.wmv");
+    MoviePlayer::Close();
+    EXPECT_FALSE(log.Contains("it is not an ASF file") || log.Contains("it is cut short"))
+        << at << log.Text();
+    damaged += log.Contains("it is damaged");
+  }
+  EXPECT_GT(damaged, 0);
 }
 
 TEST(VideoEncoder, GivesTheSameBytesEveryTime) {

@@ -24,9 +24,11 @@ std::vector<float> Play(const RumbleChannel& channel, size_t limit = 20) {
   clock.delta = 0.25f;
   RumbleEffectList list;
   list.clock = &clock;
-  list.effects.Add({.speed = 0.5f, .strength = 2, .channelCount = 1, .motor = {1}, .channels = {channel}});
+  EXPECT_NE(
+      list.Place({.speed = 0.5f, .strength = 2, .channelCount = 1, .motor = {1}, .channels = {channel}}),
+      kNoIndex);
   std::vector<float> levels;
-  for (list.Update(); !list.effects.Empty() && levels.size() < limit; list.Update()) {
+  for (list.Update(); !list.Effects().Empty() && levels.size() < limit; list.Update()) {
     levels.push_back(list.GetMotorLevel(1) / 2);
     EXPECT_EQ(list.GetMotorLevel(0), 0.0f);
   }
@@ -60,6 +62,51 @@ TEST(Rumble, AnEndlessLoopGoesOnUnlessItHasNothingToPlay) {
   EXPECT_EQ(Play(channel, 50).size(), 50u);
   channel.segments[0].duration = 0;
   EXPECT_THAT(Play(channel), testing::IsEmpty());
+}
+
+TEST(Rumble, AChannelThatHasFinishedLeavesItsMotorStillWhileAnotherPlaysOn) {
+  RumbleChannel brief = Sustaining({1, 0.8f, 0.5f});
+  brief.tail = false;
+  RumbleChannel longer = Sustaining({4, 0.4f, 0.5f});
+  Clock clock;
+  clock.delta = 0.125f;
+  RumbleEffectList list;
+  list.clock = &clock;
+  ASSERT_NE(list.Place({.channelCount = 2, .motor = {0, 1}, .channels = {brief, longer}}), kNoIndex);
+  std::vector<float> first, second;
+  for (int frame = 0; frame < 6; ++frame) {
+    list.Update();
+    first.push_back(list.GetMotorLevel(0));
+    second.push_back(list.GetMotorLevel(1));
+  }
+  EXPECT_THAT(first, Levels({0.8f, 0.8f, 0, 0, 0, 0}));
+  EXPECT_THAT(second, Levels({0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f}));
+  EXPECT_EQ(list.Effects().Count(), 1u);
+}
+
+TEST(Rumble, AnEffectIsRefusedWhenItAsksForMoreChannelsOrSegmentsThanItHolds) {
+  const RumbleChannel channel = Sustaining({1, 1, 0.5f});
+  RumbleChannel tooLong = channel;
+  tooLong.segmentCount = 4;
+  struct Case {
+    uint32_t channelCount;
+    RumbleChannel second;
+    bool placed;
+  };
+  for (const auto& [channelCount, second, placed] : {Case{0, channel, false},
+                                                     {1, tooLong, true},
+                                                     {2, channel, true},
+                                                     {2, tooLong, false},
+                                                     {3, channel, false}}) {
+    Clock clock;
+    clock.delta = 0.25f;
+    RumbleEffectList list;
+    list.clock = &clock;
+    const int slot = list.Place({.channelCount = channelCount, .channels = {channel, second}});
+    EXPECT_EQ(slot != kNoIndex, placed) << channelCount;
+    EXPECT_EQ(list.Effects().Count(), placed ? 1u : 0u);
+    list.Update();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/actors/mechanisms/moving/mechanism_platform.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/framework/view/camera_manager.h"
+#include "game/world/visuals/common_game_object.h"
 #include "tests/game/actors/mechanisms/puzzle.h"
 
 namespace Testing {
@@ -195,6 +196,30 @@ TEST(Platform, BridgesAChasmOnceTurned) {
   ASSERT_TRUE(level.RunUntil([&] { return level["T"].IsIdle(); }, 2));
   level.Step();
   EXPECT_TRUE(level.WalkTo("b"));
+}
+
+TEST(Platform, IsAnimatedOnlyInSightWhileItTurnsYetEndsItsTurnOnTime) {
+  // The turn takes 1.4 s.
+  for (const bool inSight : {true, false}) {
+    SCOPED_TRACE(inSight);
+    Puzzle level(inSight ? Crossing("line") : R"(
+      ##############################################
+      #.1.L......................................T.#
+      #............................................#
+      ##############################################
+    legend
+      L lever
+      T platform when=L line)");
+    auto& platform = level.Get<CMechanismPlatform>("T");
+    const CCommonGameObject& deck = *platform.Visual.Model();
+    level.Work("L");
+    ASSERT_TRUE(level.RunUntil([&] { return !platform.IsIdle(); }, 1));
+    level.Step();
+    EXPECT_EQ(deck.HasFlag(Tresk::ObjectLogicOff), !inSight);
+    level.RunFor(1.5);
+    EXPECT_TRUE(platform.IsIdle());
+    EXPECT_FALSE(deck.HasFlag(Tresk::ObjectLogicOff));
+  }
 }
 
 TEST(Platform, CarriesItsRiderThereAndBack) {
