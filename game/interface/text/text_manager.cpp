@@ -73,8 +73,8 @@ void CTextManager::LoadBank(TextBank bank) {
   if (hasOwn && table.Load(own)) return Prepare(table);
   // A language's damaged bank has a sound stand-in in the English one; a damaged English bank has none, and
   // the pages would show no words. A bank missing from both stays empty, as the data need not have each one.
-  if (hasOwn) Host::Log("The English %s stands in for the damaged %s.", english.c_str(), own.c_str());
   if (!Host::ResolvePath(english)) return;
+  if (hasOwn) Host::Log("The English %s stands in for the damaged %s.", english.c_str(), own.c_str());
   if (!table.Load(english)) FatalFileError(english, "the game's texts");
   Prepare(table);
 }
