@@ -137,9 +137,10 @@ TEST(DamagedTextBank, OfAnotherLanguageIsLoggedAndTheEnglishOneStandsIn) {
 // The last bytes of a data file close its document; a file that ends before them has lost nothing that the
 // game reads, and is played, but it was cut short and may be damaged in other ways.
 TEST(DamagedDataFile, ThatLacksItsClosingMarkerIsLoggedAndPlayed) {
-  for (const std::string path : {"assets/config/config.dat", "assets/datas/objects/library.dat",
-                                 "assets/datas/levels/world1/level1.dat"}) {
-    for (const size_t cut : {1, 3}) {
+  const std::vector<std::string> files = {"assets/config/config.dat", "assets/datas/objects/library.dat",
+                                          "assets/datas/levels/world1/level1.dat"};
+  for (const std::string& path : files) {
+    for (const size_t cut : {size_t{1}, size_t{3}}) {
       SCOPED_TRACE(path + " less " + std::to_string(cut));
       TestGame game;
       Authoring::Bytes bytes = Authoring::LoadFile(Testing::BuildPath("data/" + path));
@@ -149,7 +150,7 @@ TEST(DamagedDataFile, ThatLacksItsClosingMarkerIsLoggedAndPlayed) {
       game.StartLevel(0, 0);
       game.WaitForFade();
       EXPECT_GT(Testing::SightOf(PageName::kHud).pictures, 0);
-      EXPECT_THAT(Lower(log.Text()), testing::ContainsRegex(path + " lacks the marker that closes it"));
+      EXPECT_THAT(Lower(log.Text()), testing::HasSubstr(path + " lacks the marker that closes it"));
       EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("stands in")));
     }
   }
