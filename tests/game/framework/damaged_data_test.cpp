@@ -37,12 +37,16 @@ std::string Lower(std::string text) {
   return text;
 }
 
-/// Every eighth of the file has its middle byte inverted.
+/// Flipping inverts the middle byte of every eighth of the file, or of every byte of a smaller one.
 Authoring::Bytes Damaged(Authoring::Bytes bytes, Damage damage) {
   if (damage == Damage::CutInHalf) {
     bytes.resize(bytes.size() / 2);
   } else {
-    for (size_t eighth = 0; eighth < 8; ++eighth) bytes[(2 * eighth + 1) * bytes.size() / 16] ^= 0xFF;
+    std::vector<size_t> flipped;
+    for (size_t eighth = 0; eighth < 8; ++eighth) flipped.push_back((2 * eighth + 1) * bytes.size() / 16);
+    const auto [repeats, end] = std::ranges::unique(flipped);
+    flipped.erase(repeats, end);
+    for (const size_t at : flipped) bytes[at] ^= 0xFF;
   }
   return bytes;
 }
