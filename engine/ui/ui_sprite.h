@@ -22,6 +22,8 @@ class UISprite : public UINode {
   void SetFrameByName(std::string_view name);
   /// Takes the other's set and frame, but not its size.
   void CopySprite(const UISprite& other);
+  /// The frame of its set that it shows; null when it has none.
+  const SpriteFrame* CurrentFrame() const;
 
   UIAssetReference<UISpriteSetEntry> spriteSet;
   int32_t frame = kNoFrame;
@@ -34,7 +36,6 @@ class UISprite : public UINode {
  private:
   void Render(int layer) override;
   std::span<const SpriteFrame> Frames() const;
-  const SpriteFrame* CurrentFrame() const;
 };
 
 }  // namespace Tresk

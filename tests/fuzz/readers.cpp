@@ -10,6 +10,7 @@
 #include "engine/graphics/device/d3d9_device.h"
 #include "engine/io/file_manager.h"
 #include "engine/io/file_system.h"
+#include "engine/scene/scene_globals.h"
 #include "engine/ui/text_table.h"
 #include "game/framework/data/config_script.h"
 #include "game/framework/data/tagged_stream.h"
@@ -91,12 +92,19 @@ std::vector<Bytes> ArchiveSeeds() {
   return {Authoring::WriteArchive(items), Authoring::WriteArchive(std::span(items).first(1))};
 }
 
-bool ReadLevel(std::span<const uint8_t> bytes) {
+bool ReadSection(std::span<const uint8_t> bytes) {
   CTaggedStream stream;
   CSection section(LevelPool());
   if (!stream.OpenBytes(bytes) || !stream.SerializeHeader() || !section.Read(stream)) return false;
   section.LinkChasmProps();
   return true;
+}
+
+bool ReadLevel(std::span<const uint8_t> bytes) {
+  const bool read = ReadSection(bytes);
+  // The game deletes the scene objects of a destroyed section between frames; the fuzzer has none.
+  Tresk::SceneGlobals::RunFrameHousekeeping();
+  return read;
 }
 
 bool ReadLibrary(std::span<const uint8_t> bytes) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/memory/heap_memory_pool.h"
+#include "engine/core/memory/module_pools.h"
 #include "tests/fuzz/readers.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/paths.h"
@@ -37,6 +39,27 @@ TEST_P(FuzzedReader, AcceptsItsSeedsAndSurvivesEveryInputThatOnceBrokeIt) {
     reader.read(Authoring::LoadFile(input.string()));
     EXPECT_TRUE(reader.read(seeds.front())) << "the reader no longer takes its first seed";
   }
+}
+
+/// What the running engine's pools have handed out.
+size_t BytesInPools() {
+  size_t bytes = 0;
+  for (const Tresk::ModulePool* pool : Tresk::Pools::kAll)
+    if (pool->Exists()) bytes += pool->Heap().UsedBytes();
+  return bytes;
+}
+
+// A fuzzer feeds one process for hours, so whatever an input takes has to be back before the next one.
+TEST_P(FuzzedReader, TakesNoMoreOfThePoolsOnASecondPassOverItsSeeds) {
+  const Reader& reader = GetParam();
+  const std::unique_ptr<Stage> stage = StartStage(reader.stage);
+  const LogCapture muted;
+  const std::vector<Authoring::Bytes> seeds = reader.seeds();
+  // The first pass may grow tables that the later ones reuse.
+  for (const Authoring::Bytes& seed : seeds) reader.read(seed);
+  const size_t afterFirstPass = BytesInPools();
+  for (const Authoring::Bytes& seed : seeds) reader.read(seed);
+  EXPECT_EQ(BytesInPools(), afterFirstPass);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FuzzedReader, testing::ValuesIn(Readers()),

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_sprite.h"
+#include "engine/ui/ui_text.h"
 #include "game/framework/services/fade_manager.h"
 #include "game/interface/gui/gui_manager.h"
+#include "game/interface/menu/item_text.h"
 #include "host/system/log.h"
 
 namespace Testing {
@@ -23,6 +26,23 @@ bool IsPageShown(std::string_view page) { return Game::Gui().MainLayer().IsPageS
 bool WaitForPage(TestGame& game, std::string_view page, double limitSeconds) {
   return game.RunUntil([page] { return IsPageShown(page) && Game::Fade().Main().Level() == 0; },
                        limitSeconds);
+}
+
+PageSight SightOf(std::string_view page) {
+  const Menu::CPage* found = Game::Gui().MainLayer().FindPage(page);
+  PageSight sight;
+  if (!found || !IsPageShown(page)) return sight;
+  for (const auto& item : found->Items()) {
+    const Tresk::UINode& node = item->Node();
+    if (!node.Has(Tresk::UINodeShown) || node.worldColor.a <= 0) continue;
+    if (node.type == Tresk::UINodeType::Sprite && static_cast<const Tresk::UISprite&>(node).CurrentFrame())
+      ++sight.pictures;
+    if (const auto* text = item->As<Menu::CItemText>()) {
+      const Tresk::TextEntry* row = text->Text().entry;
+      sight.texts += row && !row->key.empty() && !row->Shown().View().empty();
+    }
+  }
+  return sight;
 }
 
 Menu::CItem& ItemOf(std::string_view page, std::string_view path) {

@@ -18,6 +18,15 @@ bool IsPageShown(std::string_view page);
 /// Runs the game until the page is shown and the screen has cleared.
 [[nodiscard]] bool WaitForPage(TestGame& game, std::string_view page, double limitSeconds = 60);
 
+/// What a shown page puts on the screen: its items that are visible and draw a sprite's frame, and its texts
+/// that are visible and show words from a text bank (the counters' figures are not).
+struct PageSight {
+  int pictures = 0;
+  int texts = 0;
+};
+/// Nothing when the page is not listed or not shown.
+PageSight SightOf(std::string_view page);
+
 /// The page must be listed and have the item.
 Menu::CItem& ItemOf(std::string_view page, std::string_view path);
 /// Visible, not transparent, and with its centre on the screen.

@@ -52,6 +52,8 @@ bool CConfigScript::Load(CTaggedStream& stream) {
   if (!good)
     Host::Log("%s: reading stopped at offset %zu, after %zu tunables.", kPath, stream.Position(),
               keys_.Size());
+  else
+    stream.ReadFooter(kPath);
   return good;
 }
 

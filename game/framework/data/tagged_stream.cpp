@@ -2,6 +2,7 @@
 
 #include "engine/io/file_manager.h"
 #include "engine/io/io_globals.h"
+#include "host/system/log.h"
 
 using namespace TaggedFormat;
 
@@ -59,6 +60,14 @@ bool CTaggedStream::SerializeHeader() {
   version_ = Read<int16_t>();
   open_ = ReadEndTag(kVersionTag) && begun;
   return open_;
+}
+
+bool CTaggedStream::ReadFooter(std::string_view path) {
+  const size_t offset = Position();
+  if (ReadFooter()) return true;
+  Host::Log("%.*s lacks the marker that closes it at offset %zu; it may have been cut short.",
+            static_cast<int>(path.size()), path.data(), offset);
+  return false;
 }
 
 bool CTaggedStream::Reserve(size_t count) {

@@ -42,6 +42,9 @@ class CTaggedStream {
   bool SerializeHeader();
   /// Reads the marker that closes the document.
   bool ReadFooter() { return ReadEndTag(TaggedFormat::kDocumentTag); }
+  /// The same, for a reader that has read the whole body: a file that lacks the marker, or has it damaged,
+  /// was cut or changed after it, and is logged under `path`. What was read before it is kept.
+  bool ReadFooter(std::string_view path);
 
   /// Whether a good header was read. Later mismatches do not change it.
   bool IsOpen() const { return open_; }

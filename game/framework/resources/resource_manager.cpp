@@ -6,6 +6,7 @@
 #include "game/framework/resources/assets.h"
 #include "game/framework/view/spawn.h"
 #include "game/interface/gui/gui_manager.h"
+#include "game/interface/gui/layout_format.h"
 #include "host/system/log.h"
 
 using Tresk::PackageState;
@@ -160,13 +161,13 @@ void CResourceManager::LoadUiSlot(int index, LoadMode mode) {
 void CResourceManager::FinishUiSlot(int index, bool packageLoaded) {
   const UiLayoutInfo& layout = kUiLayouts[index];
   UiLayoutSlot& slot = uiSlots_[index];
-  if (packageLoaded) {
-    slot.loaded = true;
-    slot.pending = false;
-    slot.layoutLoaded = LayerOf(layout).LoadLayout(layout.path, slot.packageId);
-  }
-  if (!slot.layoutLoaded)
-    Host::Log("The UI layout of \"%s\" cannot be loaded: its pages are missing.", layout.path);
+  // Without its pictures or its pages the interface would leave the player before a screen that takes no
+  // input.
+  if (!packageLoaded) FatalFileError(layout.path, "the interface's pictures");
+  slot.loaded = true;
+  slot.pending = false;
+  slot.layoutLoaded = LayerOf(layout).LoadLayout(layout.path, slot.packageId);
+  if (!slot.layoutLoaded) FatalFileError(LayoutPathOf(layout.path), "the interface's pages");
 }
 
 void CResourceManager::UnloadUiSlot(int index) {

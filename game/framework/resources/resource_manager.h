@@ -20,8 +20,8 @@ struct ResourceSlot;
 enum class LoadMode { AtOnce, Background };
 
 /// Loads the packages of the package table and the UI layouts, and resolves the assets of the loaded
-/// packages. A package that cannot be loaded, or lacks one of its assets, is a fatal data error; a UI layout
-/// that cannot be loaded is logged, and its pages are missing. assets.h has the short way to an asset.
+/// packages. A package or a UI layout that cannot be loaded, or a package that lacks one of its assets, is a
+/// fatal data error. assets.h has the short way to an asset.
 class CResourceManager : public CManagerBase {
  public:
   CResourceManager() : CManagerBase(UpdatePriority::Logic) {}

@@ -18,12 +18,21 @@ std::optional<LayoutDescription> ReadLayout(const std::string& path) {
   return std::nullopt;
 }
 
-/// Null when the package lacks it.
-Tresk::UISpriteSetEntry* LoadSpriteSet(uint32_t packageId, std::string_view resourceName) {
+/// Null when the package lacks it. A layout without a package has no pictures to find, and its sets stay
+/// empty; one whose package lacks a set would show its pages without their pictures, which is fatal.
+Tresk::UISpriteSetEntry* LoadSpriteSet(std::string_view packagePath, uint32_t packageId,
+                                       std::string_view resourceName) {
   const std::string_view lastPart = resourceName.substr(resourceName.rfind('/') + 1);
   const std::string name = "SSET#" + std::string(lastPart.substr(0, lastPart.find('#')));
-  return Tresk::UIGlobals::manager->AddSpriteSet(
-      name, Tresk::ResourceManager::Instance().FindResource(packageId, resourceName));
+  const Tresk::ResourceSlot* resource =
+      Tresk::ResourceManager::Instance().FindResource(packageId, resourceName);
+  if (!resource && packageId != Tresk::kNoPackage) {
+    Host::FatalError(
+        "Cannot load the interface's pictures: \"%s\", which \"%s\" names, is missing from \"%s\".",
+        std::string(resourceName).c_str(), LayoutPathOf(packagePath).c_str(),
+        std::string(packagePath).c_str());
+  }
+  return Tresk::UIGlobals::manager->AddSpriteSet(name, resource);
 }
 
 /// Pages of other layouts may still show its frames.
@@ -55,7 +64,7 @@ bool PageLayer::LoadLayout(std::string_view packagePath, uint32_t packageId) {
   LayoutFile& layout = *layouts_.EmplaceBack(
       Tresk::MakePooled<LayoutFile>(pool_, pool_, HashName(packagePath), std::move(*description)));
   for (const std::string& resourceName : layout.description.spriteSets) {
-    if (Tresk::UISpriteSetEntry* set = LoadSpriteSet(packageId, resourceName))
+    if (Tresk::UISpriteSetEntry* set = LoadSpriteSet(packagePath, packageId, resourceName))
       layout.spriteSets.PushBack(set);
   }
   for (const LayoutSection& section : layout.description.sections) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/ui/ui_text.h"
+#include "game/framework/data/data_error.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/text/text_rewriting.h"
 #include "host/system/files.h"
+#include "host/system/log.h"
 
 namespace {
 
@@ -65,10 +67,19 @@ void CTextManager::LoadBanks() {
 void CTextManager::LoadBank(TextBank bank) {
   Tresk::TextTable& table = banks_[static_cast<size_t>(bank)];
   table.Unload();
-  std::string path = TextBankPath(language_, bank);
-  if (!Host::ResolvePath(path)) path = TextBankPath(LanguageId::ENG, bank);
-  if (!Host::ResolvePath(path) || !table.Load(path)) return;
+  const std::string own = TextBankPath(language_, bank);
+  const std::string english = TextBankPath(LanguageId::ENG, bank);
+  const bool hasOwn = own != english && Host::ResolvePath(own);
+  if (hasOwn && table.Load(own)) return Prepare(table);
+  // A language's damaged bank has a sound stand-in in the English one; a damaged English bank has none, and
+  // the pages would show no words. A bank missing from both stays empty, as the data need not have each one.
+  if (!Host::ResolvePath(english)) return;
+  if (hasOwn) Host::Log("The English %s stands in for the damaged %s.", english.c_str(), own.c_str());
+  if (!table.Load(english)) FatalFileError(english, "the game's texts");
+  Prepare(table);
+}
 
+void CTextManager::Prepare(Tresk::TextTable& table) const {
   for (Tresk::TextEntry& row : table.Rows()) {
     Tresk::TextString& text = row.Shown();
     if (language_ == LanguageId::ARB) text.SetUnits(ShapeArabic(text.View()));

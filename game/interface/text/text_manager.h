@@ -20,7 +20,8 @@ class CTextManager : public CManagerBase {
   void SetLanguage(LanguageId language);
   LanguageId Language() const { return language_; }
 
-  /// The English bank if the language has none; empty if that is missing too.
+  /// The English bank if the language's is missing or damaged; empty if the English one is missing too. A
+  /// damaged English bank is a fatal data error.
   const Tresk::TextTable& Bank(TextBank bank) const { return banks_[static_cast<size_t>(bank)]; }
   /// A row of the COMMON bank, or null.
   const Tresk::TextEntry* Common(std::string_view key) const { return Bank(TextBank::Common).Find(key); }
@@ -28,6 +29,8 @@ class CTextManager : public CManagerBase {
  private:
   void LoadBanks();
   void LoadBank(TextBank bank);
+  /// Rewrites the rows of a bank that has just been loaded for the present language.
+  void Prepare(Tresk::TextTable& table) const;
 
   std::array<Tresk::TextTable, kTextBankCount> banks_;
   LanguageId language_ = LanguageId::None;

@@ -38,6 +38,7 @@ bool CLevel::LoadLevelFile() {
     section_->BuildDefaultLevel();
   } else if (section_->Read(stream)) {
     section_->LinkChasmProps();
+    stream.ReadFooter(path);
     ok = true;
   } else {
     Host::Log("%s is damaged near offset %zu; an empty level stands in", path, stream.Position());

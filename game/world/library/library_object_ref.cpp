@@ -50,6 +50,8 @@ bool CLibraryObjectRef::Load(CTaggedStream& stream) {
                   stream.ReadBlock(kBodyTag, [&] { return ReadNames(stream) && ReadObjects(stream); });
   if (!ok)
     Host::Log("%s is damaged near offset %zu, after %zu objects", kPath, stream.Position(), objects_.Size());
+  else
+    stream.ReadFooter(kPath);
   return ok;
 }
 

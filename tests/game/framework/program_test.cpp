@@ -139,6 +139,21 @@ TEST_F(Program, NamesAMissingAsset) {
   EXPECT_THAT(Complaint(data.Path()), AllOf(HasSubstr("defeat_b_vek"), HasSubstr("pkg_rtc.rcb")));
 }
 
+TEST_F(Program, NamesADamagedLayoutPicturePackageOrEnglishTextBank) {
+  const std::vector<std::string> files = {"assets/interface/hd_platforms/menus_ms/menus_ms.icd",
+                                          "assets/interface/hd_platforms/common/menus_ms_ss/menus_ms_ss.rcb",
+                                          "text/ee/common.bin"};
+  for (const std::string& file : files) {
+    Authoring::Bytes bytes = Authoring::LoadFile(Testing::BuildPath("data/" + file));
+    bytes.resize(bytes.size() / 2);
+    Replace(file, bytes);
+    std::string complaint = Complaint(data.Path());
+    std::ranges::transform(complaint, complaint.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_THAT(complaint, testing::ContainsRegex("fatal error: .*" + file + "\" is damaged")) << file;
+    Replace(file, Authoring::LoadFile(Testing::BuildPath("data/" + file)));
+  }
+}
+
 TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   const Authoring::TunableValue only[] = {{"Unused", 1}};
   Replace(ConfigFormat::kPath, Authoring::WriteTunables(only));

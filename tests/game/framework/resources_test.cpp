@@ -8,7 +8,6 @@
 #include "game/framework/resources/resource_manager.h"
 #include "game/world/level/game_world.h"
 #include "tests/game/framework/stand_in_package.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -72,15 +71,15 @@ TEST(ResourceManager, ResolvesAnAssetExactlyWhileItsPackageIsLoaded) {
   EXPECT_FALSE(TextureAsset(Asset::kFirstChasmTexture + 1));
 }
 
-TEST(ResourceManager, ADamagedUiPackageIsLoggedAndHoldsNothingUp) {
-  TestGame game;
+TEST(ResourceManager, ADamagedUiPackageIsAFatalErrorThatNamesIt) {
   constexpr int kMenus = 2;
-  game.Overlay().WriteText(kUiLayouts[kMenus].path, "not a package");
-  Testing::LogCapture log;
-  game.RunToMenus();
-  EXPECT_FALSE(Game::Resources().IsLayoutLoaded(kMenus));
-  EXPECT_FALSE(Game::Resources().IsUiPending());
-  EXPECT_TRUE(log.Contains("menus_ms_ss.rcb\" cannot be loaded"));
+  EXPECT_EXIT(
+      {
+        TestGame game;
+        game.Overlay().WriteText(kUiLayouts[kMenus].path, "not a package");
+        game.RunToMenus();
+      },
+      testing::ExitedWithCode(EXIT_FAILURE), "Fatal Error: .*menus_ms_ss.rcb\" is damaged");
 }
 
 TEST(LevelTable, LimitsEveryChoiceAndTakesANegativeOneForTheLast) {

@@ -1,0 +1,173 @@
+// The game on a data folder of which one file of the interface is damaged: it either stops with the fatal
+// error that names the file, or shows its pages as they are meant to be seen, never a screen without them.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "authoring/byte_writer.h"
+#include "game/interface/gui/page_names.h"
+#include "game/interface/text/text_banks.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/paths.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::TestGame;
+
+constexpr int kPagesDrawn = 0;
+constexpr int kPageMissing = 3;
+
+enum class Damage { CutInHalf, Flipped };
+
+struct DamagedFile {
+  /// Relative to the data folder, as it is there.
+  std::string path;
+  Damage damage;
+};
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+/// Flipping inverts the middle byte of every eighth of the file, or of every byte of a smaller one.
+Authoring::Bytes Damaged(Authoring::Bytes bytes, Damage damage) {
+  if (damage == Damage::CutInHalf) {
+    bytes.resize(bytes.size() / 2);
+  } else {
+    std::vector<size_t> flipped;
+    for (size_t eighth = 0; eighth < 8; ++eighth) flipped.push_back((2 * eighth + 1) * bytes.size() / 16);
+    const auto [repeats, end] = std::ranges::unique(flipped);
+    flipped.erase(repeats, end);
+    for (const size_t at : flipped) bytes[at] ^= 0xFF;
+  }
+  return bytes;
+}
+
+/// The language whose texts lie in the folder of that text bank.
+LanguageId LanguageOf(const std::string& bank) {
+  for (const LanguageId language : kSupportedLanguages) {
+    const std::string folder = Lower(TextBankPath(language, TextBank::Common)).substr(0, 8);
+    if (bank.starts_with(folder)) return language;
+  }
+  return LanguageId::ENG;
+}
+
+bool IsEnglishBank(const std::string& path) { return path.starts_with("text/ee/"); }
+
+/// The layouts, the interface's picture packages and the text banks of the generated data folder.
+std::vector<DamagedFile> InterfaceFiles() {
+  const fs::path data = Testing::BuildPath("data");
+  std::vector<std::string> paths;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    const std::string path = entry.path().lexically_relative(data).string();
+    const std::string extension = entry.path().extension().string();
+    if (entry.is_regular_file() && (path.starts_with("assets/interface/") || path.starts_with("text/")) &&
+        (extension == ".icd" || extension == ".rcb" || extension == ".bin"))
+      paths.push_back(path);
+  }
+  std::ranges::sort(paths);
+  std::vector<DamagedFile> files;
+  for (const std::string& path : paths) {
+    for (const Damage damage : {Damage::CutInHalf, Damage::Flipped}) files.push_back({path, damage});
+  }
+  return files;
+}
+
+/// Whether the title page, then the first level's HUD, show both pictures and words.
+bool ShowsItsPages(TestGame& game) {
+  game.RunToMenus();
+  const Testing::PageSight title = Testing::SightOf(PageName::kTitle);
+  if (title.pictures == 0 || title.texts == 0) return false;
+  game.StartLevel(0, 0);
+  game.WaitForFade();
+  return Testing::SightOf(PageName::kHud).pictures > 0;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string log;
+};
+
+/// Plays in a process of its own, since a fatal error ends the process, with its log in a file.
+Outcome Play(const DamagedFile& file) {
+  const Testing::TempFolder logs;
+  const std::string logPath = logs.Path("log");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+    TestGame game;
+    game.WriteProfile({.options = {.language = LanguageOf(file.path)}, .progress = {}});
+    const Authoring::Bytes intact = Authoring::LoadFile(Testing::BuildPath("data/" + file.path));
+    game.Overlay().Write(file.path, Damaged(intact, file.damage));
+    _exit(ShowsItsPages(game) ? kPagesDrawn : kPageMissing);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Authoring::LoadTextFile(logPath)};
+}
+
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+  *out << file.path << (file.damage == Damage::CutInHalf ? " cut in half" : " with bytes flipped");
+}
+
+class DamagedInterfaceFile : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedInterfaceFile, StopsTheGameNamingItOrLeavesItsPagesWhole) {
+  const DamagedFile& file = GetParam();
+  const Outcome outcome = Play(file);
+  if (outcome.status == kPagesDrawn) return;
+  const bool ofAnotherLanguage = file.path.starts_with("text/") && !IsEnglishBank(file.path);
+  EXPECT_FALSE(ofAnotherLanguage) << "the English bank has to stand in for it\n" << outcome.log;
+  EXPECT_EQ(outcome.status, EXIT_FAILURE) << "the game went on without its pages\n" << outcome.log;
+  const std::string name = fs::path(file.path).filename().string();
+  EXPECT_THAT(Lower(outcome.log), testing::ContainsRegex("fatal error: .*" + name)) << outcome.log;
+}
+
+// Refused banks of another language are logged, and the English ones take their place.
+TEST(DamagedTextBank, OfAnotherLanguageIsLoggedAndTheEnglishOneStandsIn) {
+  const Outcome outcome = Play({"text/ge/common.bin", Damage::CutInHalf});
+  EXPECT_EQ(outcome.status, kPagesDrawn) << outcome.log;
+  EXPECT_THAT(outcome.log, testing::HasSubstr("The English Text/EE/COMMON.bin stands in for the damaged"));
+}
+
+// The last bytes of a data file close its document; a file that ends before them has lost nothing that the
+// game reads, and is played, but it was cut short and may be damaged in other ways.
+TEST(DamagedDataFile, ThatLacksItsClosingMarkerIsLoggedAndPlayed) {
+  const std::vector<std::string> files = {"assets/config/config.dat", "assets/datas/objects/library.dat",
+                                          "assets/datas/levels/world1/level1.dat"};
+  for (const std::string& path : files) {
+    for (const size_t cut : {size_t{1}, size_t{3}}) {
+      SCOPED_TRACE(path + " less " + std::to_string(cut));
+      TestGame game;
+      Authoring::Bytes bytes = Authoring::LoadFile(Testing::BuildPath("data/" + path));
+      bytes.resize(bytes.size() - cut);
+      game.Overlay().Write(path, bytes);
+      const Testing::LogCapture log;
+      game.StartLevel(0, 0);
+      game.WaitForFade();
+      EXPECT_GT(Testing::SightOf(PageName::kHud).pictures, 0);
+      EXPECT_THAT(Lower(log.Text()), testing::HasSubstr(path + " lacks the marker that closes it"));
+      EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("stands in")));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedInterfaceFile, testing::ValuesIn(InterfaceFiles()), [](const auto& info) {
+  std::string name = info.param.path + (info.param.damage == Damage::CutInHalf ? "_cut" : "_flipped");
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+}  // namespace
