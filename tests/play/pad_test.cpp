@@ -8,6 +8,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/play/input_manager.h"
+#include "game/framework/progress/campaign_sequence.h"
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/world/level/game_world.h"
 #include "tests/play/solver/solution.h"
@@ -72,9 +73,7 @@ TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   EXPECT_EQ(Game::World().PadIndicator().Indicator(), nullptr);
 }
 
-// Between them these use each hero's own ability, a statue exchange and the bird: Averan wakes the sun
-// triggers of the sixth, Oru goes through the breaches of the eighth and the seventeenth and hands over a
-// statue in the eighth, and Vek's bird takes a key in the twelfth.
+// Each level of the campaign, by the same solution as with the mouse and the lines for the pad besides.
 class PadSolution : public testing::TestWithParam<int> {};
 
 TEST_P(PadSolution, WinsTheLevelWithThePadAlone) {
@@ -91,7 +90,7 @@ TEST_P(PadSolution, WinsTheLevelWithThePadAlone) {
   EXPECT_TRUE(playthrough.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PadSolution, testing::Values(1, 6, 8, 12, 17),
+INSTANTIATE_TEST_SUITE_P(Levels, PadSolution, testing::Range(1, kLevelCount + 1),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
                          });

@@ -9,10 +9,19 @@ namespace {
 using namespace Testing;
 using testing::HasSubstr;
 
-Playthrough Play(const std::string& source) {
-  TestLevel level(source);
+Playthrough Play(const std::string& source, Controls controls = Controls::Mouse) {
+  TestLevelOptions options;
+  if (controls == Controls::Pad) {
+    options.prepare = [](TestGame& game) {
+      game.WriteProfile(
+          {.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true}, .progress = {}});
+      game.PlugInPad();
+    };
+  }
+  TestLevel level(source, options);
   level.SetStep(kSolutionStep);
-  return PlaySolution(level.Compiled(), [&] { level.Step(); });
+  return PlaySolution(
+      level.Compiled(), [&] { level.Step(); }, controls);
 }
 
 TEST(Solution, EveryVerbWorksFarBeyondTheScreen) {
@@ -90,6 +99,23 @@ TEST(Solution, AFailureNamesItsLineAndItsReason) {
     EXPECT_FALSE(playthrough.won);
     EXPECT_THAT(playthrough.report, testing::AllOf(HasSubstr(line), HasSubstr(reason)));
   }
+}
+
+TEST(Solution, ALineForThePadIsPlayedWithThePadAlone) {
+  const std::string level = R"(
+    ###########
+    #.1.2.3.X.#
+    ###########
+  legend
+    X exit
+  solution
+    pad go X)";
+  const Playthrough withPad = Play(level, Controls::Pad);
+  EXPECT_TRUE(withPad.won) << withPad.report;
+  EXPECT_THAT(withPad.report, HasSubstr("pad go X"));
+  const Playthrough withMouse = Play(level);
+  EXPECT_FALSE(withMouse.won);
+  EXPECT_THAT(withMouse.report, testing::Not(HasSubstr("pad go X")));
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ std::optional<StickProbe> StickProbe::Cast(const CVoxel& grid, const Tresk::Vect
   probe.startsOnPlatform = IsPlatformCell(grid.GetCellFlags(WorldToCell(hero)));
   const Tresk::Vector3 ahead = Normalized(direction);
 
+  // From a deck, the ground beyond it when that is within reach, else the first free place on the deck. That
+  // place becomes the nearest standing place, and a hero who stopped short of the outermost one would stay
+  // there however the stick was pushed, unless it was pushed straight along the deck.
+  std::optional<StickProbe> onDeck;
   for (float distance = probe.startsOnPlatform ? kStartOnPlatform : kStart; distance < kReach;
        distance += kStep) {
     probe.point = hero + ahead * distance;
@@ -30,12 +34,13 @@ std::optional<StickProbe> StickProbe::Cast(const CVoxel& grid, const Tresk::Vect
     if (IsOpenPassage(flags)) {
       probe.passesOpening = true;
     } else if (!IsWalkable(flags)) {
-      return probe.startsOnPlatform ? std::nullopt : std::optional(probe);
+      return probe.startsOnPlatform ? onDeck : std::optional(probe);
     } else if (IsFreeOfHeroes(flags)) {
-      break;
+      if (!probe.startsOnPlatform || !IsPlatformCell(flags)) return probe;
+      if (!onDeck) onDeck = probe;
     } else if ((flags & CellFlag::HeroPresent) == 0 && IsPlatformCell(flags)) {
       probe.passesPlatform = true;
     }
   }
-  return probe;
+  return onDeck ? onDeck : std::optional(probe);
 }

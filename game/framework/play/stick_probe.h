@@ -8,8 +8,9 @@ class CVoxel;
 
 /// What lies ahead of a hero who is steered with the stick.
 struct StickProbe {
-  /// Looks along `direction` for a place to stand. Nothing when the hero stands on a rotating platform and
-  /// faces its edge, so that he stays.
+  /// Looks along `direction` for a place to stand. From a rotating platform, the ground beyond its deck
+  /// comes first when it is within reach. Nothing when the hero stands on a platform and faces its edge, so
+  /// that he stays.
   static std::optional<StickProbe> Cast(const CVoxel& grid, const Tresk::Vector3& hero,
                                         const Tresk::Vector3& direction);
 

@@ -52,6 +52,31 @@ TEST_F(StickProbeTest, LooksPastWhatTheHeroCannotStopOn) {
   }
 }
 
+TEST_F(StickProbeTest, LeadsOffAPlatformOntoTheGroundWithinReach) {
+  // The free middle of a deck, from the hero's cell 0 to `deckEnd`, and then what lies `beyond`.
+  constexpr VoxelCellFlags kMiddle = CellFlag::Wall | CellFlag::WallPassable;
+  struct Case {
+    VoxelCellFlags beyond;
+    int deckEnd;
+    float x;
+  };
+  for (const Case& c : {
+           Case{0, 4, 1.07f},
+           Case{0, 5, 1.22f},
+           Case{0, 19, 0.62f},
+           Case{CellFlag::Wall, 4, 0.62f},
+           Case{CellFlag::WalkBlocked, 4, 0.62f},
+       }) {
+    grid_->Allocate(20, 1);
+    grid_->StampRect({0, 0}, {c.deckEnd, 0}, kMiddle, GridLayer::Static);
+    if (c.deckEnd < 19) grid_->StampRect({c.deckEnd + 1, 0}, {19, 0}, c.beyond, GridLayer::Static);
+    const std::optional<StickProbe> probe = StickProbe::Cast(*grid_, {0.02f, 0, 0.1f}, {1, 0, 0});
+    ASSERT_TRUE(probe) << c.beyond << " beyond " << c.deckEnd;
+    EXPECT_TRUE(probe->startsOnPlatform);
+    EXPECT_NEAR(probe->point.x, c.x, 1e-4f) << c.beyond << " beyond " << c.deckEnd;
+  }
+}
+
 TEST_F(StickProbeTest, KeepsAHeroOnAPlatformFromLeavingTheGrid) {
   EXPECT_TRUE(Cast(0, 4, kDeck));
   EXPECT_FALSE(Cast(0, 4, kDeck, -1));

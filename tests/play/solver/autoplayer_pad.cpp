@@ -36,8 +36,8 @@ constexpr float kRunDeflection = 1;
 constexpr float kWalkWithin = 1.5f;
 /// In cells along the way: the stick points at the cell this far beyond the one nearest to the hero.
 constexpr size_t kLookAhead = 4;
-/// In world units per frame: a hero who moves less stands still.
-constexpr float kStillWithin = 0.01f;
+/// In world units: a hero who gets no further than this in kStuckTime is stuck.
+constexpr float kStuckWithin = 0.1f;
 /// In world units: how near to its goal the stick brings the hero.
 constexpr float kStopWithin = 0.2f;
 /// In world units: where the indicator stands on a target that does not move.
@@ -69,12 +69,19 @@ bool TargetsMechanism(const CMechanism& mechanism) {
   return isIt && (mechanism.GetKind() == MechanismKind::Plate || IndicatorIsOn(target->GetPosition()));
 }
 
-/// Where along the way the stick should point: a little beyond the cell nearest to the hero.
+bool IsOnDeck(GridCell cell) { return IsPlatformCell(Game::World().Grid().GetCellFlags(cell)); }
+
+/// Where along the way the stick should point: a little beyond the cell nearest to the hero, but on a
+/// rotating platform no further than where the way leaves it, so as not to point across a corner of it.
 GridCell AimAlong(const std::vector<GridCell>& route, const Vector3& hero, size_t lookAhead) {
   const auto nearest = std::ranges::min_element(
       route, {}, [&](GridCell cell) { return LengthSquared(Flattened(CellCentre(cell) - hero)); });
-  const size_t index = static_cast<size_t>(nearest - route.begin());
-  return route[std::min(index + lookAhead, route.size() - 1)];
+  size_t aim = std::min(static_cast<size_t>(nearest - route.begin()) + lookAhead, route.size() - 1);
+  if (IsOnDeck(WorldToCell(hero))) {
+    const auto exit = std::find_if_not(nearest, route.end(), IsOnDeck);
+    aim = std::min(aim, static_cast<size_t>(exit - route.begin()));
+  }
+  return route[aim];
 }
 
 }  // namespace
@@ -131,10 +138,11 @@ bool Autoplayer::SteerTowards(GridCell goal, const std::function<bool()>& reache
                               const std::string& failure) {
   std::vector<GridCell> route;
   double routeAge = kReroute;
-  // A hero who stands still against a corner is steered at a point further along.
+  // A hero who gets nowhere, against a corner or stepping to and fro, is steered at the next cell, and then
+  // further along.
   size_t lookAhead = kLookAhead;
-  double stillFor = 0;
-  Vector3 last = Hero().Position();
+  double sinceCheck = 0;
+  Vector3 checked = Hero().Position();
   for (const double end = time_ + kActionLimit; !reached(); routeAge += step_) {
     if (time_ > end) {
       Steer({}, 0);
@@ -150,12 +158,15 @@ bool Autoplayer::SteerTowards(GridCell goal, const std::function<bool()>& reache
       route = RouteTowards(Hero(), goal);
       routeAge = 0;
     }
-    stillFor = Length(Hero().Position() - last) < kStillWithin ? stillFor + step_ : 0;
-    last = Hero().Position();
-    if (stillFor == 0) lookAhead = kLookAhead;
-    if (stillFor > kStuckTime) {
-      lookAhead += kLookAhead;
-      stillFor = 0;
+    if ((sinceCheck += step_) > kStuckTime) {
+      const bool stuck = Length(Flattened(Hero().Position() - checked)) < kStuckWithin;
+      if (!stuck) {
+        lookAhead = kLookAhead;
+      } else {
+        lookAhead = lookAhead == kLookAhead ? 1 : std::max(lookAhead, kLookAhead) + kLookAhead;
+      }
+      checked = Hero().Position();
+      sinceCheck = 0;
     }
     const float deflection = DistanceTo(goal) > kWalkWithin ? kRunDeflection : kWalkDeflection;
     Steer(CellCentre(AimAlong(route, Hero().Position(), lookAhead)), deflection);

@@ -1,6 +1,7 @@
 #include "tests/play/solver/solution.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/text_format.h"
 #include "game/actors/characters/facing.h"
@@ -62,14 +63,19 @@ class Interpreter {
  public:
   Interpreter(const Sample::LevelBuilder& layout, const std::function<void()>& runFrame, double step,
               Controls controls)
-      : layout_(layout), player_([this, runFrame] { runFrame(), NoteWatchers(); }, step, controls) {}
+      : layout_(layout),
+        controls_(controls),
+        player_([this, runFrame] { runFrame(), NoteWatchers(); }, step, controls) {}
 
   Playthrough Play(const Sample::SourceLines& lines) {
     player_.WaitForControl();
-    for (const SourceLine& line : lines) {
-      if (Autoplayer::HasWon()) return {false, report_ + "FAILED: the level was won before: " + line.Text()};
-      Perform(line);
-      Record(line.Text());
+    for (const SourceLine& written : lines) {
+      const std::optional<SourceLine> line = ForTheseControls(written);
+      if (!line) continue;
+      if (Autoplayer::HasWon())
+        return {false, report_ + "FAILED: the level was won before: " + written.Text()};
+      Perform(*line);
+      Record(written.Text());
       if (!player_.Failure().empty()) break;
     }
     player_.WaitUntil(Autoplayer::HasWon, "the solution is over, and the level is not won", kVictoryLimit);
@@ -78,6 +84,15 @@ class Interpreter {
   }
 
  private:
+  /// A line that starts with "pad" is played with the pad alone, without that word.
+  std::optional<SourceLine> ForTheseControls(const SourceLine& line) const {
+    if (line.Word(0) != "pad") return line;
+    if (controls_ != Controls::Pad) return std::nullopt;
+    if (line.WordCount() < 2) line.Fail("pad what?");
+    const std::string& text = line.Text();
+    return line.WithText(text.substr(text.find("pad") + 3));
+  }
+
   bool Perform(const SourceLine& line) {
     const std::string& verb = line.Word(0);
     if (verb == "hero") return player_.Choose(HeroNamed(line));
@@ -201,6 +216,7 @@ class Interpreter {
   }
 
   const Sample::LevelBuilder& layout_;
+  Controls controls_;
   Autoplayer player_;
   std::string report_;
   /// The guards who have seen the hero during the present line.

@@ -231,6 +231,31 @@ TEST_P(Orders, APlatformIsCrossedBothWays) {
   EXPECT_TRUE(level.Go("1"));
 }
 
+TEST(Platforms, TheStickLeadsOffADeckAtAnAngle) {
+  PartyLevel level(R"(
+    ###########
+    #.2..~....#
+    #.1..T....#
+    #.3L.~..c.#
+    #....~....#
+    ###########
+  legend
+    L lever
+    T platform line when=L)",
+                   InputMode::Gamepad);
+  // Onto the deck, and off it towards a place that does not lie straight ahead.
+  ASSERT_TRUE(level.RunUntil(
+      [&] {
+        level.PushStickTowards(level.Spot("T"));
+        return level.CurrentHero().Cell().x > level.Cell("T").x;
+      },
+      10));
+  level.SetStick(0, {});
+  ASSERT_TRUE(level.RunUntilAtRest());
+  ASSERT_TRUE(IsPlatformCell(Game::World().Grid().GetCellFlags(level.CurrentHero().Cell())));
+  EXPECT_TRUE(level.Go("c"));
+}
+
 TEST(Platforms, ARiderTakesNoOrdersAndARestoreTakesTheRiderOff) {
   PartyLevel level(kBridge);
   const CPlayer& hero = level.CurrentHero();
