@@ -28,8 +28,7 @@ using Tresk::Vector3;
 
 constexpr size_t kMoveStick = 0;
 constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
-/// In the walk's range, and more than 0.3 along an axis even on a diagonal: a stick within 0.3 on both axes
-/// reads as the direction pad.
+/// In the middle of the walk's range, which runs from 0.175 to 0.625.
 constexpr float kWalkDeflection = 0.5f;
 constexpr float kRunDeflection = 1;
 /// In world units: nearer to the goal than this, the hero walks, so as not to run past it.
