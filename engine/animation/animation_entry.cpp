@@ -160,42 +160,34 @@ void AnimationEntry::BindBoneTracks(BoneTrackTable table) {
   // A first write at full weight takes the sample as it stands.
   const bool mayOverwrite = !masked && weight == 1 && !Has(EntryFadeUntracked);
   timelines_.Seek(time);
-  const std::span<const TimedBoneTrack> timed = timelines_.Tracks();
   for (size_t first = 0; first < target.boneCount; first += kRotationLanes) {
     const size_t lanes = std::min(kRotationLanes, target.boneCount - first);
-    bool selected[kRotationLanes] = {};
-    const TimedBoneTrack* tracks[kRotationLanes] = {};
-    bool overwrite = mayOverwrite;
-    for (size_t lane = 0; lane < lanes; ++lane) {
-      const size_t bone = first + lane;
-      selected[lane] = !masked || (target.Selects(bone) && layer->Selects(bone) && Selects(bone));
-      if (!selected[lane]) continue;
-      const TimedBoneTrack& bound = timed[bone];
-      tracks[lane] = bound.track ? &bound : nullptr;
-      overwrite = overwrite && bound.track && !IsPoseWritten(target.pose[bone]);
-    }
-    if (overwrite) {
-      OverwriteBones(target, first, lanes, tracks);
-      continue;
-    }
-    Transform samples[kRotationLanes];
-    Transform* const out[kRotationLanes] = {&samples[0], &samples[1], &samples[2], &samples[3]};
-    SampleLanes(tracks, timelines_.Keys(), false, out);
-    for (size_t lane = 0; lane < lanes; ++lane) {
-      const size_t bone = first + lane;
-      if (!selected[lane]) continue;
-      ApplyBoneTrack(tracks[lane] ? tracks[lane]->track : nullptr, samples[lane],
-                     target.resource->bones[bone].lengthFactor, target.pose[bone]);
+    if (mayOverwrite && IsFirstWriteOfTracked(target, first, lanes)) {
+      OverwriteBones(target, first, lanes);
+    } else {
+      BlendBones(target, first, lanes, masked);
     }
   }
 }
 
+bool AnimationEntry::IsFirstWriteOfTracked(const Skeleton& target, size_t first, size_t lanes) const {
+  const std::span<const TimedBoneTrack> tracks = timelines_.Tracks();
+  bool firstWrite = true;
+  for (size_t bone = first; bone < first + lanes; ++bone) {
+    firstWrite = firstWrite && tracks[bone].track && !IsPoseWritten(target.pose[bone]);
+  }
+  return firstWrite;
+}
+
 // What WriteSample does with a first write at full weight, with the rotations renormalised side by side.
-void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes,
-                                    const TimedBoneTrack* const (&tracks)[kRotationLanes]) const {
+void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes) const {
+  const TimedBoneTrack* tracks[kRotationLanes] = {};
   Transform unused;
   Transform* out[kRotationLanes] = {&unused, &unused, &unused, &unused};
-  for (size_t lane = 0; lane < lanes; ++lane) out[lane] = &target.pose[first + lane].local;
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    tracks[lane] = &timelines_.Tracks()[first + lane];
+    out[lane] = &target.pose[first + lane].local;
+  }
   SampleLanes(tracks, timelines_.Keys(), true, out);
   for (size_t lane = 0; lane < lanes; ++lane) {
     BonePose& bone = target.pose[first + lane];
@@ -204,6 +196,26 @@ void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes
       bone.local.position *= positionScale * target.resource->bones[first + lane].lengthFactor;
     }
     bone.written = true;
+  }
+}
+
+void AnimationEntry::BlendBones(Skeleton& target, size_t first, size_t lanes, bool masked) const {
+  bool selected[kRotationLanes] = {};
+  const TimedBoneTrack* tracks[kRotationLanes] = {};
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    const size_t bone = first + lane;
+    selected[lane] = !masked || (target.Selects(bone) && layer->Selects(bone) && Selects(bone));
+    const TimedBoneTrack& bound = timelines_.Tracks()[bone];
+    if (selected[lane] && bound.track) tracks[lane] = &bound;
+  }
+  Transform samples[kRotationLanes];
+  Transform* const out[kRotationLanes] = {&samples[0], &samples[1], &samples[2], &samples[3]};
+  SampleLanes(tracks, timelines_.Keys(), false, out);
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    const size_t bone = first + lane;
+    if (!selected[lane]) continue;
+    ApplyBoneTrack(tracks[lane] ? tracks[lane]->track : nullptr, samples[lane],
+                   target.resource->bones[bone].lengthFactor, target.pose[bone]);
   }
 }
 

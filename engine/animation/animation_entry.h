@@ -78,8 +78,10 @@ class AnimationEntry : public BoneSelection {
   void StopAtEnd(uint32_t passesLeft);
   void BindBoneTracks(BoneTrackTable table);
   void ApplyBoneTracks(Skeleton& target);
-  void OverwriteBones(Skeleton& target, size_t first, size_t lanes,
-                      const TimedBoneTrack* const (&tracks)[kRotationLanes]) const;
+  /// Whether each of the bones from `first` on has a track and is not written yet.
+  bool IsFirstWriteOfTracked(const Skeleton& target, size_t first, size_t lanes) const;
+  void OverwriteBones(Skeleton& target, size_t first, size_t lanes) const;
+  void BlendBones(Skeleton& target, size_t first, size_t lanes, bool masked) const;
   /// `sample` is the track's pose at `time`; without a track it is not read.
   void ApplyBoneTrack(const BoneTrack* track, const Transform& sample, float lengthFactor,
                       BonePose& bone) const;

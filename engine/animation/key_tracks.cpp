@@ -63,14 +63,14 @@ KeyInterval FindHintedKey(std::span<const float> times, float duration, float ti
   return {first, first + 1, (time - times[first]) / (times[first + 1] - times[first])};
 }
 
-Vector3 SampleVector(const VectorTrack& track, const KeyInterval& keys) {
-  const Vector3& first = track.keyValues[keys.first];
-  return keys.fraction == 0 ? first : Lerp(first, track.keyValues[keys.second], keys.fraction);
+Vector3 SampleVector(const Vector3* values, const KeyInterval& keys) {
+  const Vector3& first = values[keys.first];
+  return keys.fraction == 0 ? first : Lerp(first, values[keys.second], keys.fraction);
 }
 
-Quaternion SampleRotation(const RotationTrack& track, const KeyInterval& keys) {
-  const Quaternion first = Unpack(track.keyValues[keys.first]);
-  return keys.fraction == 0 ? first : Nlerp(first, Unpack(track.keyValues[keys.second]), keys.fraction);
+Quaternion SampleRotation(const PackedRotation* values, const KeyInterval& keys) {
+  const Quaternion first = Unpack(values[keys.first]);
+  return keys.fraction == 0 ? first : Nlerp(first, Unpack(values[keys.second]), keys.fraction);
 }
 
 bool SameTimes(std::span<const float> a, std::span<const float> b) {
@@ -90,11 +90,11 @@ KeyInterval FindKey(const AnimationTrack& track, float time, int32_t& cursor) {
 }
 
 Vector3 SampleVector(const VectorTrack& track, float time) {
-  return SampleVector(track, FindKey(track, time));
+  return SampleVector(track.keyValues.data(), FindKey(track, time));
 }
 
 Quaternion SampleRotation(const RotationTrack& track, float time) {
-  return SampleRotation(track, FindKey(track, time));
+  return SampleRotation(track.keyValues.data(), FindKey(track, time));
 }
 
 [[gnu::flatten]] Transform Sample(const BoneTrack& track, float time) {
@@ -113,6 +113,9 @@ KeyTimelines::KeyTimelines(std::span<const BoneTrack* const> table) : KeyTimelin
   for (const BoneTrack* track : table) {
     TimedBoneTrack& timed = tracks_.EmplaceBack(TimedBoneTrack{track});
     if (!track) continue;
+    if (track->position) timed.positions = track->position->keyValues.data();
+    if (track->rotation) timed.rotations = track->rotation->keyValues.data();
+    if (track->scale) timed.scales = track->scale->keyValues.data();
     timed.position = TimelineOf(track->position, previous);
     timed.rotation = TimelineOf(track->rotation, previous);
     timed.scale = TimelineOf(track->scale, previous);
@@ -143,34 +146,33 @@ void KeyTimelines::Seek(float time) {
   }
 }
 
-Transform Sample(const TimedBoneTrack& timed, std::span<const KeyInterval> keys) {
-  const BoneTrack& track = *timed.track;
-  return {track.position ? SampleVector(*track.position, keys[timed.position]) : Vector3::Zero,
-          track.rotation ? SampleRotation(*track.rotation, keys[timed.rotation]) : Quaternion::Identity,
-          track.scale ? SampleVector(*track.scale, keys[timed.scale]) : Vector3::One};
+Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys) {
+  return {track.positions ? SampleVector(track.positions, keys[track.position]) : Vector3::Zero,
+          track.rotations ? SampleRotation(track.rotations, keys[track.rotation]) : Quaternion::Identity,
+          track.scales ? SampleVector(track.scales, keys[track.scale]) : Vector3::One};
 }
 
 [[gnu::flatten]] void SampleLanes(const TimedBoneTrack* const (&tracks)[kRotationLanes],
                                   std::span<const KeyInterval> keys, bool renormalize,
                                   Transform* const (&out)[kRotationLanes]) {
   RotationKeys rotationKeys[kRotationLanes];
+  Quaternion unused[kRotationLanes];
+  Quaternion* rotations[kRotationLanes];
+#pragma GCC unroll 4
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
-    const TimedBoneTrack* timed = tracks[lane];
-    if (!timed) continue;
-    const BoneTrack& track = *timed->track;
+    const TimedBoneTrack* track = tracks[lane];
+    rotations[lane] = &unused[lane];
+    if (!track) continue;
     Transform& sample = *out[lane];
-    sample.position = track.position ? SampleVector(*track.position, keys[timed->position]) : Vector3::Zero;
-    sample.scale = track.scale ? SampleVector(*track.scale, keys[timed->scale]) : Vector3::One;
-    if (!track.rotation) continue;
-    const KeyInterval& at = keys[timed->rotation];
-    const PackedRotation* values = track.rotation->keyValues.data();
-    rotationKeys[lane] = {values + at.first, values + at.second, at.fraction};
+    rotations[lane] = &sample.rotation;
+    sample.position =
+        track->positions ? SampleVector(track->positions, keys[track->position]) : Vector3::Zero;
+    sample.scale = track->scales ? SampleVector(track->scales, keys[track->scale]) : Vector3::One;
+    if (!track->rotations) continue;
+    const KeyInterval& at = keys[track->rotation];
+    rotationKeys[lane] = {track->rotations + at.first, track->rotations + at.second, at.fraction};
   }
-  Quaternion rotations[kRotationLanes];
   InterpolateRotationLanes(rotationKeys, renormalize, rotations);
-  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
-    if (tracks[lane]) out[lane]->rotation = rotations[lane];
-  }
 }
 
 Transform SampleKey(const BoneTrack& track, float time) {

@@ -33,9 +33,13 @@ Quaternion SampleRotation(const RotationTrack& track, float time);
 
 Transform Sample(const BoneTrack& track, float time);
 
-/// A bone track, and the timelines of a KeyTimelines that its position, rotation and scale keys follow.
+/// A bone track, its key values, and the timelines of a KeyTimelines that its position, rotation and scale
+/// keys follow. Null values stand for an absent key track.
 struct TimedBoneTrack {
   const BoneTrack* track = nullptr;
+  const Vector3* positions = nullptr;
+  const PackedRotation* rotations = nullptr;
+  const Vector3* scales = nullptr;
   uint32_t position = 0;
   uint32_t rotation = 0;
   uint32_t scale = 0;

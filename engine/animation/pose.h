@@ -44,16 +44,21 @@ inline void WriteNodePose(BonePose& bone, const Transform& pose) {
   bone.written = true;
 }
 
+/// Marks what depends on a node whose `local` has been set in place.
+inline void MarkLocalChanged(SceneNode& node) {
+  // Whatever hangs on a stale node is marked already.
+  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
+  node.flags |= NodeWorldStale | NodeMatrixStale;
+  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+}
+
 /// A node that no pose has written returns to `bind`.
 void EndNodePose(SceneNode& node, const Transform& bind);
 /// Sets a written node's `local`, whose rotation is renormalised already, and marks what depends on it.
 /// SetLocalTransform would compare with what the pose left in `local`, and so could miss a change.
 inline void CommitNodePose(SceneNode& node, const Transform& local) {
   node.local = local;
-  // Whatever hangs on a stale node is marked already.
-  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
-  node.flags |= NodeWorldStale | NodeMatrixStale;
-  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+  MarkLocalChanged(node);
 }
 /// A root that no pose has written holds no motion.
 void EndRootPose(SceneNode& root);

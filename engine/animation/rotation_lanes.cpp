@@ -25,17 +25,21 @@ Lanes Transposed(__m128 a, __m128 b, __m128 c, __m128 d) {
   return {a, b, c, d};
 }
 
-Lanes Load(const Quaternion (&q)[kRotationLanes]) {
-  return Transposed(_mm_loadu_ps(&q[0].x), _mm_loadu_ps(&q[1].x), _mm_loadu_ps(&q[2].x),
-                    _mm_loadu_ps(&q[3].x));
+Lanes Load(const Quaternion* const (&q)[kRotationLanes]) {
+  return Transposed(_mm_loadu_ps(&q[0]->x), _mm_loadu_ps(&q[1]->x), _mm_loadu_ps(&q[2]->x),
+                    _mm_loadu_ps(&q[3]->x));
 }
 
-void Store(Lanes lanes, Quaternion (&out)[kRotationLanes]) {
+Lanes Load(const QuaternionLanes& q) {
+  return {_mm_loadu_ps(q.x), _mm_loadu_ps(q.y), _mm_loadu_ps(q.z), _mm_loadu_ps(q.w)};
+}
+
+void Store(Lanes lanes, Quaternion* const (&out)[kRotationLanes]) {
   _MM_TRANSPOSE4_PS(lanes.x, lanes.y, lanes.z, lanes.w);
-  _mm_storeu_ps(&out[0].x, lanes.x);
-  _mm_storeu_ps(&out[1].x, lanes.y);
-  _mm_storeu_ps(&out[2].x, lanes.z);
-  _mm_storeu_ps(&out[3].x, lanes.w);
+  _mm_storeu_ps(&out[0]->x, lanes.x);
+  _mm_storeu_ps(&out[1]->x, lanes.y);
+  _mm_storeu_ps(&out[2]->x, lanes.z);
+  _mm_storeu_ps(&out[3]->x, lanes.w);
 }
 
 /// The four components as floats; the scaling by a power of two is exact.
@@ -86,7 +90,7 @@ Lanes Product(const Lanes& a, const Lanes& b) {
 }  // namespace
 
 [[gnu::flatten]] void InterpolateRotationLanes(const RotationKeys (&keys)[kRotationLanes], bool renormalize,
-                                               Quaternion (&out)[kRotationLanes]) {
+                                               Quaternion* const (&out)[kRotationLanes]) {
   const Lanes from = Transposed(Unpack(*keys[0].first), Unpack(*keys[1].first), Unpack(*keys[2].first),
                                 Unpack(*keys[3].first));
   const Lanes to = Transposed(Unpack(*keys[0].second), Unpack(*keys[1].second), Unpack(*keys[2].second),
@@ -101,9 +105,20 @@ Lanes Product(const Lanes& a, const Lanes& b) {
   Store(renormalize ? Renormalized(sampled) : sampled, out);
 }
 
-[[gnu::flatten]] void AddToBindRotationLanes(const Quaternion (&bind)[kRotationLanes],
-                                             const Quaternion (&pose)[kRotationLanes],
-                                             Quaternion (&out)[kRotationLanes]) {
+QuaternionLanes ToLanes(const Quaternion (&rotations)[kRotationLanes]) {
+  QuaternionLanes lanes;
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    lanes.x[lane] = rotations[lane].x;
+    lanes.y[lane] = rotations[lane].y;
+    lanes.z[lane] = rotations[lane].z;
+    lanes.w[lane] = rotations[lane].w;
+  }
+  return lanes;
+}
+
+[[gnu::flatten]] void AddToBindRotationLanes(const QuaternionLanes& bind,
+                                             const Quaternion* const (&pose)[kRotationLanes],
+                                             Quaternion* const (&out)[kRotationLanes]) {
   Store(Renormalized(Product(Load(bind), Load(pose))), out);
 }
 

@@ -146,7 +146,8 @@ TEST(KeyTracks, PosesAddedToBindPosesSideBySideGiveTheBitsOfOneAtATime) {
   const Quaternion pose[kRotationLanes] = {
       {0, 0, 0, 1}, {0.5f, -0.5f, 0.5f, -0.5f}, {0, 1, 0, 1e-3f}, {-3, 1, 0, 2}};
   Quaternion sideBySide[kRotationLanes];
-  AddToBindRotationLanes(bind, pose, sideBySide);
+  AddToBindRotationLanes(ToLanes(bind), {&pose[0], &pose[1], &pose[2], &pose[3]},
+                         {&sideBySide[0], &sideBySide[1], &sideBySide[2], &sideBySide[3]});
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
     const Quaternion alone = Renormalized(bind[lane] * pose[lane]);
     EXPECT_EQ(std::memcmp(&sideBySide[lane], &alone, sizeof(Quaternion)), 0) << lane;
