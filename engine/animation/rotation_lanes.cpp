@@ -63,17 +63,22 @@ Lanes Sum(const Lanes& a, const Lanes& b) {
   return {_mm_add_ps(a.x, b.x), _mm_add_ps(a.y, b.y), _mm_add_ps(a.z, b.z), _mm_add_ps(a.w, b.w)};
 }
 
+constexpr int kEveryLane = 0xf;
+
 /// As Normalized, given the squared length: zero stays zero.
 Lanes Normalized(const Lanes& q, __m128 squared) {
   const __m128 inverse = _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared));
-  return Select(_mm_cmpneq_ps(squared, _mm_setzero_ps()), Scaled(q, inverse), q);
+  const __m128 nonzero = _mm_cmpneq_ps(squared, _mm_setzero_ps());
+  const Lanes scaled = Scaled(q, inverse);
+  return _mm_movemask_ps(nonzero) == kEveryLane ? scaled : Select(nonzero, scaled, q);
 }
 
-/// As Renormalized.
+/// As Renormalized. Mostly every lane is of unit length already.
 Lanes Renormalized(const Lanes& q) {
   const __m128 squared = Dot(q, q);
   const __m128 error = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(squared, _mm_set1_ps(1)));
-  return Select(_mm_cmplt_ps(error, _mm_set1_ps(kUnitLengthTolerance)), q, Normalized(q, squared));
+  const __m128 unit = _mm_cmplt_ps(error, _mm_set1_ps(kUnitLengthTolerance));
+  return _mm_movemask_ps(unit) == kEveryLane ? q : Select(unit, q, Normalized(q, squared));
 }
 
 /// As the Hamilton product a * b.
@@ -87,6 +92,18 @@ Lanes Product(const Lanes& a, const Lanes& b) {
           sub(mul(a.w, b.w), add(add(mul(a.x, b.x), mul(a.y, b.y)), mul(a.z, b.z)))};
 }
 
+/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc.
+Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
+  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
+  const int atKeyLanes = _mm_movemask_ps(atKey);
+  if (atKeyLanes == kEveryLane) return from;
+  const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
+  const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
+  const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
+  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
+  return atKeyLanes == 0 ? interpolated : Select(atKey, from, interpolated);
+}
+
 }  // namespace
 
 [[gnu::flatten]] void InterpolateRotationLanes(const RotationKeys (&keys)[kRotationLanes], bool renormalize,
@@ -96,12 +113,7 @@ Lanes Product(const Lanes& a, const Lanes& b) {
   const Lanes to = Transposed(Unpack(*keys[0].second), Unpack(*keys[1].second), Unpack(*keys[2].second),
                               Unpack(*keys[3].second));
   const __m128 t = _mm_setr_ps(keys[0].fraction, keys[1].fraction, keys[2].fraction, keys[3].fraction);
-
-  const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
-  const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
-  const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
-  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
-  const Lanes sampled = Select(_mm_cmpeq_ps(t, _mm_setzero_ps()), from, interpolated);
+  const Lanes sampled = Sampled(from, to, t);
   Store(renormalize ? Renormalized(sampled) : sampled, out);
 }
 
