@@ -160,9 +160,12 @@ void AnimationEntry::BindBoneTracks(BoneTrackTable table) {
   // A first write at full weight takes the sample as it stands.
   const bool mayOverwrite = !masked && weight == 1 && !Has(EntryFadeUntracked);
   timelines_.Seek(time);
+  const bool mayOverwriteAll = mayOverwrite && timelines_.AllTracked();
   for (size_t first = 0; first < target.boneCount; first += kRotationLanes) {
     const size_t lanes = std::min(kRotationLanes, target.boneCount - first);
-    if (mayOverwrite && IsFirstWriteOfTracked(target, first, lanes)) {
+    if (mayOverwriteAll && lanes == kRotationLanes && IsFirstWriteOfAll(target, first)) {
+      OverwriteFullLanes(target, first);
+    } else if (mayOverwrite && IsFirstWriteOfTracked(target, first, lanes)) {
       OverwriteBones(target, first, lanes);
     } else {
       BlendBones(target, first, lanes, masked);
@@ -179,6 +182,27 @@ bool AnimationEntry::IsFirstWriteOfTracked(const Skeleton& target, size_t first,
   return firstWrite;
 }
 
+bool AnimationEntry::IsFirstWriteOfAll(const Skeleton& target, size_t first) {
+  const BonePose* poses = target.pose.Data() + first;
+  return !(IsPoseWritten(poses[0]) | IsPoseWritten(poses[1]) | IsPoseWritten(poses[2]) |
+           IsPoseWritten(poses[3]));
+}
+
+// OverwriteBones for kRotationLanes bones that all have tracks.
+void AnimationEntry::OverwriteFullLanes(Skeleton& target, size_t first) const {
+  BonePose* poses = target.pose.Data() + first;
+  const TimedBoneTrack* tracks = timelines_.Tracks().data() + first;
+  SampleFullLanes(tracks, timelines_.Keys(),
+                  {&poses[0].local, &poses[1].local, &poses[2].local, &poses[3].local});
+  const NodeDefinition* definitions = target.resource->bones.data() + first;
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const float positionScale = tracks[lane].positionScale;
+    if (positionScale != 0) poses[lane].local.position *= positionScale * definitions[lane].lengthFactor;
+    poses[lane].written = true;
+  }
+}
+
 // What WriteSample does with a first write at full weight, with the rotations renormalised side by side.
 void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes) const {
   const TimedBoneTrack* tracks[kRotationLanes] = {};
@@ -191,7 +215,7 @@ void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes
   SampleLanes(tracks, timelines_.Keys(), true, out);
   for (size_t lane = 0; lane < lanes; ++lane) {
     BonePose& bone = target.pose[first + lane];
-    const float positionScale = tracks[lane]->track->positionScale;
+    const float positionScale = tracks[lane]->positionScale;
     if (positionScale != 0) {
       bone.local.position *= positionScale * target.resource->bones[first + lane].lengthFactor;
     }

@@ -78,6 +78,9 @@ class AnimationEntry : public BoneSelection {
   void StopAtEnd(uint32_t passesLeft);
   void BindBoneTracks(BoneTrackTable table);
   void ApplyBoneTracks(Skeleton& target);
+  /// Whether none of the kRotationLanes bones from `first` on is written yet.
+  static bool IsFirstWriteOfAll(const Skeleton& target, size_t first);
+  void OverwriteFullLanes(Skeleton& target, size_t first) const;
   /// Whether each of the bones from `first` on has a track and is not written yet.
   bool IsFirstWriteOfTracked(const Skeleton& target, size_t first, size_t lanes) const;
   void OverwriteBones(Skeleton& target, size_t first, size_t lanes) const;

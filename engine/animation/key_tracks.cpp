@@ -112,7 +112,9 @@ KeyTimelines::KeyTimelines(std::span<const BoneTrack* const> table) : KeyTimelin
   uint32_t previous = kStill;
   for (const BoneTrack* track : table) {
     TimedBoneTrack& timed = tracks_.EmplaceBack(TimedBoneTrack{track});
+    allTracked_ = allTracked_ && track;
     if (!track) continue;
+    timed.positionScale = track->positionScale;
     if (track->position) timed.positions = track->position->keyValues.data();
     if (track->rotation) timed.rotations = track->rotation->keyValues.data();
     if (track->scale) timed.scales = track->scale->keyValues.data();
@@ -173,6 +175,24 @@ Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys)
     rotationKeys[lane] = {track->rotations + at.first, track->rotations + at.second, at.fraction};
   }
   InterpolateRotationLanes(rotationKeys, renormalize, rotations);
+}
+
+[[gnu::flatten]] void SampleFullLanes(const TimedBoneTrack* tracks, std::span<const KeyInterval> keys,
+                                      Transform* const (&out)[kRotationLanes]) {
+  RotationKeys rotationKeys[kRotationLanes];
+  Quaternion* rotations[kRotationLanes];
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const TimedBoneTrack& track = tracks[lane];
+    Transform& sample = *out[lane];
+    rotations[lane] = &sample.rotation;
+    sample.position = track.positions ? SampleVector(track.positions, keys[track.position]) : Vector3::Zero;
+    sample.scale = track.scales ? SampleVector(track.scales, keys[track.scale]) : Vector3::One;
+    if (!track.rotations) continue;
+    const KeyInterval& at = keys[track.rotation];
+    rotationKeys[lane] = {track.rotations + at.first, track.rotations + at.second, at.fraction};
+  }
+  InterpolateRotationLanes(rotationKeys, true, rotations);
 }
 
 Transform SampleKey(const BoneTrack& track, float time) {

@@ -40,6 +40,7 @@ struct TimedBoneTrack {
   const Vector3* positions = nullptr;
   const PackedRotation* rotations = nullptr;
   const Vector3* scales = nullptr;
+  float positionScale = 0;  ///< The track's.
   uint32_t position = 0;
   uint32_t rotation = 0;
   uint32_t scale = 0;
@@ -61,6 +62,8 @@ class KeyTimelines {
   std::span<const TimedBoneTrack> Tracks() const { return tracks_; }
   /// Where Seek found the time, by timeline.
   std::span<const KeyInterval> Keys() const { return keys_; }
+  /// No entry of the table is null.
+  bool AllTracked() const { return allTracked_; }
 
  private:
   struct Timeline {
@@ -74,6 +77,7 @@ class KeyTimelines {
   Array<Timeline> timelines_;
   Array<KeyInterval> keys_;
   Array<TimedBoneTrack> tracks_;
+  bool allTracked_ = true;
 };
 
 /// The track's pose at the time that `keys` was sought for.
@@ -82,6 +86,9 @@ Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys)
 /// renormalised. A null track leaves its result as it was.
 void SampleLanes(const TimedBoneTrack* const (&tracks)[kRotationLanes], std::span<const KeyInterval> keys,
                  bool renormalize, Transform* const (&out)[kRotationLanes]);
+/// SampleLanes, renormalised, for the kRotationLanes tracks from `tracks` on, none of them null.
+void SampleFullLanes(const TimedBoneTrack* tracks, std::span<const KeyInterval> keys,
+                     Transform* const (&out)[kRotationLanes]);
 
 /// The keys at or before the time, without interpolation.
 Transform SampleKey(const BoneTrack& track, float time);

@@ -56,8 +56,38 @@ void Skeleton::BeginPose() {
 }
 
 void Skeleton::EndPose() {
-  for (size_t group = 0; group < bindRotations_.Size(); ++group) CommitBones(group);
+  for (size_t group = 0; group < bindRotations_.Size(); ++group) {
+    if (!CommitFullLanes(group)) CommitBones(group);
+  }
   EndRootPose(root);
+}
+
+// CommitBones for a group of kRotationLanes bones that are all written, the most common case.
+bool Skeleton::CommitFullLanes(size_t group) {
+  const size_t first = group * kRotationLanes;
+  if (boneCount - first < kRotationLanes) return false;
+  const BonePose* written = pose.Data() + first;
+  if (!(IsPoseWritten(written[0]) & IsPoseWritten(written[1]) & IsPoseWritten(written[2]) &
+        IsPoseWritten(written[3]))) {
+    return false;
+  }
+  Bone* posed = bones.data() + first;
+  AddToBindRotationLanes(bindRotations_[group],
+                         {&written[0].local.rotation, &written[1].local.rotation, &written[2].local.rotation,
+                          &written[3].local.rotation},
+                         {&posed[0].local.rotation, &posed[1].local.rotation, &posed[2].local.rotation,
+                          &posed[3].local.rotation});
+  const NodeDefinition* definitions = resource->bones.data() + first;
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const Transform& bind = definitions[lane].transform;
+    Bone& bone = posed[lane];
+    bone.local.position = bind.position + written[lane].local.position;
+    bone.local.scale = bind.scale * written[lane].local.scale;
+    MarkLocalChanged(bone);
+    bone.flags |= NodePoseWritten;
+  }
+  return true;
 }
 
 // As EndNodePose, with the rotations of four bones added to their bind rotations side by side.

@@ -51,6 +51,8 @@ class Skeleton : public BoneSelection {
  private:
   /// Commits the bones of one group of kRotationLanes.
   void CommitBones(size_t group);
+  /// The same, when the group is full and all its bones are written; false otherwise.
+  bool CommitFullLanes(size_t group);
 
   /// The bind rotations of the bones, a group of kRotationLanes to an element; the last is padded with the
   /// identity.
