@@ -73,13 +73,18 @@ Quaternion SampleRotation(const PackedRotation* values, const KeyInterval& keys)
   return keys.fraction == 0 ? first : Nlerp(first, Unpack(values[keys.second]), keys.fraction);
 }
 
+/// The timeline of the tracks with a single key, where every time finds that key.
+constexpr uint32_t kStill = 0;
+
+/// A vector track's value at the keys found on its timeline; a single key needs no interval.
+Vector3 SampleVector(const Vector3* values, std::span<const KeyInterval> keys, uint32_t timeline) {
+  return timeline == kStill ? values[0] : SampleVector(values, keys[timeline]);
+}
+
 bool SameTimes(std::span<const float> a, std::span<const float> b) {
   return a.size() == b.size() &&
          (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
-
-/// The timeline of the tracks with a single key, where every time finds that key.
-constexpr uint32_t kStill = 0;
 
 }  // namespace
 
@@ -149,9 +154,9 @@ void KeyTimelines::Seek(float time) {
 }
 
 Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys) {
-  return {track.positions ? SampleVector(track.positions, keys[track.position]) : Vector3::Zero,
+  return {track.positions ? SampleVector(track.positions, keys, track.position) : Vector3::Zero,
           track.rotations ? SampleRotation(track.rotations, keys[track.rotation]) : Quaternion::Identity,
-          track.scales ? SampleVector(track.scales, keys[track.scale]) : Vector3::One};
+          track.scales ? SampleVector(track.scales, keys, track.scale) : Vector3::One};
 }
 
 [[gnu::flatten]] void SampleLanes(const TimedBoneTrack* const (&tracks)[kRotationLanes],
@@ -168,8 +173,8 @@ Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys)
     Transform& sample = *out[lane];
     rotations[lane] = &sample.rotation;
     sample.position =
-        track->positions ? SampleVector(track->positions, keys[track->position]) : Vector3::Zero;
-    sample.scale = track->scales ? SampleVector(track->scales, keys[track->scale]) : Vector3::One;
+        track->positions ? SampleVector(track->positions, keys, track->position) : Vector3::Zero;
+    sample.scale = track->scales ? SampleVector(track->scales, keys, track->scale) : Vector3::One;
     if (!track->rotations) continue;
     const KeyInterval& at = keys[track->rotation];
     rotationKeys[lane] = {track->rotations + at.first, track->rotations + at.second, at.fraction};
@@ -186,8 +191,8 @@ Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys)
     const TimedBoneTrack& track = tracks[lane];
     Transform& sample = *out[lane];
     rotations[lane] = &sample.rotation;
-    sample.position = track.positions ? SampleVector(track.positions, keys[track.position]) : Vector3::Zero;
-    sample.scale = track.scales ? SampleVector(track.scales, keys[track.scale]) : Vector3::One;
+    sample.position = track.positions ? SampleVector(track.positions, keys, track.position) : Vector3::Zero;
+    sample.scale = track.scales ? SampleVector(track.scales, keys, track.scale) : Vector3::One;
     if (!track.rotations) continue;
     const KeyInterval& at = keys[track.rotation];
     rotationKeys[lane] = {track.rotations + at.first, track.rotations + at.second, at.fraction};

@@ -44,14 +44,15 @@ Skeleton::~Skeleton() {
 }
 
 void Skeleton::BeginPose() {
+  BonePose* written = pose.Data();
   for (Bone& bone : bones) {
     // In a crowd the bones have left the cache since the last frame. EndPose needs their links and `local`
     // too, after the clips have been sampled.
     __builtin_prefetch(&bone);
     __builtin_prefetch(&bone.local.scale.z);
     BeginNodePose(bone);
+    (written++)->written = false;
   }
-  for (BonePose& bone : pose) bone.written = false;
   BeginNodePose(root);
 }
 
