@@ -198,7 +198,9 @@ void AnimationEntry::OverwriteFullLanes(Skeleton& target, size_t first) const {
 #pragma GCC unroll 4
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
     const float positionScale = tracks[lane].positionScale;
-    if (positionScale != 0) poses[lane].local.position *= positionScale * definitions[lane].lengthFactor;
+    if (timelines_.ScalesPositions() && positionScale != 0) {
+      poses[lane].local.position *= positionScale * definitions[lane].lengthFactor;
+    }
     poses[lane].written = true;
   }
 }

@@ -120,6 +120,7 @@ KeyTimelines::KeyTimelines(std::span<const BoneTrack* const> table) : KeyTimelin
     allTracked_ = allTracked_ && track;
     if (!track) continue;
     timed.positionScale = track->positionScale;
+    scalesPositions_ = scalesPositions_ || track->positionScale != 0;
     if (track->position) timed.positions = track->position->keyValues.data();
     if (track->rotation) timed.rotations = track->rotation->keyValues.data();
     if (track->scale) timed.scales = track->scale->keyValues.data();

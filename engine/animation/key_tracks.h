@@ -64,6 +64,8 @@ class KeyTimelines {
   std::span<const KeyInterval> Keys() const { return keys_; }
   /// No entry of the table is null.
   bool AllTracked() const { return allTracked_; }
+  /// Some track has a `positionScale`.
+  bool ScalesPositions() const { return scalesPositions_; }
 
  private:
   struct Timeline {
@@ -78,6 +80,7 @@ class KeyTimelines {
   Array<KeyInterval> keys_;
   Array<TimedBoneTrack> tracks_;
   bool allTracked_ = true;
+  bool scalesPositions_ = false;
 };
 
 /// The track's pose at the time that `keys` was sought for.
