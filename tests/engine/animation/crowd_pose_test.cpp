@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring/package/package_writer.h"
@@ -21,6 +22,7 @@ constexpr int kKeyCount = 31;
 constexpr int kWavedBones = 21;
 constexpr int kSwayedBones = 30;
 constexpr size_t kSway = 2;
+constexpr size_t kStride = 3;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 std::string BoneName(int bone) { return "bone" + std::to_string(bone); }
@@ -45,12 +47,14 @@ std::vector<float> KeyTimes(std::initializer_list<float> times, int bone) {
 
 /// Limbs that hang on the first bone. "dance" moves and turns every bone at 30 keys a second and carries
 /// the character forward; "wave" moves, turns and stretches the first bones at uneven times; "sway" moves,
-/// turns and stretches the first bones with each track at times of its own.
+/// turns and stretches the first bones with each track at times of its own; "stride" moves and turns every
+/// bone, and scales the moves of every other one.
 Authoring::PackageWriter Crowd() {
   Authoring::SkeletonSource skeleton;
   Authoring::ClipSource dance;
   Authoring::ClipSource wave{.duration = 0.8f};
   Authoring::ClipSource sway{.duration = 1.2f};
+  Authoring::ClipSource stride;
   for (int bone = 0; bone < kBoneCount; ++bone) {
     const Transform bind{{0, 0.1f, 0.01f * static_cast<float>(bone % 4)}, Swing(bone, 0.3f, false)};
     skeleton.bones.push_back({BoneName(bone), bone % kBonesPerLimb == 1 ? 0 : bone - 1, bind});
@@ -88,6 +92,15 @@ Authoring::PackageWriter Crowd() {
       track.scale.push_back({time, {1, 1 + time / 5, 1}});
     }
   }
+  for (int bone = 0; bone < kBoneCount; ++bone) {
+    Authoring::BoneTrackSource& track = stride.boneTracks.emplace_back();
+    track.bone = BoneName(bone);
+    track.positionScale = bone % 2 == 0 ? 0 : 2;
+    for (const float time : {0.0f, 0.5f, 1.0f}) track.position.push_back({time, {0, time / 20, 0.01f}});
+    for (const float time : {0.0f, 0.25f, 0.75f, 1.0f}) {
+      track.rotation.push_back({time, Swing(bone + 3, 3 * time - 1, false)});
+    }
+  }
   dance.rootTrack = Authoring::BoneTrackSource{.position = {{0, {}}, {0.5f, {0, 0, 0.7f}}, {1, {0.1f, 0, 2}}},
                                                .rotation = {{0, {}}, {1, Swing(0, 0.4f, false)}}};
   Authoring::PackageWriter writer;
@@ -95,7 +108,8 @@ Authoring::PackageWriter Crowd() {
       .Add("dance", dance)
       .Add("wave", wave)
       .Add("sway", sway)
-      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave", "sway"}});
+      .Add("stride", stride)
+      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave", "sway", "stride"}});
   return writer;
 }
 
@@ -229,9 +243,9 @@ constexpr float kJumps[] = {0.5f, 1, 0.2f, 0, 0.75f, 1.0f / 3, 0.1f};
 constexpr int kFramesBetweenJumps = 45;
 
 // As above, over a long run in which the clips play forwards and backwards, jump, loop and stop, and some
-// play "sway", whose tracks have times of their own.
+// play "sway", whose tracks have times of their own, or "stride" alone.
 TEST(CrowdPose, EveryBitOfALongRunBackAndForthStaysAsItWas) {
-  constexpr uint64_t kExpected = 0x41031627b17f32a4;
+  constexpr uint64_t kExpected = 0x420aee7ac524262c;
   const Testing::TestEngine engine;
   const Testing::TestPackage package(Crowd());
   std::vector<PoolPtr<Character>> crowd = MakeCrowd(package);
@@ -240,12 +254,13 @@ TEST(CrowdPose, EveryBitOfALongRunBackAndForthStaysAsItWas) {
     if (i % 3 == 0) base.entries[0]->maxLoops = 3;
     if (i % 3 == 1) crowd[i]->Add(base, 0.7f, 0, 0.4f, kSway);
   }
-  for (const float speed : {1.0f, -1.3f}) {
-    Character& swaying = *crowd.emplace_back(
+  for (const auto& [clip, speed] :
+       {std::pair{kSway, 1.0f}, {kSway, -1.3f}, {kStride, 0.9f}, {kStride, -1.1f}}) {
+    Character& soloist = *crowd.emplace_back(
         MakePooled<Character>(Pools::animation, package, kRoles[0], 0.3f, static_cast<int>(crowd.size())));
-    AnimationLayer& base = *swaying.controller.layers[0];
+    AnimationLayer& base = *soloist.controller.layers[0];
     base.entries[0]->SetFlag(EntryEnabled, false);
-    swaying.Add(base, 1, 0, 0.6f, kSway);
+    soloist.Add(base, 1, 0, 0.6f, clip);
     base.entries.Back()->SetSpeed(speed);
   }
 
