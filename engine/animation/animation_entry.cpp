@@ -183,9 +183,7 @@ bool AnimationEntry::IsFirstWriteOfTracked(const Skeleton& target, size_t first,
 }
 
 bool AnimationEntry::IsFirstWriteOfAll(const Skeleton& target, size_t first) {
-  const BonePose* poses = target.pose.Data() + first;
-  return !(IsPoseWritten(poses[0]) | IsPoseWritten(poses[1]) | IsPoseWritten(poses[2]) |
-           IsPoseWritten(poses[3]));
+  return CountWritten(target.pose.Data() + first) == 0;
 }
 
 // OverwriteBones for kRotationLanes bones that all have tracks.

@@ -24,6 +24,12 @@ struct BonePose {
 
 inline bool IsPoseWritten(const Node& node) { return (node.flags & NodePoseWritten) != 0; }
 inline bool IsPoseWritten(const BonePose& bone) { return bone.written; }
+/// How many of the kRotationLanes bones from `bones` on the pose has written.
+inline size_t CountWritten(const BonePose* bones) {
+  static_assert(kRotationLanes == 4);
+  return size_t{bones[0].written} + size_t{bones[1].written} + size_t{bones[2].written} +
+         size_t{bones[3].written};
+}
 
 inline void BeginNodePose(SceneNode& node) {
   if (!node.Inherits()) node.SetInheritTransform(true);

@@ -68,10 +68,7 @@ bool Skeleton::CommitFullLanes(size_t group) {
   const size_t first = group * kRotationLanes;
   if (boneCount - first < kRotationLanes) return false;
   const BonePose* written = pose.Data() + first;
-  if (!(IsPoseWritten(written[0]) & IsPoseWritten(written[1]) & IsPoseWritten(written[2]) &
-        IsPoseWritten(written[3]))) {
-    return false;
-  }
+  if (CountWritten(written) != kRotationLanes) return false;
   Bone* posed = bones.data() + first;
   AddToBindRotationLanes(bindRotations_[group],
                          {&written[0].local.rotation, &written[1].local.rotation, &written[2].local.rotation,
