@@ -134,10 +134,12 @@ void AnimationEntry::Apply(Skeleton* target, bool rootMotion, const PropertyTarg
 void AnimationEntry::ApplySubLevel(SubLevelInstance& target, bool rootMotion) {
   if (!clip) return;
   if (boneTracks_.Size() != target.nodes.Size()) BindBoneTracks(BindToSubLevel(*clip, target));
-  for (size_t i = 0; i < boneTracks_.Size(); ++i) {
+  timelines_.Seek(time);
+  const std::span<const TimedBoneTrack> tracks = timelines_.Tracks();
+  for (size_t i = 0; i < tracks.size(); ++i) {
     SceneNode& node = *target.nodes[i];
-    if (const BoneTrack* track = boneTracks_[i]) {
-      WriteSample(*track, Sample(*track, time, keyCursors_[i]), node.definition->lengthFactor, weight, node);
+    if (const BoneTrack* track = tracks[i].track) {
+      WriteSample(*track, Sample(tracks[i], timelines_.Keys()), node.definition->lengthFactor, weight, node);
     }
     const PropertyTargets* targets =
         applyProperties && node.owner ? node.owner->GetPropertyTargets() : nullptr;
@@ -148,8 +150,7 @@ void AnimationEntry::ApplySubLevel(SubLevelInstance& target, bool rootMotion) {
 
 void AnimationEntry::BindBoneTracks(BoneTrackTable table) {
   boneTracks_ = std::move(table);
-  keyCursors_ = Array<KeyCursors>(Pools::animation);
-  keyCursors_.Resize(boneTracks_.Size());
+  timelines_ = KeyTimelines(boneTracks_);
 }
 
 // Four bones at a time, so that their rotations are sampled side by side.
@@ -158,45 +159,60 @@ void AnimationEntry::BindBoneTracks(BoneTrackTable table) {
   const bool masked = target.maskEnabled || layer->maskEnabled || maskEnabled;
   // A first write at full weight takes the sample as it stands.
   const bool mayOverwrite = !masked && weight == 1 && !Has(EntryFadeUntracked);
-  size_t keyHint = 0;
+  timelines_.Seek(time);
+  const bool mayOverwriteAll = mayOverwrite && timelines_.AllTracked();
   for (size_t first = 0; first < target.boneCount; first += kRotationLanes) {
     const size_t lanes = std::min(kRotationLanes, target.boneCount - first);
-    bool selected[kRotationLanes] = {};
-    const BoneTrack* tracks[kRotationLanes] = {};
-    KeyCursors* cursors[kRotationLanes] = {};
-    bool overwrite = mayOverwrite;
-    for (size_t lane = 0; lane < lanes; ++lane) {
-      const size_t bone = first + lane;
-      selected[lane] = !masked || (target.Selects(bone) && layer->Selects(bone) && Selects(bone));
-      if (!selected[lane]) continue;
-      tracks[lane] = boneTracks_[bone];
-      cursors[lane] = &keyCursors_[bone];
-      overwrite = overwrite && tracks[lane] && !IsPoseWritten(target.pose[bone]);
-    }
-    if (overwrite) {
-      OverwriteBones(target, first, lanes, tracks, cursors, keyHint);
-      continue;
-    }
-    Transform samples[kRotationLanes];
-    Transform* const out[kRotationLanes] = {&samples[0], &samples[1], &samples[2], &samples[3]};
-    SampleLanes(tracks, time, cursors, false, out, keyHint);
-    for (size_t lane = 0; lane < lanes; ++lane) {
-      const size_t bone = first + lane;
-      if (!selected[lane]) continue;
-      ApplyBoneTrack(tracks[lane], samples[lane], target.resource->bones[bone].lengthFactor,
-                     target.pose[bone]);
+    if (mayOverwriteAll && lanes == kRotationLanes && IsFirstWriteOfAll(target, first)) {
+      OverwriteFullLanes(target, first);
+    } else if (mayOverwrite && IsFirstWriteOfTracked(target, first, lanes)) {
+      OverwriteBones(target, first, lanes);
+    } else {
+      BlendBones(target, first, lanes, masked);
     }
   }
 }
 
+bool AnimationEntry::IsFirstWriteOfTracked(const Skeleton& target, size_t first, size_t lanes) const {
+  const std::span<const TimedBoneTrack> tracks = timelines_.Tracks();
+  bool firstWrite = true;
+  for (size_t bone = first; bone < first + lanes; ++bone) {
+    firstWrite = firstWrite && tracks[bone].track && !IsPoseWritten(target.pose[bone]);
+  }
+  return firstWrite;
+}
+
+bool AnimationEntry::IsFirstWriteOfAll(const Skeleton& target, size_t first) {
+  return CountWritten(target.pose.Data() + first) == 0;
+}
+
+// OverwriteBones for kRotationLanes bones that all have tracks.
+void AnimationEntry::OverwriteFullLanes(Skeleton& target, size_t first) const {
+  BonePose* poses = target.pose.Data() + first;
+  const TimedBoneTrack* tracks = timelines_.Tracks().data() + first;
+  SampleFullLanes(tracks, timelines_.Keys(),
+                  {&poses[0].local, &poses[1].local, &poses[2].local, &poses[3].local});
+  const NodeDefinition* definitions = target.resource->bones.data() + first;
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const float positionScale = tracks[lane].positionScale;
+    if (timelines_.ScalesPositions() && positionScale != 0) {
+      poses[lane].local.position *= positionScale * definitions[lane].lengthFactor;
+    }
+    poses[lane].written = true;
+  }
+}
+
 // What WriteSample does with a first write at full weight, with the rotations renormalised side by side.
-void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes,
-                                    const BoneTrack* const (&tracks)[kRotationLanes],
-                                    KeyCursors* const (&cursors)[kRotationLanes], size_t& keyHint) const {
+void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes) const {
+  const TimedBoneTrack* tracks[kRotationLanes] = {};
   Transform unused;
   Transform* out[kRotationLanes] = {&unused, &unused, &unused, &unused};
-  for (size_t lane = 0; lane < lanes; ++lane) out[lane] = &target.pose[first + lane].local;
-  SampleLanes(tracks, time, cursors, true, out, keyHint);
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    tracks[lane] = &timelines_.Tracks()[first + lane];
+    out[lane] = &target.pose[first + lane].local;
+  }
+  SampleLanes(tracks, timelines_.Keys(), true, out);
   for (size_t lane = 0; lane < lanes; ++lane) {
     BonePose& bone = target.pose[first + lane];
     const float positionScale = tracks[lane]->positionScale;
@@ -204,6 +220,26 @@ void AnimationEntry::OverwriteBones(Skeleton& target, size_t first, size_t lanes
       bone.local.position *= positionScale * target.resource->bones[first + lane].lengthFactor;
     }
     bone.written = true;
+  }
+}
+
+void AnimationEntry::BlendBones(Skeleton& target, size_t first, size_t lanes, bool masked) const {
+  bool selected[kRotationLanes] = {};
+  const TimedBoneTrack* tracks[kRotationLanes] = {};
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    const size_t bone = first + lane;
+    selected[lane] = !masked || (target.Selects(bone) && layer->Selects(bone) && Selects(bone));
+    const TimedBoneTrack& bound = timelines_.Tracks()[bone];
+    if (selected[lane] && bound.track) tracks[lane] = &bound;
+  }
+  Transform samples[kRotationLanes];
+  Transform* const out[kRotationLanes] = {&samples[0], &samples[1], &samples[2], &samples[3]};
+  SampleLanes(tracks, timelines_.Keys(), false, out);
+  for (size_t lane = 0; lane < lanes; ++lane) {
+    const size_t bone = first + lane;
+    if (!selected[lane]) continue;
+    ApplyBoneTrack(tracks[lane] ? tracks[lane]->track : nullptr, samples[lane],
+                   target.resource->bones[bone].lengthFactor, target.pose[bone]);
   }
 }
 

@@ -78,9 +78,13 @@ class AnimationEntry : public BoneSelection {
   void StopAtEnd(uint32_t passesLeft);
   void BindBoneTracks(BoneTrackTable table);
   void ApplyBoneTracks(Skeleton& target);
-  void OverwriteBones(Skeleton& target, size_t first, size_t lanes,
-                      const BoneTrack* const (&tracks)[kRotationLanes],
-                      KeyCursors* const (&cursors)[kRotationLanes], size_t& keyHint) const;
+  /// Whether none of the kRotationLanes bones from `first` on is written yet.
+  static bool IsFirstWriteOfAll(const Skeleton& target, size_t first);
+  void OverwriteFullLanes(Skeleton& target, size_t first) const;
+  /// Whether each of the bones from `first` on has a track and is not written yet.
+  bool IsFirstWriteOfTracked(const Skeleton& target, size_t first, size_t lanes) const;
+  void OverwriteBones(Skeleton& target, size_t first, size_t lanes) const;
+  void BlendBones(Skeleton& target, size_t first, size_t lanes, bool masked) const;
   /// `sample` is the track's pose at `time`; without a track it is not read.
   void ApplyBoneTrack(const BoneTrack* track, const Transform& sample, float lengthFactor,
                       BonePose& bone) const;
@@ -92,10 +96,10 @@ class AnimationEntry : public BoneSelection {
                    Target& node) const;
 
   BoneTrackTable boneTracks_;  ///< Bound at the first application.
-  // Each playing entry keeps its own key cursors, one set for each bound track, rather than the one in the
-  // clip's tracks that all players share and so keep moving from under each other. A cursor is only a
-  // search hint, so no result depends on where it lives.
-  Array<KeyCursors> keyCursors_;
+  // Each playing entry keeps its own key cursors, one for each distinct key times of the bound tracks,
+  // rather than the one in the clip's tracks that all players share and so keep moving from under each
+  // other. A cursor is only a search hint, so no result depends on where it lives.
+  KeyTimelines timelines_;
 };
 
 }  // namespace Tresk

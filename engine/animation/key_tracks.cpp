@@ -1,6 +1,7 @@
 #include "engine/animation/key_tracks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/animation/skeleton.h"
 #include "engine/core/memory/module_pools.h"
@@ -46,13 +47,13 @@ BoneTrackTable Bind(const AnimationClip& clip, size_t nodeCount, NameOf nameOf) 
   return table;
 }
 
-/// FindKey, which tries the interval `hint` after the cursor and before a wider search, and leaves the
-/// interval found in `hint`.
-KeyInterval FindHintedKey(const AnimationTrack& track, float time, int32_t& cursor, size_t hint) {
-  const std::span<const float> times = track.keyTimes;
+/// FindKey on `times` of a clip of that duration, which tries the interval `hint` after the cursor and before
+/// a wider search.
+KeyInterval FindHintedKey(std::span<const float> times, float duration, float time, int32_t& cursor,
+                          size_t hint) {
   const size_t last = times.size() - 1;
   if (last == 0 || !(time > times.front())) return {};
-  if (time >= times[last] || time == track.clip->duration) return {last, last, 0};
+  if (time >= times[last] || time == duration) return {last, last, 0};
 
   auto first = static_cast<size_t>(cursor);
   if (!IntervalHolds(times, first, time)) {
@@ -62,12 +63,27 @@ KeyInterval FindHintedKey(const AnimationTrack& track, float time, int32_t& curs
   return {first, first + 1, (time - times[first]) / (times[first + 1] - times[first])};
 }
 
-/// With the keys found from `cursor` and then `hint`, which becomes the interval found.
-Vector3 SampleVector(const VectorTrack& track, float time, int32_t& cursor, size_t& hint) {
-  const KeyInterval keys = FindHintedKey(track, time, cursor, hint);
-  hint = keys.first;
-  const Vector3& first = track.keyValues[keys.first];
-  return keys.fraction == 0 ? first : Lerp(first, track.keyValues[keys.second], keys.fraction);
+Vector3 SampleVector(const Vector3* values, const KeyInterval& keys) {
+  const Vector3& first = values[keys.first];
+  return keys.fraction == 0 ? first : Lerp(first, values[keys.second], keys.fraction);
+}
+
+Quaternion SampleRotation(const PackedRotation* values, const KeyInterval& keys) {
+  const Quaternion first = Unpack(values[keys.first]);
+  return keys.fraction == 0 ? first : Nlerp(first, Unpack(values[keys.second]), keys.fraction);
+}
+
+/// The timeline of the tracks with a single key, where every time finds that key.
+constexpr uint32_t kStill = 0;
+
+/// A vector track's value at the keys found on its timeline; a single key needs no interval.
+Vector3 SampleVector(const Vector3* values, std::span<const KeyInterval> keys, uint32_t timeline) {
+  return timeline == kStill ? values[0] : SampleVector(values, keys[timeline]);
+}
+
+bool SameTimes(std::span<const float> a, std::span<const float> b) {
+  return a.size() == b.size() &&
+         (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 }  // namespace
@@ -75,18 +91,15 @@ Vector3 SampleVector(const VectorTrack& track, float time, int32_t& cursor, size
 KeyInterval FindKey(const AnimationTrack& track, float time) { return FindKey(track, time, track.cursor); }
 
 KeyInterval FindKey(const AnimationTrack& track, float time, int32_t& cursor) {
-  return FindHintedKey(track, time, cursor, static_cast<size_t>(cursor));
+  return FindHintedKey(track.keyTimes, track.clip->duration, time, cursor, static_cast<size_t>(cursor));
 }
 
 Vector3 SampleVector(const VectorTrack& track, float time) {
-  size_t hint = static_cast<size_t>(track.cursor);
-  return SampleVector(track, time, track.cursor, hint);
+  return SampleVector(track.keyValues.data(), FindKey(track, time));
 }
 
 Quaternion SampleRotation(const RotationTrack& track, float time) {
-  const KeyInterval keys = FindKey(track, time);
-  const Quaternion first = Unpack(track.keyValues[keys.first]);
-  return keys.fraction == 0 ? first : Nlerp(first, Unpack(track.keyValues[keys.second]), keys.fraction);
+  return SampleRotation(track.keyValues.data(), FindKey(track, time));
 }
 
 [[gnu::flatten]] Transform Sample(const BoneTrack& track, float time) {
@@ -95,43 +108,97 @@ Quaternion SampleRotation(const RotationTrack& track, float time) {
           track.scale ? SampleVector(*track.scale, time) : Vector3::One};
 }
 
-Transform Sample(const BoneTrack& track, float time, KeyCursors& cursors) {
-  const BoneTrack* const tracks[kRotationLanes] = {&track};
-  KeyCursors* const laneCursors[kRotationLanes] = {&cursors};
-  Transform sample;
-  Transform* const out[kRotationLanes] = {&sample};
-  size_t hint = static_cast<size_t>(cursors.position);
-  SampleLanes(tracks, time, laneCursors, false, out, hint);
-  return sample;
+KeyTimelines::KeyTimelines()
+    : timelines_(Pools::animation), keys_(Pools::animation), tracks_(Pools::animation) {}
+
+KeyTimelines::KeyTimelines(std::span<const BoneTrack* const> table) : KeyTimelines() {
+  timelines_.PushBack({});
+  tracks_.Reserve(table.size());
+  uint32_t previous = kStill;
+  for (const BoneTrack* track : table) {
+    TimedBoneTrack& timed = tracks_.EmplaceBack(TimedBoneTrack{track});
+    allTracked_ = allTracked_ && track;
+    if (!track) continue;
+    timed.positionScale = track->positionScale;
+    scalesPositions_ = scalesPositions_ || track->positionScale != 0;
+    if (track->position) timed.positions = track->position->keyValues.data();
+    if (track->rotation) timed.rotations = track->rotation->keyValues.data();
+    if (track->scale) timed.scales = track->scale->keyValues.data();
+    timed.position = TimelineOf(track->position, previous);
+    timed.rotation = TimelineOf(track->rotation, previous);
+    timed.scale = TimelineOf(track->scale, previous);
+  }
+  keys_.Resize(timelines_.Size());
 }
 
-[[gnu::flatten]] void SampleLanes(const BoneTrack* const (&tracks)[kRotationLanes], float time,
-                                  KeyCursors* const (&cursors)[kRotationLanes], bool renormalize,
-                                  Transform* const (&out)[kRotationLanes], size_t& hint) {
+// Neighbouring tracks mostly share the times of the last one found.
+uint32_t KeyTimelines::TimelineOf(const AnimationTrack* track, uint32_t& previous) {
+  if (!track || track->keyTimes.size() <= 1) return kStill;
+  const float duration = track->clip->duration;
+  const auto follows = [&](const Timeline& timeline) {
+    return timeline.duration == duration && SameTimes(timeline.times, track->keyTimes);
+  };
+  if (follows(timelines_[previous])) return previous;
+  for (uint32_t i = kStill + 1; i < timelines_.Size(); ++i) {
+    if (follows(timelines_[i])) return previous = i;
+  }
+  timelines_.PushBack({track->keyTimes, duration});
+  return previous = static_cast<uint32_t>(timelines_.Size() - 1);
+}
+
+void KeyTimelines::Seek(float time) {
+  for (size_t i = kStill + 1; i < timelines_.Size(); ++i) {
+    Timeline& timeline = timelines_[i];
+    keys_[i] = FindHintedKey(timeline.times, timeline.duration, time, timeline.cursor,
+                             static_cast<size_t>(timeline.cursor));
+  }
+}
+
+Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys) {
+  return {track.positions ? SampleVector(track.positions, keys, track.position) : Vector3::Zero,
+          track.rotations ? SampleRotation(track.rotations, keys[track.rotation]) : Quaternion::Identity,
+          track.scales ? SampleVector(track.scales, keys, track.scale) : Vector3::One};
+}
+
+[[gnu::flatten]] void SampleLanes(const TimedBoneTrack* const (&tracks)[kRotationLanes],
+                                  std::span<const KeyInterval> keys, bool renormalize,
+                                  Transform* const (&out)[kRotationLanes]) {
   RotationKeys rotationKeys[kRotationLanes];
-  size_t found = hint;
+  Quaternion unused[kRotationLanes];
+  Quaternion* rotations[kRotationLanes];
+#pragma GCC unroll 4
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
-    const BoneTrack* track = tracks[lane];
+    const TimedBoneTrack* track = tracks[lane];
+    rotations[lane] = &unused[lane];
     if (!track) continue;
-    KeyCursors& cursor = *cursors[lane];
     Transform& sample = *out[lane];
+    rotations[lane] = &sample.rotation;
     sample.position =
-        track->position ? SampleVector(*track->position, time, cursor.position, found) : Vector3::Zero;
-    // Scale mostly has a single key, which says nothing of the others' intervals.
-    size_t scaleHint = found;
-    sample.scale = track->scale ? SampleVector(*track->scale, time, cursor.scale, scaleHint) : Vector3::One;
-    if (!track->rotation) continue;
-    const KeyInterval keys = FindHintedKey(*track->rotation, time, cursor.rotation, found);
-    found = keys.first;
-    const PackedRotation* values = track->rotation->keyValues.data();
-    rotationKeys[lane] = {values + keys.first, values + keys.second, keys.fraction};
+        track->positions ? SampleVector(track->positions, keys, track->position) : Vector3::Zero;
+    sample.scale = track->scales ? SampleVector(track->scales, keys, track->scale) : Vector3::One;
+    if (!track->rotations) continue;
+    const KeyInterval& at = keys[track->rotation];
+    rotationKeys[lane] = {track->rotations + at.first, track->rotations + at.second, at.fraction};
   }
-  hint = found;
-  Quaternion rotations[kRotationLanes];
   InterpolateRotationLanes(rotationKeys, renormalize, rotations);
+}
+
+[[gnu::flatten]] void SampleFullLanes(const TimedBoneTrack* tracks, std::span<const KeyInterval> keys,
+                                      Transform* const (&out)[kRotationLanes]) {
+  RotationKeys rotationKeys[kRotationLanes];
+  Quaternion* rotations[kRotationLanes];
+#pragma GCC unroll 4
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
-    if (tracks[lane]) out[lane]->rotation = rotations[lane];
+    const TimedBoneTrack& track = tracks[lane];
+    Transform& sample = *out[lane];
+    rotations[lane] = &sample.rotation;
+    sample.position = track.positions ? SampleVector(track.positions, keys, track.position) : Vector3::Zero;
+    sample.scale = track.scales ? SampleVector(track.scales, keys, track.scale) : Vector3::One;
+    if (!track.rotations) continue;
+    const KeyInterval& at = keys[track.rotation];
+    rotationKeys[lane] = {track.rotations + at.first, track.rotations + at.second, at.fraction};
   }
+  InterpolateRotationLanes(rotationKeys, true, rotations);
 }
 
 Transform SampleKey(const BoneTrack& track, float time) {

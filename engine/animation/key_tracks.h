@@ -27,26 +27,72 @@ KeyInterval FindKey(const AnimationTrack& track, float time);
 /// the same wherever it stands.
 KeyInterval FindKey(const AnimationTrack& track, float time, int32_t& cursor);
 
-/// The search hints of one player of a clip for the three tracks of one bone.
-struct KeyCursors {
-  int32_t position = 0;
-  int32_t rotation = 0;
-  int32_t scale = 0;
-};
-
 Vector3 SampleVector(const VectorTrack& track, float time);
 /// At a key's own time the result is that key, not normalised.
 Quaternion SampleRotation(const RotationTrack& track, float time);
 
 Transform Sample(const BoneTrack& track, float time);
-Transform Sample(const BoneTrack& track, float time, KeyCursors& cursors);
+
+/// A bone track, its key values, and the timelines of a KeyTimelines that its position, rotation and scale
+/// keys follow. Null values stand for an absent key track.
+struct TimedBoneTrack {
+  const BoneTrack* track = nullptr;
+  const Vector3* positions = nullptr;
+  const PackedRotation* rotations = nullptr;
+  const Vector3* scales = nullptr;
+  float positionScale = 0;  ///< The track's.
+  uint32_t position = 0;
+  uint32_t rotation = 0;
+  uint32_t scale = 0;
+};
+
+/// For each track of a bone track table, the timelines that its keys follow: the distinct key times among the
+/// table's tracks. The tracks of a clip mostly share their key times, so Seek finds the keys around a time
+/// once for all the tracks that share them. Each player keeps its own, so that its cursors walk on from
+/// where its last time stood; they are only search hints, and the keys found are those of FindKey.
+class KeyTimelines {
+ public:
+  KeyTimelines();
+  explicit KeyTimelines(std::span<const BoneTrack* const> table);
+
+  /// Finds the keys around `time` on every timeline.
+  void Seek(float time);
+
+  /// One for each entry of the table, in its order; `track` is null where the table's entry is.
+  std::span<const TimedBoneTrack> Tracks() const { return tracks_; }
+  /// Where Seek found the time, by timeline.
+  std::span<const KeyInterval> Keys() const { return keys_; }
+  /// No entry of the table is null.
+  bool AllTracked() const { return allTracked_; }
+  /// Some track has a `positionScale`.
+  bool ScalesPositions() const { return scalesPositions_; }
+
+ private:
+  struct Timeline {
+    std::span<const float> times{};
+    float duration = 0;
+    int32_t cursor = 0;
+  };
+
+  uint32_t TimelineOf(const AnimationTrack* track, uint32_t& previous);
+
+  Array<Timeline> timelines_;
+  Array<KeyInterval> keys_;
+  Array<TimedBoneTrack> tracks_;
+  bool allTracked_ = true;
+  bool scalesPositions_ = false;
+};
+
+/// The track's pose at the time that `keys` was sought for.
+Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys);
 /// Sample for each of four tracks into `out`, the rotations interpolated side by side and, on request,
-/// renormalised. A null track leaves its result as it was. Where a cursor misses, the search tries the
-/// interval `hint` next, and leaves there the last interval found: the tracks of a clip mostly share their
-/// key times.
-void SampleLanes(const BoneTrack* const (&tracks)[kRotationLanes], float time,
-                 KeyCursors* const (&cursors)[kRotationLanes], bool renormalize,
-                 Transform* const (&out)[kRotationLanes], size_t& hint);
+/// renormalised. A null track leaves its result as it was.
+void SampleLanes(const TimedBoneTrack* const (&tracks)[kRotationLanes], std::span<const KeyInterval> keys,
+                 bool renormalize, Transform* const (&out)[kRotationLanes]);
+/// SampleLanes, renormalised, for the kRotationLanes tracks from `tracks` on, none of them null.
+void SampleFullLanes(const TimedBoneTrack* tracks, std::span<const KeyInterval> keys,
+                     Transform* const (&out)[kRotationLanes]);
+
 /// The keys at or before the time, without interpolation.
 Transform SampleKey(const BoneTrack& track, float time);
 Transform SampleLast(const BoneTrack& track);

@@ -24,6 +24,12 @@ struct BonePose {
 
 inline bool IsPoseWritten(const Node& node) { return (node.flags & NodePoseWritten) != 0; }
 inline bool IsPoseWritten(const BonePose& bone) { return bone.written; }
+/// How many of the kRotationLanes bones from `bones` on the pose has written.
+inline size_t CountWritten(const BonePose* bones) {
+  static_assert(kRotationLanes == 4);
+  return size_t{bones[0].written} + size_t{bones[1].written} + size_t{bones[2].written} +
+         size_t{bones[3].written};
+}
 
 inline void BeginNodePose(SceneNode& node) {
   if (!node.Inherits()) node.SetInheritTransform(true);
@@ -44,16 +50,21 @@ inline void WriteNodePose(BonePose& bone, const Transform& pose) {
   bone.written = true;
 }
 
+/// Marks what depends on a node whose `local` has been set in place.
+inline void MarkLocalChanged(SceneNode& node) {
+  // Whatever hangs on a stale node is marked already.
+  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
+  node.flags |= NodeWorldStale | NodeMatrixStale;
+  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+}
+
 /// A node that no pose has written returns to `bind`.
 void EndNodePose(SceneNode& node, const Transform& bind);
 /// Sets a written node's `local`, whose rotation is renormalised already, and marks what depends on it.
 /// SetLocalTransform would compare with what the pose left in `local`, and so could miss a change.
 inline void CommitNodePose(SceneNode& node, const Transform& local) {
   node.local = local;
-  // Whatever hangs on a stale node is marked already.
-  if (!(node.flags & NodeWorldStale)) node.MarkChildrenDirty();
-  node.flags |= NodeWorldStale | NodeMatrixStale;
-  if (node.Parent() && !(node.Parent()->flags & NodeDescendantChanged)) node.MarkAncestorsChanged();
+  MarkLocalChanged(node);
 }
 /// A root that no pose has written holds no motion.
 void EndRootPose(SceneNode& root);

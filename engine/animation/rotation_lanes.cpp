@@ -25,17 +25,21 @@ Lanes Transposed(__m128 a, __m128 b, __m128 c, __m128 d) {
   return {a, b, c, d};
 }
 
-Lanes Load(const Quaternion (&q)[kRotationLanes]) {
-  return Transposed(_mm_loadu_ps(&q[0].x), _mm_loadu_ps(&q[1].x), _mm_loadu_ps(&q[2].x),
-                    _mm_loadu_ps(&q[3].x));
+Lanes Load(const Quaternion* const (&q)[kRotationLanes]) {
+  return Transposed(_mm_loadu_ps(&q[0]->x), _mm_loadu_ps(&q[1]->x), _mm_loadu_ps(&q[2]->x),
+                    _mm_loadu_ps(&q[3]->x));
 }
 
-void Store(Lanes lanes, Quaternion (&out)[kRotationLanes]) {
+Lanes Load(const QuaternionLanes& q) {
+  return {_mm_loadu_ps(q.x), _mm_loadu_ps(q.y), _mm_loadu_ps(q.z), _mm_loadu_ps(q.w)};
+}
+
+void Store(Lanes lanes, Quaternion* const (&out)[kRotationLanes]) {
   _MM_TRANSPOSE4_PS(lanes.x, lanes.y, lanes.z, lanes.w);
-  _mm_storeu_ps(&out[0].x, lanes.x);
-  _mm_storeu_ps(&out[1].x, lanes.y);
-  _mm_storeu_ps(&out[2].x, lanes.z);
-  _mm_storeu_ps(&out[3].x, lanes.w);
+  _mm_storeu_ps(&out[0]->x, lanes.x);
+  _mm_storeu_ps(&out[1]->x, lanes.y);
+  _mm_storeu_ps(&out[2]->x, lanes.z);
+  _mm_storeu_ps(&out[3]->x, lanes.w);
 }
 
 /// The four components as floats; the scaling by a power of two is exact.
@@ -59,17 +63,22 @@ Lanes Sum(const Lanes& a, const Lanes& b) {
   return {_mm_add_ps(a.x, b.x), _mm_add_ps(a.y, b.y), _mm_add_ps(a.z, b.z), _mm_add_ps(a.w, b.w)};
 }
 
+constexpr int kEveryLane = 0xf;
+
 /// As Normalized, given the squared length: zero stays zero.
 Lanes Normalized(const Lanes& q, __m128 squared) {
   const __m128 inverse = _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared));
-  return Select(_mm_cmpneq_ps(squared, _mm_setzero_ps()), Scaled(q, inverse), q);
+  const __m128 nonzero = _mm_cmpneq_ps(squared, _mm_setzero_ps());
+  const Lanes scaled = Scaled(q, inverse);
+  return _mm_movemask_ps(nonzero) == kEveryLane ? scaled : Select(nonzero, scaled, q);
 }
 
-/// As Renormalized.
+/// As Renormalized. Mostly every lane is of unit length already.
 Lanes Renormalized(const Lanes& q) {
   const __m128 squared = Dot(q, q);
   const __m128 error = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(squared, _mm_set1_ps(1)));
-  return Select(_mm_cmplt_ps(error, _mm_set1_ps(kUnitLengthTolerance)), q, Normalized(q, squared));
+  const __m128 unit = _mm_cmplt_ps(error, _mm_set1_ps(kUnitLengthTolerance));
+  return _mm_movemask_ps(unit) == kEveryLane ? q : Select(unit, q, Normalized(q, squared));
 }
 
 /// As the Hamilton product a * b.
@@ -83,27 +92,45 @@ Lanes Product(const Lanes& a, const Lanes& b) {
           sub(mul(a.w, b.w), add(add(mul(a.x, b.x), mul(a.y, b.y)), mul(a.z, b.z)))};
 }
 
+/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc.
+Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
+  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
+  const int atKeyLanes = _mm_movemask_ps(atKey);
+  if (atKeyLanes == kEveryLane) return from;
+  const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
+  const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
+  const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
+  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
+  return atKeyLanes == 0 ? interpolated : Select(atKey, from, interpolated);
+}
+
 }  // namespace
 
 [[gnu::flatten]] void InterpolateRotationLanes(const RotationKeys (&keys)[kRotationLanes], bool renormalize,
-                                               Quaternion (&out)[kRotationLanes]) {
+                                               Quaternion* const (&out)[kRotationLanes]) {
   const Lanes from = Transposed(Unpack(*keys[0].first), Unpack(*keys[1].first), Unpack(*keys[2].first),
                                 Unpack(*keys[3].first));
   const Lanes to = Transposed(Unpack(*keys[0].second), Unpack(*keys[1].second), Unpack(*keys[2].second),
                               Unpack(*keys[3].second));
   const __m128 t = _mm_setr_ps(keys[0].fraction, keys[1].fraction, keys[2].fraction, keys[3].fraction);
-
-  const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
-  const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
-  const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
-  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
-  const Lanes sampled = Select(_mm_cmpeq_ps(t, _mm_setzero_ps()), from, interpolated);
+  const Lanes sampled = Sampled(from, to, t);
   Store(renormalize ? Renormalized(sampled) : sampled, out);
 }
 
-[[gnu::flatten]] void AddToBindRotationLanes(const Quaternion (&bind)[kRotationLanes],
-                                             const Quaternion (&pose)[kRotationLanes],
-                                             Quaternion (&out)[kRotationLanes]) {
+QuaternionLanes ToLanes(const Quaternion (&rotations)[kRotationLanes]) {
+  QuaternionLanes lanes;
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    lanes.x[lane] = rotations[lane].x;
+    lanes.y[lane] = rotations[lane].y;
+    lanes.z[lane] = rotations[lane].z;
+    lanes.w[lane] = rotations[lane].w;
+  }
+  return lanes;
+}
+
+[[gnu::flatten]] void AddToBindRotationLanes(const QuaternionLanes& bind,
+                                             const Quaternion* const (&pose)[kRotationLanes],
+                                             Quaternion* const (&out)[kRotationLanes]) {
   Store(Renormalized(Product(Load(bind), Load(pose))), out);
 }
 

@@ -27,10 +27,20 @@ struct RotationKeys {
 /// What SampleRotation gives for each lane: the first key where the fraction is exactly 0, else the
 /// normalised interpolation along the shorter arc. With `renormalize`, Renormalized of that.
 void InterpolateRotationLanes(const RotationKeys (&keys)[kRotationLanes], bool renormalize,
-                              Quaternion (&out)[kRotationLanes]);
+                              Quaternion* const (&out)[kRotationLanes]);
 
-/// Renormalized(bind[i] * pose[i]) for each lane, as a bone's pose is added to its bind pose.
-void AddToBindRotationLanes(const Quaternion (&bind)[kRotationLanes],
-                            const Quaternion (&pose)[kRotationLanes], Quaternion (&out)[kRotationLanes]);
+/// Four rotations, component by component.
+struct QuaternionLanes {
+  float x[kRotationLanes] = {};
+  float y[kRotationLanes] = {};
+  float z[kRotationLanes] = {};
+  float w[kRotationLanes] = {};
+};
+
+QuaternionLanes ToLanes(const Quaternion (&rotations)[kRotationLanes]);
+
+/// Renormalized(bind[i] * *pose[i]) into *out[i] for each lane, as a bone's pose is added to its bind pose.
+void AddToBindRotationLanes(const QuaternionLanes& bind, const Quaternion* const (&pose)[kRotationLanes],
+                            Quaternion* const (&out)[kRotationLanes]);
 
 }  // namespace Tresk

@@ -17,9 +17,19 @@ Skeleton::Skeleton(const SkeletonResource* skeletonResource)
     : resource(skeletonResource),
       boneCount(resource ? static_cast<uint32_t>(resource->bones.size()) : 0),
       pose(Pools::animation),
-      root(nullptr, kRootMotionNodeName) {
+      root(nullptr, kRootMotionNodeName),
+      bindRotations_(Pools::animation) {
   if (boneCount == 0) return;
   pose.Resize(boneCount);
+  bindRotations_.Reserve((boneCount + kRotationLanes - 1) / kRotationLanes);
+  for (size_t first = 0; first < boneCount; first += kRotationLanes) {
+    Quaternion bind[kRotationLanes] = {Quaternion::Identity, Quaternion::Identity, Quaternion::Identity,
+                                       Quaternion::Identity};
+    for (size_t lane = 0; lane < kRotationLanes && first + lane < boneCount; ++lane) {
+      bind[lane] = resource->bones[first + lane].transform.rotation;
+    }
+    bindRotations_.PushBack(ToLanes(bind));
+  }
   bones = {static_cast<Bone*>(Pools::animation.AllocateOrStop(boneCount, sizeof(Bone))), boneCount};
   for (size_t i = 0; i < boneCount; ++i) {
     const NodeDefinition& definition = resource->bones[i];
@@ -34,46 +44,76 @@ Skeleton::~Skeleton() {
 }
 
 void Skeleton::BeginPose() {
+  BonePose* written = pose.Data();
   for (Bone& bone : bones) {
     // In a crowd the bones have left the cache since the last frame. EndPose needs their links and `local`
     // too, after the clips have been sampled.
     __builtin_prefetch(&bone);
     __builtin_prefetch(&bone.local.scale.z);
     BeginNodePose(bone);
+    (written++)->written = false;
   }
-  for (BonePose& bone : pose) bone.written = false;
   BeginNodePose(root);
 }
 
 void Skeleton::EndPose() {
-  for (size_t first = 0; first < boneCount; first += kRotationLanes) {
-    CommitBones(first, std::min<size_t>(kRotationLanes, boneCount - first));
+  for (size_t group = 0; group < bindRotations_.Size(); ++group) {
+    if (!CommitFullLanes(group)) CommitBones(group);
   }
   EndRootPose(root);
 }
 
-// As EndNodePose, with the rotations of four bones added to their bind rotations side by side.
-void Skeleton::CommitBones(size_t first, size_t count) {
-  const NodeDefinition* definitions = resource->bones.data() + first;
+// CommitBones for a group of kRotationLanes bones that are all written, the most common case.
+bool Skeleton::CommitFullLanes(size_t group) {
+  const size_t first = group * kRotationLanes;
+  if (boneCount - first < kRotationLanes) return false;
   const BonePose* written = pose.Data() + first;
-  Quaternion bind[kRotationLanes];
-  Quaternion posed[kRotationLanes];
-  for (size_t lane = 0; lane < count; ++lane) {
-    bind[lane] = definitions[lane].transform.rotation;
-    posed[lane] = written[lane].local.rotation;
+  if (CountWritten(written) != kRotationLanes) return false;
+  Bone* posed = bones.data() + first;
+  AddToBindRotationLanes(bindRotations_[group],
+                         {&written[0].local.rotation, &written[1].local.rotation, &written[2].local.rotation,
+                          &written[3].local.rotation},
+                         {&posed[0].local.rotation, &posed[1].local.rotation, &posed[2].local.rotation,
+                          &posed[3].local.rotation});
+  const NodeDefinition* definitions = resource->bones.data() + first;
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const Transform& bind = definitions[lane].transform;
+    Bone& bone = posed[lane];
+    bone.local.position = bind.position + written[lane].local.position;
+    bone.local.scale = bind.scale * written[lane].local.scale;
+    MarkLocalChanged(bone);
+    bone.flags |= NodePoseWritten;
   }
-  Quaternion rotations[kRotationLanes];
-  AddToBindRotationLanes(bind, posed, rotations);
+  return true;
+}
+
+// As EndNodePose, with the rotations of four bones added to their bind rotations side by side.
+void Skeleton::CommitBones(size_t group) {
+  const size_t first = group * kRotationLanes;
+  const size_t count = std::min<size_t>(kRotationLanes, boneCount - first);
+  Quaternion unused[kRotationLanes];
+  const Quaternion* posed[kRotationLanes];
+  Quaternion* rotations[kRotationLanes];
+#pragma GCC unroll 4
+  for (size_t lane = 0; lane < kRotationLanes; ++lane) {
+    const bool written = lane < count && IsPoseWritten(pose[first + lane]);
+    posed[lane] = written ? &pose[first + lane].local.rotation : &Quaternion::Identity;
+    rotations[lane] = written ? &bones[first + lane].local.rotation : &unused[lane];
+  }
+  AddToBindRotationLanes(bindRotations_[group], posed, rotations);
 
   for (size_t lane = 0; lane < count; ++lane) {
     Bone& bone = bones[first + lane];
-    const Transform& bindPose = definitions[lane].transform;
-    if (!IsPoseWritten(written[lane])) {
+    const BonePose& written = pose[first + lane];
+    const Transform& bindPose = resource->bones[first + lane].transform;
+    if (!IsPoseWritten(written)) {
       bone.SetLocalTransform(bindPose);
       continue;
     }
-    const Transform& local = written[lane].local;
-    CommitNodePose(bone, {bindPose.position + local.position, rotations[lane], bindPose.scale * local.scale});
+    bone.local.position = bindPose.position + written.local.position;
+    bone.local.scale = bindPose.scale * written.local.scale;
+    MarkLocalChanged(bone);
     bone.flags |= NodePoseWritten;
   }
 }

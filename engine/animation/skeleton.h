@@ -49,7 +49,14 @@ class Skeleton : public BoneSelection {
   SceneNode root;  ///< Linked to nothing; its local transform is the root motion of the last pose.
 
  private:
-  void CommitBones(size_t first, size_t count);
+  /// Commits the bones of one group of kRotationLanes.
+  void CommitBones(size_t group);
+  /// The same, when the group is full and all its bones are written; false otherwise.
+  bool CommitFullLanes(size_t group);
+
+  /// The bind rotations of the bones, a group of kRotationLanes to an element; the last is padded with the
+  /// identity.
+  Array<QuaternionLanes> bindRotations_;
 };
 
 }  // namespace Tresk

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring/package/package_writer.h"
@@ -19,6 +20,9 @@ constexpr int kBoneCount = 67;
 constexpr int kBonesPerLimb = 6;
 constexpr int kKeyCount = 31;
 constexpr int kWavedBones = 21;
+constexpr int kSwayedBones = 30;
+constexpr size_t kSway = 2;
+constexpr size_t kStride = 3;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 std::string BoneName(int bone) { return "bone" + std::to_string(bone); }
@@ -31,12 +35,26 @@ Quaternion Swing(int bone, float angle, bool otherHemisphere) {
   return otherHemisphere ? turn * -1 : turn;
 }
 
+/// Keys at `times`, each a little later on every bone but the first of each three, where they stand as given.
+std::vector<float> KeyTimes(std::initializer_list<float> times, int bone) {
+  std::vector<float> shifted;
+  for (const float time : times) {
+    const bool inner = time > 0 && time < 1.2f;
+    shifted.push_back(inner && bone % 3 != 0 ? time + 0.01f * static_cast<float>(bone % 7) : time);
+  }
+  return shifted;
+}
+
 /// Limbs that hang on the first bone. "dance" moves and turns every bone at 30 keys a second and carries
-/// the character forward; "wave" moves, turns and stretches the first bones at uneven times.
+/// the character forward; "wave" moves, turns and stretches the first bones at uneven times; "sway" moves,
+/// turns and stretches the first bones with each track at times of its own; "stride" moves and turns every
+/// bone, and scales the moves of every other one.
 Authoring::PackageWriter Crowd() {
   Authoring::SkeletonSource skeleton;
   Authoring::ClipSource dance;
   Authoring::ClipSource wave{.duration = 0.8f};
+  Authoring::ClipSource sway{.duration = 1.2f};
+  Authoring::ClipSource stride;
   for (int bone = 0; bone < kBoneCount; ++bone) {
     const Transform bind{{0, 0.1f, 0.01f * static_cast<float>(bone % 4)}, Swing(bone, 0.3f, false)};
     skeleton.bones.push_back({BoneName(bone), bone % kBonesPerLimb == 1 ? 0 : bone - 1, bind});
@@ -60,13 +78,38 @@ Authoring::PackageWriter Crowd() {
       track.scale.push_back({time, {1 + swing / 10, 1, 1 - swing / 20}});
     }
   }
+  for (int bone = 0; bone < kSwayedBones; ++bone) {
+    Authoring::BoneTrackSource& track = sway.boneTracks.emplace_back();
+    track.bone = BoneName(bone);
+    for (const float time : KeyTimes({0, 0.1f, 0.45f, 0.9f, 1.2f}, bone)) {
+      track.position.push_back({time, {SinF(5 * time + static_cast<float>(bone)) / 40, 0, time / 10}});
+    }
+    for (const float time : KeyTimes({0, 0.3f, 0.6f, 1.2f}, bone + 1)) {
+      track.rotation.push_back({time, Swing(bone + 2, 2 * CosF(4 * time), bone % 2 == 0)});
+    }
+    if (bone % 4 == 0) continue;
+    for (const float time : KeyTimes({0, 0.6f, 1.2f}, bone + 2)) {
+      track.scale.push_back({time, {1, 1 + time / 5, 1}});
+    }
+  }
+  for (int bone = 0; bone < kBoneCount; ++bone) {
+    Authoring::BoneTrackSource& track = stride.boneTracks.emplace_back();
+    track.bone = BoneName(bone);
+    track.positionScale = bone % 2 == 0 ? 0 : 2;
+    for (const float time : {0.0f, 0.5f, 1.0f}) track.position.push_back({time, {0, time / 20, 0.01f}});
+    for (const float time : {0.0f, 0.25f, 0.75f, 1.0f}) {
+      track.rotation.push_back({time, Swing(bone + 3, 3 * time - 1, false)});
+    }
+  }
   dance.rootTrack = Authoring::BoneTrackSource{.position = {{0, {}}, {0.5f, {0, 0, 0.7f}}, {1, {0.1f, 0, 2}}},
                                                .rotation = {{0, {}}, {1, Swing(0, 0.4f, false)}}};
   Authoring::PackageWriter writer;
   writer.Add("skeleton", skeleton)
       .Add("dance", dance)
       .Add("wave", wave)
-      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave"}});
+      .Add("sway", sway)
+      .Add("stride", stride)
+      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave", "sway", "stride"}});
   return writer;
 }
 
@@ -127,8 +170,8 @@ struct Character {
     upper.maskEnabled = true;
   }
 
-  void Add(AnimationLayer& layer, float weight, uint32_t flags, float phase) {
-    AnimationEntry& wave = *layer.AddEntryAutoName(controller.Clip(1));
+  void Add(AnimationLayer& layer, float weight, uint32_t flags, float phase, size_t clip = 1) {
+    AnimationEntry& wave = *layer.AddEntryAutoName(controller.Clip(clip));
     wave.weight = weight;
     wave.flags |= flags;
     wave.SetPhase(phase);
@@ -156,30 +199,84 @@ class Fnv {
   uint64_t hash_ = 0xcbf29ce484222325;
 };
 
-// The hash of every bit of a crowd's poses, as the plain scalar evaluation computes them. A faster evaluation
-// must find the same: no pose may move by even one unit in the last place.
-TEST(CrowdPose, EveryBitOfAHundredFramesStaysAsItWas) {
-  constexpr uint64_t kExpected = 0xdf0967720b357fcb;
+std::vector<PoolPtr<Character>> MakeCrowd(const Testing::TestPackage& package) {
   constexpr int kCrowd = 2 * std::size(kRoles);
-  const Testing::TestEngine engine;
-  const Testing::TestPackage package(Crowd());
   std::vector<PoolPtr<Character>> crowd;
   for (int i = 0; i < kCrowd; ++i) {
     const float phase = FmodF(static_cast<float>(i) * 0.618f, 1);
     crowd.push_back(
         MakePooled<Character>(Pools::animation, package, kRoles[i % std::size(kRoles)], phase, i));
   }
+  return crowd;
+}
+
+void PoseAndHash(Character& character, int32_t frame, float step, Fnv& poses) {
+  character.controller.clock->Advance(step);
+  character.controller.Evaluate(&character.skeleton, true, frame, nullptr);
+  for (Bone& bone : character.skeleton.bones) {
+    poses.Add(bone.local);
+    poses.Add(bone.GetWorldTransform());
+  }
+  poses.Add(character.skeleton.root.local);
+}
+
+// The hash of every bit of a crowd's poses, as the plain scalar evaluation computes them. A faster evaluation
+// must find the same: no pose may move by even one unit in the last place.
+TEST(CrowdPose, EveryBitOfAHundredFramesStaysAsItWas) {
+  constexpr uint64_t kExpected = 0xdf0967720b357fcb;
+  const Testing::TestEngine engine;
+  const Testing::TestPackage package(Crowd());
+  const std::vector<PoolPtr<Character>> crowd = MakeCrowd(package);
 
   Fnv poses;
   for (int32_t frame = 1; frame <= 100; ++frame) {
-    for (const PoolPtr<Character>& character : crowd) {
-      character->controller.clock->Advance(kFrameSeconds);
-      character->controller.Evaluate(&character->skeleton, true, frame, nullptr);
-      for (Bone& bone : character->skeleton.bones) {
-        poses.Add(bone.local);
-        poses.Add(bone.GetWorldTransform());
+    for (const PoolPtr<Character>& character : crowd) PoseAndHash(*character, frame, kFrameSeconds, poses);
+  }
+  EXPECT_EQ(poses.Value(), kExpected) << std::hex << poses.Value();
+}
+
+/// Steps of the clocks in seconds, forwards and backwards, some of them across an end of the clips.
+constexpr float kUnevenSteps[] = {1.0f / 60, 1.0f / 60, 1.0f / 30, 0.25f,      -1.0f / 60, -0.4f,
+                                  1.0f / 60, 2.3f,      0,         1.0f / 120, -1.7f,      1.0f / 15};
+/// Phases that every entry is moved to now and then: key times, and both ends, where it stops.
+constexpr float kJumps[] = {0.5f, 1, 0.2f, 0, 0.75f, 1.0f / 3, 0.1f};
+constexpr int kFramesBetweenJumps = 45;
+
+// As above, over a long run in which the clips play forwards and backwards, jump, loop and stop, and some
+// play "sway", whose tracks have times of their own, or "stride" alone.
+TEST(CrowdPose, EveryBitOfALongRunBackAndForthStaysAsItWas) {
+  constexpr uint64_t kExpected = 0x420aee7ac524262c;
+  const Testing::TestEngine engine;
+  const Testing::TestPackage package(Crowd());
+  std::vector<PoolPtr<Character>> crowd = MakeCrowd(package);
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    AnimationLayer& base = *crowd[i]->controller.layers[0];
+    if (i % 3 == 0) base.entries[0]->maxLoops = 3;
+    if (i % 3 == 1) crowd[i]->Add(base, 0.7f, 0, 0.4f, kSway);
+  }
+  for (const auto& [clip, speed] :
+       {std::pair{kSway, 1.0f}, {kSway, -1.3f}, {kStride, 0.9f}, {kStride, -1.1f}}) {
+    Character& soloist = *crowd.emplace_back(
+        MakePooled<Character>(Pools::animation, package, kRoles[0], 0.3f, static_cast<int>(crowd.size())));
+    AnimationLayer& base = *soloist.controller.layers[0];
+    base.entries[0]->SetFlag(EntryEnabled, false);
+    soloist.Add(base, 1, 0, 0.6f, clip);
+    base.entries.Back()->SetSpeed(speed);
+  }
+
+  Fnv poses;
+  for (int32_t frame = 1; frame <= 720; ++frame) {
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      Character& character = *crowd[i];
+      if (frame % kFramesBetweenJumps == 0) {
+        const float phase =
+            kJumps[(static_cast<size_t>(frame / kFramesBetweenJumps) + i) % std::size(kJumps)];
+        for (const PoolPtr<AnimationLayer>& layer : character.controller.layers) {
+          for (const PoolPtr<AnimationEntry>& entry : layer->entries) entry->SetPhase(phase);
+        }
       }
-      poses.Add(character->skeleton.root.local);
+      PoseAndHash(character, frame, kUnevenSteps[static_cast<size_t>(frame) % std::size(kUnevenSteps)],
+                  poses);
     }
   }
   EXPECT_EQ(poses.Value(), kExpected) << std::hex << poses.Value();

@@ -7,6 +7,7 @@
 
 #include "engine/animation/pose.h"
 #include "tests/support/near.h"
+#include "tests/support/test_engine.h"
 
 namespace Tresk {
 namespace {
@@ -72,21 +73,68 @@ TEST(KeyTracks, TracksSampledSideBySideGiveTheBitsOfTracksSampledAlone) {
   }
   tracks[3].position = nullptr;
 
-  KeyCursors cursors[kRotationLanes];
-  const BoneTrack* const lanes[kRotationLanes] = {&tracks[0], &tracks[1], &tracks[2], &tracks[3]};
-  KeyCursors* const laneCursors[kRotationLanes] = {&cursors[0], &cursors[1], &cursors[2], &cursors[3]};
+  const Testing::TestEngine engine;
+  const BoneTrack* const table[kRotationLanes] = {&tracks[0], &tracks[1], &tracks[2], &tracks[3]};
+  KeyTimelines timelines(table);
+  const TimedBoneTrack* const lanes[kRotationLanes] = {&timelines.Tracks()[0], &timelines.Tracks()[1],
+                                                       &timelines.Tracks()[2], &timelines.Tracks()[3]};
   for (int step = 0; step <= 80; ++step) {
     const float time = static_cast<float>((step * 37) % 81) / 80;
+    timelines.Seek(time);
     for (const bool renormalize : {false, true}) {
       Transform sideBySide[kRotationLanes];
       Transform* const out[kRotationLanes] = {&sideBySide[0], &sideBySide[1], &sideBySide[2], &sideBySide[3]};
-      size_t hint = 0;
-      SampleLanes(lanes, time, laneCursors, renormalize, out, hint);
+      SampleLanes(lanes, timelines.Keys(), renormalize, out);
       for (size_t lane = 0; lane < kRotationLanes; ++lane) {
         Transform alone = Sample(tracks[lane], time);
         if (renormalize) alone.rotation = Renormalized(alone.rotation);
         EXPECT_EQ(std::memcmp(&sideBySide[lane], &alone, sizeof(Transform)), 0) << lane << " at " << time;
       }
+    }
+  }
+}
+
+/// Tracks that share their times bit for bit, tracks whose times differ in one key or only in the sign of a
+/// zero, tracks of one key, and a clip of another length.
+TEST(KeyTracks, TracksThatShareTheirTimesFindTheKeysOfEachTrackAlone) {
+  const AnimationClip clip{.duration = 1};
+  const AnimationClip shorter{.duration = 0.75f};
+  const float even[] = {0, 0.25f, 0.5f, 0.75f, 1};
+  const float evenCopy[] = {0, 0.25f, 0.5f, 0.75f, 1};
+  const float uneven[] = {0, 0.25f, 0.625f, 0.75f, 1};
+  const float negativeZero[] = {-0.0f, 0.25f, 0.5f, 0.75f, 1};
+  const float once[] = {0.5f};
+  const Vector3 places[] = {{0, 0, 0}, {1, -2, 3}, {0.1f, 0.2f, 0.3f}, {-5, 4, 1e-3f}, {2, 2, 2}};
+  const PackedRotation turns[] = {
+      {0, 0, 0, 16384}, {0, -11585, 0, -11585}, {11585, 0, 0, 11585}, {100, -3, 7, 16384}, {0, 0, 0, -16384}};
+  const VectorTrack positions[] = {{{even, &clip}, places},
+                                   {{evenCopy, &clip}, places},
+                                   {{uneven, &clip}, places},
+                                   {{negativeZero, &clip}, places},
+                                   {{even, &shorter}, places}};
+  const VectorTrack still{{once, &clip}, places};
+  const RotationTrack rotations[] = {{{even, &clip}, turns}, {{uneven, &clip}, turns}};
+  const BoneTrack tracks[] = {
+      {.clip = &clip, .position = &positions[0], .rotation = &rotations[0], .scale = &still},
+      {.clip = &clip, .position = &positions[1], .rotation = &rotations[1], .scale = &positions[2]},
+      {.clip = &clip, .position = &positions[3], .rotation = &rotations[0]},
+      {.clip = &clip, .position = &still, .rotation = &rotations[1], .scale = &positions[4]},
+  };
+  const Testing::TestEngine engine;
+  const BoneTrack* const table[] = {&tracks[0], nullptr, &tracks[1], &tracks[2], &tracks[3]};
+  KeyTimelines timelines(table);
+  ASSERT_EQ(timelines.Tracks().size(), std::size(table));
+  EXPECT_EQ(timelines.Tracks()[1].track, nullptr);
+
+  // Forwards in uneven steps, backwards, past the end, and onto keys' own times and either clip's end.
+  for (const float time : {0.1f, 0.3f, 0.25f, 0.75f, 0.8f, 0.6f, 0.625f, 0.2f, 1.0f, 1.1f, 0.0f, 0.5f, 0.45f,
+                           0.9f, 0.76f, 0.74f, 0.3f, 0.05f, 0.95f}) {
+    timelines.Seek(time);
+    for (size_t i = 0; i < std::size(table); ++i) {
+      if (!table[i]) continue;
+      const Transform shared = Sample(timelines.Tracks()[i], timelines.Keys());
+      const Transform alone = Sample(*table[i], time);
+      EXPECT_EQ(std::memcmp(&shared, &alone, sizeof(Transform)), 0) << i << " at " << time;
     }
   }
 }
@@ -98,7 +146,8 @@ TEST(KeyTracks, PosesAddedToBindPosesSideBySideGiveTheBitsOfOneAtATime) {
   const Quaternion pose[kRotationLanes] = {
       {0, 0, 0, 1}, {0.5f, -0.5f, 0.5f, -0.5f}, {0, 1, 0, 1e-3f}, {-3, 1, 0, 2}};
   Quaternion sideBySide[kRotationLanes];
-  AddToBindRotationLanes(bind, pose, sideBySide);
+  AddToBindRotationLanes(ToLanes(bind), {&pose[0], &pose[1], &pose[2], &pose[3]},
+                         {&sideBySide[0], &sideBySide[1], &sideBySide[2], &sideBySide[3]});
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
     const Quaternion alone = Renormalized(bind[lane] * pose[lane]);
     EXPECT_EQ(std::memcmp(&sideBySide[lane], &alone, sizeof(Quaternion)), 0) << lane;
