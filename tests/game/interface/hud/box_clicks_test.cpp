@@ -133,6 +133,30 @@ TEST(BoxClicks, AClickThatABoxOrTheHudTakesNeverReachesTheLevel) {
   }
 }
 
+TEST(BoxClicks, APressOnTheHudNeverWalksTheHeroHoweverSoonThePointerLeavesIt) {
+  for (const char* item : {"ICON_PERSO_2/BUTTON_01", "GROUP_COLLECTIBLE", "ICON_INVENTORY_CONTENT"}) {
+    for (const int framesBeforeMoving : {0, 1}) {
+      SCOPED_TRACE(std::string(item) + " " + std::to_string(framesBeforeMoving));
+      TestLevel level(kField, {.number = 1});
+      level.RunFor(1.5);
+      const Vector2 from = CentreOf(kHud, item);
+      const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
+      MovePointer(from);
+      level.Step();
+      SetKey(Tresk::Key::MouseLeft, true);
+      level.Step(framesBeforeMoving);
+      // The first move takes the pointer well off the item.
+      for (int i = 10; i <= 40; ++i) {
+        MovePointer(Lerp(from, {0.5f, 0.35f}, static_cast<float>(i) / 40));
+        level.Step();
+      }
+      SetKey(Tresk::Key::MouseLeft, false);
+      level.RunFor(1);
+      EXPECT_EQ(TestLevel::Hero(Hero::kAveran).Position(), start) << "the hero walked off";
+    }
+  }
+}
+
 TEST(BoxClicks, TheLevelStillTakesAClickBesideALesson) {
   TestLevel level(kField, {.number = 1});
   level.RunFor(1.5);
