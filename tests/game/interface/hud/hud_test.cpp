@@ -188,6 +188,32 @@ TEST(Hud, AClickOnTheObjectIsNoDragButADragPutsItOnAPlate) {
   EXPECT_FALSE(IsOnScreen(kHud, "ICON_INVENTORY_CONTENT"));
 }
 
+/// Presses on `from`, and moves on towards `to` after `wait` seconds, over a quarter of a second: as a person
+/// does, the first move may come before the game has seen the press.
+void PressAndDrag(TestGame& game, const Vector2& from, const Vector2& to, double wait) {
+  MovePointer(from);
+  game.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  game.RunFor(wait);
+  for (int i = 1; i <= 15; ++i) {
+    MovePointer(Lerp(from, to, static_cast<float>(i) / 15));
+    game.Step();
+  }
+  SetKey(Tresk::Key::MouseLeft, false);
+}
+
+TEST(Hud, AnObjectDraggedOutOfItsBoxAtOnceIsCarriedAsWhenItWasHeldFirst) {
+  for (const double wait : {0.0, 1.0 / 60, 0.3}) {
+    SCOPED_TRACE(wait);
+    TestLevel level(kRoom);
+    PickUp(level, "O");
+    PressAndDrag(level, CentreOf(kHud, "ICON_INVENTORY_CONTENT"), level.ScreenPoint("P"), wait);
+    EXPECT_TRUE(level.RunUntil([] { return HudDropPoint().has_value(); }, 0.1)) << "the object stayed";
+    EXPECT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() < 0; }, 15));
+    EXPECT_LT(Length(level.Position("O") - level.Spot("P")), 0.5f) << "the owl is not on the plate";
+  }
+}
+
 TEST(Hud, FreeLookPinsTheHerosIndicatorWhoseButtonEndsIt) {
   TestLevel level(R"(
     ##################################
