@@ -14,6 +14,9 @@ struct HudInput {
   /// The pointer lies in one of the HUD's rectangles or on the dialogue box, or the HUD is shown and its
   /// pause panel is open or its pause button is under the pointer.
   bool pointerOverHud = false;
+  /// The HUD has appeared less than a double-click ago: a press now is the second click of the one that
+  /// brought the level up, and is not the level's.
+  bool holdsPressesBack = false;
   /// An item is being dragged from the inventory, or has been dropped outside its slots.
   bool draggingItem = false;
   /// The guard whose key bubble was clicked.

@@ -19,6 +19,9 @@ class ButtonLatch {
     if (++unreported_[button] > kMaxUnreported) unreported_[button] -= 2;
   }
 
+  /// As last set, whatever the readings have reported.
+  bool IsDown(size_t button) const { return button < Count && held_[button]; }
+
   std::bitset<Count> Read() {
     std::bitset<Count> reading = held_;
     for (size_t button = 0; button < Count; ++button) {

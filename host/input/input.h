@@ -27,6 +27,9 @@ struct MouseState {
   std::bitset<kMouseButtonCount> buttons;  ///< Left, right, middle, then the extra ones.
   Point motion;                            ///< Since the last reading; y points down.
   int wheel = 0;  ///< Since the last reading; kWheelNotch for a notch away from the user.
+  /// Where the cursor was when the button that this reading reports going down was pressed, however soon it
+  /// moved on; null when the reading reports no press.
+  std::optional<Point> pressedAt;
 };
 
 struct PadState {

@@ -15,7 +15,12 @@ void ScriptedInput::SetKey(uint8_t scanCode, bool down) {
   keys_.Set(scanCode, down);
 }
 
-void ScriptedInput::SetMouseButton(size_t button, bool down) { mouseButtons_.Set(button, down); }
+void ScriptedInput::SetMouseButton(size_t button, bool down) {
+  // The reading that reports the press shows the cursor where it was made, however soon it moved on.
+  if (down && !mouseButtons_.IsDown(button) && button < kMouseButtonCount && !pressedAt_[button])
+    pressedAt_[button] = cursor_;
+  mouseButtons_.Set(button, down);
+}
 
 void ScriptedInput::MoveMouse(Point motion) {
   motion_.x += motion.x;
@@ -26,6 +31,8 @@ void ScriptedInput::SetFocus(bool focused) {
   focused_ = focused;
   if (focused) return;
   mouseButtons_ = {};
+  pressedAt_ = {};
+  lastButtons_.reset();
   if (!options_.keyboardInBackground) keys_ = {};
 }
 
@@ -36,7 +43,13 @@ std::optional<KeyboardState> ScriptedInput::ReadKeyboard() {
 }
 
 std::optional<MouseState> ScriptedInput::ReadMouse() {
-  const MouseState state{mouseButtons_.Read(), std::exchange(motion_, {}), std::exchange(wheel_, 0)};
+  MouseState state{mouseButtons_.Read(), std::exchange(motion_, {}), std::exchange(wheel_, 0), {}};
+  const std::bitset<kMouseButtonCount> pressed = state.buttons & ~std::exchange(lastButtons_, state.buttons);
+  for (size_t button = 0; button < kMouseButtonCount; ++button) {
+    if (!pressed[button]) continue;
+    if (!state.pressedAt) state.pressedAt = pressedAt_[button];
+    pressedAt_[button].reset();
+  }
   return focused_ ? std::optional(state) : std::nullopt;
 }
 

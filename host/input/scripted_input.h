@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 #include "host/input/button_latch.h"
@@ -52,6 +53,9 @@ class ScriptedInput : public Input {
   ButtonLatch<kScanCodeCount> keys_;
   ButtonLatch<kMouseButtonCount> mouseButtons_;
   std::optional<Point> cursor_;
+  /// Where each button's press that no reading has reported yet was made.
+  std::array<std::optional<Point>, kMouseButtonCount> pressedAt_{};
+  std::bitset<kMouseButtonCount> lastButtons_;
   Point motion_;
   int wheel_ = 0;
   std::array<Pad, kPadCount> pads_{};

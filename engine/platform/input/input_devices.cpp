@@ -121,7 +121,7 @@ bool InputDevices::ReadKeyboardAndMouse() {
   if (!keyboard || mouse) SetConnected(record, keyboard.has_value());
   if (!keyboard) return false;
   Fill(record, *keyboard, mouse.value_or(Host::MouseState{}));
-  record.pointer = ReadPointer();
+  record.pointer = ReadPointer(mouse && mouse->pressedAt ? mouse->pressedAt : source_->CursorPosition());
   return mouse.has_value();
 }
 
@@ -136,8 +136,7 @@ bool InputDevices::UpdatePads() {
   return changed;
 }
 
-Vector2 InputDevices::ReadPointer() const {
-  const std::optional<Host::Point> cursor = source_->CursorPosition();
+Vector2 InputDevices::ReadPointer(const std::optional<Host::Point>& cursor) const {
   const Host::Size client = window_ ? window_->ClientSize() : Host::Size{};
   if (!cursor || client.IsEmpty()) return {};
   const Vector2 position = ToVector(*cursor);

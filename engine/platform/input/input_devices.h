@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/input/input_state.h"
 #include "host/input/input.h"
@@ -47,7 +48,8 @@ class InputDevices {
   void Configure();
   bool ReadKeyboardAndMouse();
   bool UpdatePads();
-  Vector2 ReadPointer() const;
+  /// The cursor in the client area's units.
+  Vector2 ReadPointer(const std::optional<Host::Point>& cursor) const;
 
   std::unique_ptr<Host::Input> source_;
   const Host::Window* window_ = nullptr;

@@ -109,8 +109,10 @@ class InputState : public InputConfiguration {
   KeyValues heldTime{};  ///< Seconds.
 
   std::array<Vector2, kMaxSticks> stick{};  ///< No longer than 1; y points up.
-  Vector2 pointer;                          ///< 0 to 1 from the top left corner of the client area.
-  Vector3 mouseDelta;                       ///< Right, up and wheel, in sixteenths of a count.
+  /// 0 to 1 from the top left corner of the client area. In the poll that reports a press of a mouse button,
+  /// where that press was made, so that it is judged where the user saw it however soon the pointer moved on.
+  Vector2 pointer;
+  Vector3 mouseDelta;  ///< Right, up and wheel, in sixteenths of a count.
 
   bool connected = false;
   bool justConnected = false;

@@ -42,11 +42,27 @@ PathRequest SearchBetween(GridCell start, GridCell goal, bool ignoreRestricted) 
           .ignoreRestricted = ignoreRestricted};
 }
 
-PathRequest WidenedToScreen(PathRequest request) {
+/// Grows the span of `length` cells about `centre` so that it holds both ends, clear of its outermost cells.
+void GrowToHold(int& centre, int& length, int start, int goal) {
+  const int64_t first =
+      std::min(int64_t{centre} - length / 2, int64_t{std::min(start, goal)} - kWindowMargin / 2);
+  const int64_t end =
+      std::max(int64_t{centre} - length / 2 + length, int64_t{std::max(start, goal)} + kWindowMargin / 2 + 1);
+  length = static_cast<int>(std::min<int64_t>(end - first, INT16_MAX));
+  centre = static_cast<int>(first + length / 2);
+}
+
+PathRequest WidenedToScreen(PathRequest request, const CVoxel& grid) {
   const auto centre = ScreenToPlaneY(Game::View(), {0.5f, 0.5f}, 0);
   request.windowCentre = centre ? WorldToCell(*centre) : request.start;
   request.windowWidth = kScreenWindowWidth;
   request.windowHeight = kScreenWindowHeight;
+  // The ground at the top of the screen lies farther from its centre than the window reaches, and a point
+  // that the player sees there would find no way round an obstacle. A goal off the grid is only a direction.
+  if (grid.Contains(request.goal)) {
+    GrowToHold(request.windowCentre.x, request.windowWidth, request.start.x, request.goal.x);
+    GrowToHold(request.windowCentre.z, request.windowHeight, request.start.z, request.goal.z);
+  }
   return request;
 }
 
@@ -208,7 +224,7 @@ bool CPlayer::RequestRoute() {
   const CVoxel& grid = Game::World().Grid();
   CPathFinder& finder = Game::PathFinder();
   const PathRequest request = SearchBetween(cell_, routeCell_, heroIndex_ == Hero::kOru);
-  const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request));
+  const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request, grid));
   orderFlags_.partialRoute = !found && finder.WalkStraight();
   route_ = finder.Route();
   routeIndex_ = 0;

@@ -102,7 +102,7 @@ void CInputManager::ReadMouse(const InputState& mouse, const InputState& pad, co
     Drag = Click = PressActive = false;
     HeroToSelect = Hero::kNone;
   } else {
-    ReadWorldPress(mouse, hud.pointerOverHud);
+    ReadWorldPress(mouse, hud.pointerOverHud || hud.holdsPressesBack);
     HeroToSelect = hud.clickedHero;
   }
   // Last, so that the frame of the release still sees how long the press was.

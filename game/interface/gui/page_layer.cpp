@@ -79,6 +79,11 @@ bool PageLayer::IsPageShown(std::string_view name) const { return IsPageIn(PageS
 
 bool PageLayer::IsPageClosing(std::string_view name) const { return IsPageIn(PageState::FadingOut, name); }
 
+std::optional<float> PageLayer::ShownTime(std::string_view name) const {
+  const Place place = Locate(FindPage(name));
+  return place ? std::optional(lists_[place.list][place.index].shownTime) : std::nullopt;
+}
+
 bool PageLayer::IsPageIn(PageState state, std::string_view name) const {
   const Place place = Locate(FindPage(name));
   return place && lists_[place.list][place.index].state == state;
@@ -138,6 +143,7 @@ void PageLayer::StartFade(CPage& page, float fadeTime) {
     page.SetTakesPresses(false);
     entry.state = fadeTime > 0 ? PageState::FadingIn : PageState::Shown;
     entry.speed = SpeedOf(fadeTime);
+    entry.shownTime = 0;
     if (entry.state == PageState::Shown) entry.progress = 1;
   }
   const float progress = entry.progress;
@@ -231,16 +237,20 @@ void PageLayer::UpdateEntry(Place place, bool allowActive) {
   PageEntry& entry = EntryAt(place);
   CPage* const page = entry.page;
   page->RefreshScreen();
+  entry.shownTime += frameTime_;
+  const bool takesInput = allowActive && (IsTop(place) || page->keepActive);
 
   if (entry.state == PageState::FadingIn) {
     entry.progress += frameTime_ * entry.speed;
-    if (entry.progress > 1) entry = {page, PageState::Shown, entry.speed, 1};
+    if (entry.progress > 1) entry = {page, PageState::Shown, entry.speed, 1, entry.shownTime};
     page->SetAlpha(entry.progress);
+    // The guard against the second click of a double-click lasts no longer than one.
+    if (takesInput && entry.shownTime >= kDoubleClickTime) page->SetTakesPresses(true);
   } else if (entry.state == PageState::FadingOut) {
     entry.progress -= frameTime_ * entry.speed;
     if (entry.progress <= 0) entry = {page, PageState::Closed, entry.speed, 0};
     page->SetAlpha(entry.progress);
-  } else if (entry.state == PageState::Shown && allowActive && (IsTop(place) || page->keepActive)) {
+  } else if (entry.state == PageState::Shown && takesInput) {
     RunActivePage(*page);
   }
   if (Locate(page)) page->Update();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/containers/array.h"
@@ -37,6 +38,10 @@ enum class PageState { FadingIn, Shown, FadingOut, Closed };
 /// list at most, and has items only while it is in one. Fade times are seconds; 0 acts at once.
 class PageLayer {
  public:
+  /// Seconds from the first click of a double-click to the second. A page that fades in takes presses once it
+  /// has been shown that long.
+  static constexpr float kDoubleClickTime = 0.3f;
+
   /// Layouts and pages are allocated from `pool`.
   PageLayer(PageScreen screen, Tresk::HeapMemoryPool& pool);
   ~PageLayer();
@@ -73,6 +78,8 @@ class PageLayer {
   /// Listed, and neither fading in nor out.
   bool IsPageShown(std::string_view name) const;
   bool IsPageClosing(std::string_view name) const;
+  /// Seconds since the page was last shown anew; null while it is not listed.
+  std::optional<float> ShownTime(std::string_view name) const;
 
   /// Gives the node the frame of that name, if one of this layer's sprite sets has it.
   bool SetSpriteFrame(std::string_view frameName, Tresk::UISprite& sprite) const;
@@ -95,6 +102,8 @@ class PageLayer {
     PageState state = PageState::FadingIn;
     float speed = 0;     ///< Progress per second.
     float progress = 0;  ///< 0 to 1; the page's alpha.
+    /// Seconds since it was last shown anew.
+    float shownTime = 0;
   };
   using PageList = Tresk::Array<PageEntry>;
 

@@ -1,5 +1,6 @@
 #include "game/interface/hud/hud_input.h"
 
+#include "game/interface/gui/gui_manager.h"
 #include "game/interface/hud/hud_main.h"
 #include "game/interface/hud/hud_tuto.h"
 #include "game/interface/menu/page_toolkit.h"
@@ -10,9 +11,11 @@ HudInput ReadHudInput(const Vector2& pointer) {
   const HudWidgets* hud = CHUDMain::Widgets();
   if (!hud) return {};
   const CHUDTuto* box = CHUDTuto::Shown();
+  const std::optional<float> shownTime = Game::Gui().MainLayer().ShownTime(PageName::kHud);
   return {
       .pointerOverHud = hud->hitRects.Contains(pointer) || hud->pauseMenu.TakesPointer(pointer) ||
                         (box && box->Covers(pointer)),
+      .holdsPressesBack = shownTime && *shownTime < PageLayer::kDoubleClickTime,
       .draggingItem = hud->inventory.GetDragState() != DragState::Idle,
       .keyGuardId = hud->keyring.ClickedEnemy(),
       .clickedHero = hud->heroSwitch.ClickedHero(),

@@ -65,6 +65,8 @@ CHUDMain::~CHUDMain() {
 void CHUDMain::OnShow() {
   CPage::OnShow();
   BuildWidgets();
+  // A level's opening dialogue begins in a later frame than the level, and would find the HUD already there.
+  widgets_->Draw(kHidden, 0);
 }
 
 void CHUDMain::BuildWidgets() {

@@ -82,8 +82,9 @@ class CPage {
   CItemButton* HeldItem() const { return pointerResults.held.item; }
   bool WasClicked(const CItem* item) const;
 
-  /// Whether a press on its items is its own: from the first frame in which it runs as the active page until
-  /// it is shown anew or loses the input. A press that began before then belongs to the page that was there.
+  /// Whether a press on its items is its own: from the first frame in which it runs as the active page, or
+  /// a double-click's span after it appears if it still fades in then, until it is shown anew or loses the
+  /// input. A press that began before then belongs to the page that was there.
   bool TakesPresses() const { return takesPresses_; }
 
   CItem* FocusedItem() const { return focusedItem_; }

@@ -59,13 +59,12 @@ void InventoryWidget::UpdateDrag(bool carrying, float step) {
 
 void InventoryWidget::UpdatePress(float step) {
   const Tresk::Vector2 pointer = PointerPosition();
+  // A press that began on the icon drags it, however soon it leaves it.
   if (IsHeldLongEnough()) {
     icon_.SetScreenPosition(pointer - grabOffset_);
-  } else if (!icon_.HitTest(pointer)) {
-    holdTime_.reset();
   } else if (holdTime_) {
     *holdTime_ += step;
-  } else if (PointerPressed()) {
+  } else if (PointerPressed() && icon_.HitTest(pointer)) {
     holdTime_ = 0.0f;
     grabOffset_ = pointer - icon_.GetScreenPosition();
   }

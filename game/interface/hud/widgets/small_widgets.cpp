@@ -72,7 +72,8 @@ void PointerArrows::Update() {
   variant_ = hero->RunTimer() > 0 ? kSeen : inDanger ? kInDanger : kNormal;
   for (size_t i = 0; i < arrows_.size(); ++i) {
     Hud::StandOn(*arrows_[i], point);
-    if (previousHero != lastHero_) arrows_[i]->SetAlpha(i == variant_ ? 1 : 0);
+    // The first hero of a level fades in with the rest of the HUD.
+    if (previousHero != lastHero_ && previousHero != Hero::kNone) arrows_[i]->SetAlpha(i == variant_ ? 1 : 0);
   }
 }
 

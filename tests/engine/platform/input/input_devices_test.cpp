@@ -85,6 +85,29 @@ TEST_F(Input, TheMouseGivesAPointerAndTwoSticks) {
   EXPECT_EQ(keyboard.pointer, (Vector2{0, 1}));
 }
 
+TEST_F(Input, APressIsSeenWhereItWasMadeHoweverSoonThePointerMovesOn) {
+  MovePointer({0.25f, 0.5f});
+  Frame();
+  SetKey(Key::MouseLeft, true);
+  MovePointer({0.75f, 0.5f});
+  Frame();
+  EXPECT_TRUE(keyboard.IsButtonPressed(Key::MouseLeft));
+  EXPECT_EQ(keyboard.pointer, (Vector2{0.25f, 0.5f}));
+  Frame();
+  EXPECT_EQ(keyboard.pointer, (Vector2{0.75f, 0.5f}));
+
+  // A release and a new press between two polls: the release is seen first, and the press where it was made.
+  SetKey(Key::MouseLeft, false);
+  MovePointer({0.5f, 0.25f});
+  SetKey(Key::MouseLeft, true);
+  MovePointer({0.5f, 0.75f});
+  Frame();
+  EXPECT_TRUE(keyboard.IsButtonReleased(Key::MouseLeft));
+  Frame();
+  EXPECT_TRUE(keyboard.IsButtonPressed(Key::MouseLeft));
+  EXPECT_EQ(keyboard.pointer, (Vector2{0.5f, 0.25f}));
+}
+
 TEST_F(Input, LosingTheFocusDisconnectsTheKeyboardAndLeavesNoKeyStuck) {
   SetKey(Key::LeftAlt, true);
   EXPECT_EQ(Frame(), PollResult::Unchanged);

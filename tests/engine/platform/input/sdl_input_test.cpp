@@ -67,6 +67,18 @@ TEST_F(SdlInput, KeysAndClicksArriveWithTheirEdges) {
   EXPECT_EQ(record.repeat, KeySet().set(124));
 }
 
+TEST_F(SdlInput, APressIsSeenWhereItWasMadeThoughThePointerMovedOnAtOnce) {
+  const InputState& record = devices.KeyboardAndMouse();
+  Push({.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 80, 90}});
+  Push({.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, 240, 90, 160, 0}});
+  Frame();
+  EXPECT_TRUE(record.IsButtonPressed(Key::MouseLeft));
+  EXPECT_EQ(record.pointer, (Vector2{0.25f, 0.5f}));
+  Frame();
+  EXPECT_TRUE(record.IsButtonHeld(Key::MouseLeft));
+  EXPECT_EQ(record.pointer, (Vector2{0.75f, 0.5f}));
+}
+
 TEST_F(SdlInput, APadComesIsReadAndGoes) {
   Frame();
   size_t place = 0;

@@ -78,6 +78,29 @@ TEST_P(Abilities, OnlyOruCrawlsThroughABreachAndIsUnseenMeanwhile) {
   EXPECT_LT(level.CurrentHero().Position().x, level.Spot("c").x + 1.2f);
 }
 
+// The way lies far to the side of a line up the screen to a spot near its top edge: neither the order's
+// own window nor one about the screen's centre holds both it and the spot.
+TEST(Breaches, OruFindsOneFarOffTheStraightLineToASpotBeyondIt) {
+  PartyLevel level(R"(
+    ###############
+    #.............#
+    #.............#
+    #.........a...#
+    ####%##########
+    #.............#
+    #.............#
+    #.............#
+    #.............#
+    #.........o...#
+    #.1.2.3.......#
+    ###############)");
+  level.Select(Hero::kOru);
+  ASSERT_TRUE(level.Go("o"));
+  level.Click("a");
+  ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::OruCrossing)) << "he walked into the wall";
+  EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt("a"); }, 15));
+}
+
 constexpr char kReadingRoom[] = R"(
     .....C...
     .........

@@ -109,6 +109,13 @@ const BoxCase kBoxCases[] = {
        level.RunFor(1.1);
        return CentreOf(kHud, "BUTTON_RESTART");
      }},
+    {"the restart button of the pause menu, twice",
+     [](TestLevel& level) {
+       level.Click(CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0});
+       level.RunFor(1.1);
+       return CentreOf(kHud, "BUTTON_RESTART");
+     },
+     true},
     {"a hero's portrait", [](TestLevel&) { return CentreOf(kHud, "ICON_PERSO_2/BUTTON_01"); }},
     {"the counter of sparks", [](TestLevel&) { return CentreOf(kHud, "GROUP_COLLECTIBLE"); }},
 };
@@ -126,10 +133,48 @@ TEST(BoxClicks, AClickThatABoxOrTheHudTakesNeverReachesTheLevel) {
   }
 }
 
+TEST(BoxClicks, APressOnTheHudNeverWalksTheHeroHoweverSoonThePointerLeavesIt) {
+  for (const char* item : {"ICON_PERSO_2/BUTTON_01", "GROUP_COLLECTIBLE", "ICON_INVENTORY_CONTENT"}) {
+    for (const int framesBeforeMoving : {0, 1}) {
+      SCOPED_TRACE(std::string(item) + " " + std::to_string(framesBeforeMoving));
+      TestLevel level(kField, {.number = 1});
+      level.RunFor(1.5);
+      const Vector2 from = CentreOf(kHud, item);
+      const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
+      MovePointer(from);
+      level.Step();
+      SetKey(Tresk::Key::MouseLeft, true);
+      level.Step(framesBeforeMoving);
+      // The first move takes the pointer well off the item.
+      for (int i = 10; i <= 40; ++i) {
+        MovePointer(Lerp(from, {0.5f, 0.35f}, static_cast<float>(i) / 40));
+        level.Step();
+      }
+      SetKey(Tresk::Key::MouseLeft, false);
+      level.RunFor(1);
+      EXPECT_EQ(TestLevel::Hero(Hero::kAveran).Position(), start) << "the hero walked off";
+    }
+  }
+}
+
 TEST(BoxClicks, TheLevelStillTakesAClickBesideALesson) {
   TestLevel level(kField, {.number = 1});
   level.RunFor(1.5);
   ReachLeverLesson(level);
+  const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
+  level.Click({0.5f, 0.35f});
+  level.RunFor(1);
+  EXPECT_NE(TestLevel::Hero(Hero::kAveran).Position(), start);
+}
+
+TEST(BoxClicks, ALevelRestartedByADoubleClickTakesTheClickAfterIt) {
+  TestLevel level(kField, {.number = 1});
+  level.RunFor(1.5);
+  level.Click(CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0});
+  level.RunFor(1.1);
+  level.DoubleClick(CentreOf(kHud, "BUTTON_RESTART"));
+  EXPECT_FALSE(Game::Manager().IsPausedFor(PauseReason::Menu));
+  level.WaitForFade();
   const Tresk::Vector3 start = TestLevel::Hero(Hero::kAveran).Position();
   level.Click({0.5f, 0.35f});
   level.RunFor(1);

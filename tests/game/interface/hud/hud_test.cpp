@@ -1,6 +1,7 @@
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/services/fade_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/hud/hud_input.h"
 #include "game/interface/hud/hud_main.h"
@@ -111,6 +112,53 @@ TEST(Hud, TheFirstLevelShowsNoOtherHeroAtItsStartNorAtARestart) {
   EXPECT_FALSE(SwitchIconsShowWithin(game, 3));
 }
 
+/// How brightly the HUD shows through the screen's fade, at most, in this frame.
+float HudBrightness() {
+  const Menu::CPage* hud = Game::Gui().MainLayer().FindPage(kHud);
+  if (!hud || !hud->IsBuilt()) return 0;
+  float alpha = 0;
+  for (const char* item : {"BUTTON_SLIDE", "GROUP_COLLECTIBLE", "GROUP_KEYS/CONTAINER",
+                           "GROUP_INVENTORY/CONTAINER", "BUTTON_CAMERA", "POINTEUR_1"}) {
+    if (IsOnScreen(kHud, item)) alpha = std::max(alpha, ItemOf(kHud, item).Node().worldColor.a);
+  }
+  return alpha * (1 - Game::Fade().Main().Level());
+}
+
+/// Runs until the level's opening dialogue has been up for a second, and returns how brightly the HUD showed.
+float HudBrightnessUntilTheDialogueHasBegun(TestGame& game) {
+  float brightest = 0;
+  double dialogueTime = 0;
+  EXPECT_TRUE(game.RunUntil(
+      [&] {
+        brightest = std::max(brightest, HudBrightness());
+        if (Game::Manager().Dialogue().IsRunning()) dialogueTime += 1.0 / 60;
+        return dialogueTime >= 1;
+      },
+      5));
+  return brightest;
+}
+
+TEST(Hud, NothingOfItShowsBeforeTheOpeningDialogueOfALevelNorOfItsRestart) {
+  TestGame game;
+  game.StartLevel(0, 0);
+  EXPECT_EQ(HudBrightnessUntilTheDialogueHasBegun(game), 0) << "the first level of a fresh profile";
+
+  game.StartLevel(0, 7);
+  ASSERT_TRUE(game.RunUntil([&game] {
+    if (Game::Manager().Dialogue().IsRunning()) game.Click({0.5f, 0.6f});
+    return Game::Manager().OrdersAllowed() && !Game::Manager().Dialogue().IsRunning();
+  }));
+  game.RunFor(1.5);
+  EXPECT_GT(HudBrightness(), 0.9f) << "no HUD in play";
+  game.Click(CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0});
+  game.RunFor(1.1);
+  MovePointer(CentreOf(kHud, "BUTTON_RESTART"));
+  game.Step();
+  TapKey(Tresk::Key::MouseLeft);
+  ASSERT_TRUE(game.RunUntil([] { return Game::Fade().Main().Level() == 1; }, 1));
+  EXPECT_EQ(HudBrightnessUntilTheDialogueHasBegun(game), 0) << "the eighth level after a restart";
+}
+
 TEST(Hud, LockedPartsStayHiddenAndTheLevelStillTakesClicks) {
   TestLevel level(kRoom, {.drawn = true, .prepare = [](TestGame& game) {
                             game.SetTunable("HUD_Unlocking_Keyring", 4);
@@ -186,6 +234,32 @@ TEST(Hud, AClickOnTheObjectIsNoDragButADragPutsItOnAPlate) {
   ASSERT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() < 0; }, 15));
   level.Step(2);
   EXPECT_FALSE(IsOnScreen(kHud, "ICON_INVENTORY_CONTENT"));
+}
+
+/// Presses on `from`, and moves on towards `to` after `wait` seconds, over a quarter of a second: as a person
+/// does, the first move may come before the game has seen the press.
+void PressAndDrag(TestGame& game, const Vector2& from, const Vector2& to, double wait) {
+  MovePointer(from);
+  game.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  game.RunFor(wait);
+  for (int i = 1; i <= 15; ++i) {
+    MovePointer(Lerp(from, to, static_cast<float>(i) / 15));
+    game.Step();
+  }
+  SetKey(Tresk::Key::MouseLeft, false);
+}
+
+TEST(Hud, AnObjectDraggedOutOfItsBoxAtOnceIsCarriedAsWhenItWasHeldFirst) {
+  for (const double wait : {0.0, 1.0 / 60, 0.3}) {
+    SCOPED_TRACE(wait);
+    TestLevel level(kRoom);
+    PickUp(level, "O");
+    PressAndDrag(level, CentreOf(kHud, "ICON_INVENTORY_CONTENT"), level.ScreenPoint("P"), wait);
+    EXPECT_TRUE(level.RunUntil([] { return HudDropPoint().has_value(); }, 0.1)) << "the object stayed";
+    EXPECT_TRUE(level.RunUntil([] { return TestLevel::CurrentHero().CarriedVariant() < 0; }, 15));
+    EXPECT_LT(Length(level.Position("O") - level.Spot("P")), 0.5f) << "the owl is not on the plate";
+  }
 }
 
 TEST(Hud, FreeLookPinsTheHerosIndicatorWhoseButtonEndsIt) {

@@ -91,6 +91,17 @@ TEST(Options, OnlyAYesResetsTheProgressAndTheOptionsStay) {
   EXPECT_EQ(game.SavedProfile()->options.language, LanguageId::FR);
 }
 
+TEST(Options, ItsButtonsActOnceADoubleClickIsOverThoughThePageStillFadesIn) {
+  TestGame game;
+  game.RunToMenus();
+  ClickItem(game, kTitle, "BUTTON_PREFS");
+  const PageLayer& layer = Game::Gui().MainLayer();
+  ASSERT_TRUE(game.RunUntil([&] { return layer.ShownTime(kOptions) >= PageLayer::kDoubleClickTime; }, 1));
+  ASSERT_FALSE(IsPageShown(kOptions)) << "it has faded in already";
+  game.Click(CentreOf(kOptions, "BUTTON_BACK"));
+  EXPECT_TRUE(WaitForPage(game, kTitle, 2)) << "the click was lost";
+}
+
 TEST(Options, ADoubleClickOnStartAfreshOnlyAsks) {
   TestGame game;
   OpenOptions(game);
