@@ -9,9 +9,10 @@ check_formatting() {
     xargs -0 -r -n 40 -P "$(nproc)" clang-format --dry-run --Werror
 }
 
-# Fails on a loop among folders that spans more than one subject, or a game header that includes a layer above.
+# Fails on an include against the direction of the top folders, a loop among folders that spans more than one
+# subject, or a game header that includes a layer above. Its own test runs with the others, under the label scripts.
 check_headers() {
-  python3 scripts/header_loops.py --quiet host engine game
+  python3 scripts/header_loops.py --quiet
 }
 
 # Runs a stage and says how long it took, so that a slow one stands out in the log.
