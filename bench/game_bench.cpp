@@ -3,9 +3,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <numeric>
 
+#include "engine/graphics/graphic_globals.h"
+#include "engine/graphics/pipeline/draw_tally.h"
 #include "tests/play/solver/solution.h"
 #include "tests/support/test_game.h"
 #include "tests/support/virtual_display.h"
@@ -68,11 +71,40 @@ void LoadLevel(benchmark::State& state) {
 }
 BENCHMARK(LoadLevel)->Arg(kBusiestLevel)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double PerFrame(uint64_t count, int frames) { return static_cast<double>(count) / std::max(frames, 1); }
+
+/// Plays the level once more, counting what its frames draw.
+Tresk::DrawTally CountDraws(TestGame& game, const Sample::CompiledLevel& level) {
+  Tresk::DrawTally tally;
+  Tresk::GraphicGlobals::drawTally = &tally;
+  TimeFrames(game, level, CLOCK_MONOTONIC);
+  tally.Stop();
+  Tresk::GraphicGlobals::drawTally = nullptr;
+  return tally;
+}
+
+void PrintDraws(int levelNumber, const Tresk::DrawTally& tally) {
+  const int frames = tally.Frames();
+  const auto print = [&](std::string_view part, const Host::DrawCost& cost) {
+    std::printf("  %-36.*s %8.0f %10.0f %10.0f %11.0f\n", static_cast<int>(part.size()), part.data(),
+                PerFrame(cost.draws, frames), PerFrame(cost.primitives, frames),
+                PerFrame(cost.vertices, frames), PerFrame(cost.fragments, frames));
+  };
+  std::printf("Level %d, a frame's average of %d:%*s draws primitives   vertices   fragments\n", levelNumber,
+              frames, 10, "");
+  for (const auto& [part, cost] : tally.ByPart()) print(part, cost);
+  print("all", tally.Total());
+  std::fflush(stdout);
+}
+
 /// The time is that of the average frame by the wall's clock, drawn in a window by the software renderer.
+/// A second play counts what a frame draws, by bucket, without being timed: counting makes the device wait.
 void DrawnFrame(benchmark::State& state) {
   constexpr size_t kSolutionLines = 4;
-  Sample::CompiledLevel level = CompileSampleLevel(static_cast<int>(state.range(0)));
-  level.solution.erase(level.solution.begin() + kSolutionLines, level.solution.end());
+  const int levelNumber = static_cast<int>(state.range(0));
+  Sample::CompiledLevel level = CompileSampleLevel(levelNumber);
+  level.solution.erase(level.solution.begin() + std::min(kSolutionLines, level.solution.size()),
+                       level.solution.end());
   const VirtualDisplay display({1280, 720});
   TestGame game({.backend = Host::Backend::Real, .step = kSolutionStep});
   for (auto _ : state) {
@@ -80,6 +112,13 @@ void DrawnFrame(benchmark::State& state) {
     state.SetIterationTime(Sum(frames) / static_cast<double>(frames.size()));
     state.counters["per_second"] = static_cast<double>(frames.size()) / Sum(frames);
   }
+  const Tresk::DrawTally tally = CountDraws(game, level);
+  const Host::DrawCost total = tally.Total();
+  state.counters["draws"] = PerFrame(total.draws, tally.Frames());
+  state.counters["primitives"] = PerFrame(total.primitives, tally.Frames());
+  state.counters["vertices"] = PerFrame(total.vertices, tally.Frames());
+  state.counters["fragments"] = PerFrame(total.fragments, tally.Frames());
+  PrintDraws(levelNumber, tally);
 }
 BENCHMARK(DrawnFrame)->Arg(kBusiestLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
