@@ -18,6 +18,8 @@ namespace {
 using namespace Testing;
 
 constexpr int kBusiestLevel = 20;
+/// The first level, the one above, and those that draw the most vertices (27, 2) and fragments (24, 21).
+constexpr int kDrawnLevels[] = {1, kBusiestLevel, 27, 2, 24, 21};
 
 double Seconds(clockid_t clock) {
   timespec time{};
@@ -120,6 +122,12 @@ void DrawnFrame(benchmark::State& state) {
   state.counters["fragments"] = PerFrame(total.fragments, tally.Frames());
   PrintDraws(levelNumber, tally);
 }
-BENCHMARK(DrawnFrame)->Arg(kBusiestLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnFrame)
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+      for (const int level : kDrawnLevels) benchmark->Arg(level);
+    })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
