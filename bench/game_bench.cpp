@@ -18,8 +18,8 @@ namespace {
 using namespace Testing;
 
 constexpr int kBusiestLevel = 20;
-/// The first level, the one above, and those that draw the most vertices (27, 2) and fragments (24, 21).
-constexpr int kDrawnLevels[] = {1, kBusiestLevel, 27, 2, 24, 21};
+/// The first level, the one above, and those that draw the most vertices (27, 30, 2) and fragments (30, 24).
+constexpr int kDrawnLevels[] = {1, kBusiestLevel, 27, 30, 2, 24};
 
 double Seconds(clockid_t clock) {
   timespec time{};
