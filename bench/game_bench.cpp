@@ -75,6 +75,29 @@ BENCHMARK(LoadLevel)->Arg(kBusiestLevel)->Iterations(5)->UseManualTime()->Unit(b
 
 double PerFrame(uint64_t count, int frames) { return static_cast<double>(count) / std::max(frames, 1); }
 
+/// What the frames of one play cost, added up, by three clocks: a busy machine stretches the first far more
+/// than the others.
+struct FrameCosts {
+  std::vector<double> wall;
+  double mainThread = 0;  ///< Which also runs the software renderer's vertex stage.
+  double process = 0;     ///< Which also counts the renderer's threads that fill the pixels.
+};
+
+FrameCosts CostFrames(TestGame& game, const Sample::CompiledLevel& level) {
+  game.StartLevel(level.layout.World(), level.layout.Level());
+  FrameCosts costs;
+  PlaySolution(level, [&] {
+    const double wall = Seconds(CLOCK_MONOTONIC);
+    const double mainThread = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const double process = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    game.Step();
+    costs.process += Seconds(CLOCK_PROCESS_CPUTIME_ID) - process;
+    costs.mainThread += Seconds(CLOCK_THREAD_CPUTIME_ID) - mainThread;
+    costs.wall.push_back(Seconds(CLOCK_MONOTONIC) - wall);
+  });
+  return costs;
+}
+
 /// Plays the level once more, counting what its frames draw.
 Tresk::DrawTally CountDraws(TestGame& game, const Sample::CompiledLevel& level) {
   Tresk::DrawTally tally;
@@ -99,8 +122,9 @@ void PrintDraws(int levelNumber, const Tresk::DrawTally& tally) {
   std::fflush(stdout);
 }
 
-/// The time is that of the average frame by the wall's clock, drawn in a window by the software renderer.
-/// A second play counts what a frame draws, by bucket, without being timed: counting makes the device wait.
+/// The time is that of the average frame by the wall's clock, drawn in a window by the software renderer;
+/// the average frame's CPU time, of the main thread and of the whole process, stands beside it. A second play
+/// counts what a frame draws, by bucket, without being timed: counting makes the device wait.
 void DrawnFrame(benchmark::State& state) {
   constexpr size_t kSolutionLines = 4;
   const int levelNumber = static_cast<int>(state.range(0));
@@ -110,9 +134,12 @@ void DrawnFrame(benchmark::State& state) {
   const VirtualDisplay display({1280, 720});
   TestGame game({.backend = Host::Backend::Real, .step = kSolutionStep});
   for (auto _ : state) {
-    const std::vector<double> frames = TimeFrames(game, level, CLOCK_MONOTONIC);
-    state.SetIterationTime(Sum(frames) / static_cast<double>(frames.size()));
-    state.counters["per_second"] = static_cast<double>(frames.size()) / Sum(frames);
+    const FrameCosts costs = CostFrames(game, level);
+    const auto frames = static_cast<double>(costs.wall.size());
+    state.SetIterationTime(Sum(costs.wall) / frames);
+    state.counters["per_second"] = frames / Sum(costs.wall);
+    state.counters["main_cpu_ms"] = 1000 * costs.mainThread / frames;
+    state.counters["process_cpu_ms"] = 1000 * costs.process / frames;
   }
   const Tresk::DrawTally tally = CountDraws(game, level);
   const Host::DrawCost total = tally.Total();
