@@ -26,7 +26,8 @@ constexpr float kBoxMargin = 0.05f;
 bool MayBeSeen(CCommonGameObject& object, const ViewFrustum& frustum) {
   const Tresk::RenderMeshInstance* mesh = object.MeshInstance();
   if (!object.node || !mesh) return true;
-  const Tresk::Aabb box = PlaceBox(object.node->GetWorldMatrix(), {mesh->depthPoint, mesh->boxHalfExtents});
+  const Tresk::Aabb box =
+      Tresk::TransformBox(object.node->GetWorldMatrix(), {mesh->depthPoint, mesh->boxHalfExtents});
   return frustum.MayContain(box, kBoxMargin);
 }
 

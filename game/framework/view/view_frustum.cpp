@@ -31,15 +31,3 @@ bool ViewFrustum::MayContain(const Tresk::Aabb& box, float margin) const {
   }
   return true;
 }
-
-Tresk::Aabb PlaceBox(const Tresk::Matrix34& objectToWorld, const Tresk::Aabb& box) {
-  Tresk::Aabb placed{objectToWorld.Translation(), {}};
-  for (size_t row = 0; row < 3; ++row) {
-    for (size_t column = 0; column < 3; ++column) {
-      const float entry = objectToWorld.m[row][column];
-      placed.center[row] += entry * box.center[column];
-      placed.halfExtents[row] += Tresk::AbsF(entry) * box.halfExtents[column];
-    }
-  }
-  return placed;
-}

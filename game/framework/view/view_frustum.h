@@ -26,6 +26,3 @@ class ViewFrustum {
   std::array<Plane, 6> planes_{};
   int planeCount_ = 0;
 };
-
-/// The world box around an object-space box that the matrix places.
-Tresk::Aabb PlaceBox(const Tresk::Matrix34& objectToWorld, const Tresk::Aabb& box);

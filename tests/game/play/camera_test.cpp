@@ -127,13 +127,4 @@ TEST(ViewFrustum, HoldsEveryBoxThatTouchesItAndNoBoxOnlyItsSphereWouldReach) {
   EXPECT_TRUE(frustum.MayContain({{23.5f, 0, -10}, {1, 1, 1}}, 0.6f));
 }
 
-TEST(ViewFrustum, PlacesABoxByTheObjectsTurnAndPosition) {
-  Tresk::Matrix34 quarterTurn;
-  quarterTurn.m[0][0] = 0, quarterTurn.m[0][2] = 1, quarterTurn.m[2][0] = -1, quarterTurn.m[2][2] = 0;
-  quarterTurn.SetColumn(3, {10, 20, 30});
-  const Tresk::Aabb placed = PlaceBox(quarterTurn, {{1, 0, 0}, {3, 1, 0.5f}});
-  EXPECT_EQ(placed.center, Vector3(10, 20, 29));
-  EXPECT_EQ(placed.halfExtents, Vector3(0.5f, 1, 3));
-}
-
 }  // namespace
