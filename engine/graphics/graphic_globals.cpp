@@ -6,6 +6,7 @@
 #include "engine/core/memory/pool_ptr.h"
 #include "engine/graphics/device/d3d9_device.h"
 #include "engine/graphics/device/render_context.h"
+#include "engine/graphics/pipeline/draw_tally.h"
 #include "engine/graphics/pipeline/render_pipeline.h"
 
 namespace Tresk {
@@ -25,7 +26,13 @@ bool MakeDeviceReady(D3D9Device& device) {
 void DrawFrame(D3D9Device& device, RenderContext& context) {
   device.backBufferUsedThisFrame = false;
   context.BeginFrame();
+  DrawTally* tally = GraphicGlobals::drawTally;
+  if (tally) {
+    tally->BeginFrame();
+    tally->ChargeTo(DrawTally::kOutsideBuckets);
+  }
   for (RenderPipeline* pipeline : framePipelines) pipeline->Execute();
+  if (tally) tally->Stop();
   device.Present();
 }
 

@@ -6,6 +6,7 @@
 namespace Tresk {
 
 class D3D9Device;
+class DrawTally;
 class RenderContext;
 class RenderPipeline;
 
@@ -38,6 +39,9 @@ struct GraphicGlobals {
   /// Both are null while the module is down.
   static inline D3D9Device* device = nullptr;
   static inline RenderContext* renderContext = nullptr;
+
+  /// While set, every frame drawn tells it what its draws cost. Null unless a measurement sets it.
+  static inline DrawTally* drawTally = nullptr;
 
   /// Set by the window's quit message or by the application. Init clears it.
   static inline bool quitRequested = false;

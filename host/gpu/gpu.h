@@ -121,6 +121,12 @@ class Gpu {
   /// Draws a triangle list straight from memory.
   virtual void DrawTriangles(Bytes vertices, uint32_t stride) = 0;
 
+  /// Counts what the draws from now on cost, until StopCounting. Each stop waits for the device to finish
+  /// them, so only measurements count.
+  virtual void StartCounting() = 0;
+  /// What the draws since StartCounting cost; nothing when it was not counting.
+  virtual DrawCost StopCounting() = 0;
+
  private:
   virtual void DrawBounded(const DrawCall& call) = 0;
 };

@@ -56,4 +56,12 @@ size_t PrimitivesInElements(Primitive primitive, size_t elements) {
   return elements < shape.shared ? 0 : (elements - shape.shared) / shape.step;
 }
 
+DrawCost& DrawCost::operator+=(const DrawCost& other) {
+  draws += other.draws;
+  primitives += other.primitives;
+  vertices += other.vertices;
+  fragments += other.fragments;
+  return *this;
+}
+
 }  // namespace Host

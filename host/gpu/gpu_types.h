@@ -148,6 +148,16 @@ struct ProgramSource {
 };
 constexpr size_t kTextureUnitCount = 16;
 
+/// What some draws cost the device. A count that the device does not keep stays 0.
+struct DrawCost {
+  uint64_t draws = 0;
+  uint64_t primitives = 0;  ///< As assembled, before clipping and face culling.
+  uint64_t vertices = 0;    ///< Runs of the vertex shader.
+  uint64_t fragments = 0;   ///< Runs of the fragment shader.
+
+  DrawCost& operator+=(const DrawCost& other);
+};
+
 /// Red, green, blue and alpha bytes, top row first.
 struct Image {
   int width = 0;

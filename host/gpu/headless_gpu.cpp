@@ -114,6 +114,13 @@ void HeadlessGpu::Record(const DrawCall& call, Bytes vertices) {
   frame.draws.push_back(
       {call, program_, state, viewport, layout_, target_, texture_, {vertices.begin(), vertices.end()}});
   if (onDraw) onDraw(frame.draws.back());
+  if (counting_) counted_ += {.draws = 1, .primitives = call.primitiveCount};
+}
+
+DrawCost HeadlessGpu::StopCounting() {
+  const DrawCost cost = counting_ ? counted_ : DrawCost{};
+  counting_ = false;
+  return cost;
 }
 
 }  // namespace Host

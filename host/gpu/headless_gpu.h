@@ -89,6 +89,12 @@ class HeadlessGpu final : public Gpu {
   void SetVertexLayout(const VertexLayout& layout) override { layout_ = layout; }
   void Clear(const ClearRequest& request) override { frame.clears.push_back(request); }
   void DrawTriangles(Bytes vertices, uint32_t stride) override;
+  /// Counts draws and primitives only.
+  void StartCounting() override {
+    counted_ = {};
+    counting_ = true;
+  }
+  DrawCost StopCounting() override;
 
   /// Set it to lose the device: Present fails until a Reset succeeds.
   bool lost = false;
@@ -121,6 +127,8 @@ class HeadlessGpu final : public Gpu {
   const GpuTexture* target_ = nullptr;
   const GpuTexture* texture_ = nullptr;
   VertexLayout layout_ = {};
+  DrawCost counted_;
+  bool counting_ = false;
 };
 
 }  // namespace Host

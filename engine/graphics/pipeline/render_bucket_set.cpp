@@ -2,6 +2,7 @@
 
 #include "engine/graphics/graphic_globals.h"
 #include "engine/graphics/material/render_material.h"
+#include "engine/graphics/pipeline/draw_tally.h"
 #include "engine/graphics/pipeline/render_commands.h"
 #include "engine/graphics/pipeline/render_queue.h"
 
@@ -59,7 +60,10 @@ void RenderBucketSet::Flush(const RenderPass& pass) {
     const auto bucket = static_cast<RenderBucket>(i);
     SortBucket(buckets_[i], bucket);
     GraphicGlobals::renderContext->ApplyBlendPreset(static_cast<BlendPreset>(bucket), &pass.customSettings);
+    DrawTally* tally = GraphicGlobals::drawTally;
+    if (tally) tally->ChargeTo(*pass.view, bucket);
     DrawBucket(buckets_[i], bucket, *pass.view);
+    if (tally) tally->ChargeTo(DrawTally::kOutsideBuckets);
   }
   Clear();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_node.h"
 #include "game/framework/game.h"
 #include "game/framework/view/view_cone.h"
+#include "game/framework/view/view_frustum.h"
 #include "game/world/visuals/common_game_object.h"
 
 namespace {
@@ -17,11 +18,25 @@ float WidestHalfAngle(const Tresk::Camera& camera) {
   return std::max({camera.fovY / 2, camera.fovX / 2, sideways});
 }
 
+/// Slack for the rounding of the bounds and of the test; a little more than a pixel at the far end of play.
+constexpr float kBoxMargin = 0.05f;
+
+/// Scenery runs no logic, so it loses nothing by being left out of a frame, and its box is tighter than the
+/// sphere by which the view culls: a long wall or a deep cliff has a sphere far larger than itself.
+bool MayBeSeen(CCommonGameObject& object, const ViewFrustum& frustum) {
+  const Tresk::RenderMeshInstance* mesh = object.MeshInstance();
+  if (!object.node || !mesh) return true;
+  const Tresk::Aabb box =
+      Tresk::TransformBox(object.node->GetWorldMatrix(), {mesh->depthPoint, mesh->boxHalfExtents});
+  return frustum.MayContain(box, kBoxMargin);
+}
+
 }  // namespace
 
 void CCullingManager::Update() {
   const Tresk::RenderView& view = Game::View();
   const ViewCone cone(view.transform.Translation(), -view.transform.Column(2), WidestHalfAngle(view.camera));
+  UpdateScenery(view);
   for (const Entry& entry : moving_) {
     // A despawned object has lost its node, and stays registered until it is deleted.
     Tresk::SceneNode* node = entry.object->node;
@@ -29,6 +44,15 @@ void CCullingManager::Update() {
     const bool inView =
         view.camera.orthographic || cone.SphereInCone({node->GetWorldTransform().position, entry.radius});
     entry.object->SetVisibleBit(VisibleBit::InView, inView);
+  }
+}
+
+void CCullingManager::UpdateScenery(const Tresk::RenderView& view) {
+  const ViewFrustum frustum(view.transform, view.camera);
+  for (const Entry& entry : scenery_) {
+    CCommonGameObject& object = *entry.object;
+    const bool inView = view.camera.orthographic || MayBeSeen(object, frustum);
+    if (inView != object.IsInView()) object.SetVisibleBit(VisibleBit::InView, inView);
   }
 }
 
@@ -41,7 +65,16 @@ void CCullingManager::RegisterDynamic(CCommonGameObject& object) {
   moving_.PushBack(entry);
 }
 
+void CCullingManager::RegisterScenery(CCommonGameObject& object) {
+  const Entry entry{.object = &object, .scenery = true};
+  entries_.PushBack(entry);
+  scenery_.PushBack(entry);
+}
+
 void CCullingManager::Unregister(CCommonGameObject& object) {
   const int index = entries_.IndexOf(&object);
-  if (index != Tresk::kNoIndex && entries_.Erase(index).moving) moving_.Remove(&object);
+  if (index == Tresk::kNoIndex) return;
+  const Entry entry = entries_.Erase(index);
+  if (entry.moving) moving_.Remove(&object);
+  if (entry.scenery) scenery_.Remove(&object);
 }

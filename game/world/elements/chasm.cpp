@@ -77,6 +77,7 @@ void CChasm::CreateVisuals() {
   Visual.AttachObject(model);
   Visual.SetSlotPosition({RunOffset(mergeLevel_, RotationStep), 0, 0}, CElementVisual::kMainSlot);
   model->SetLogicMode(LogicMode::Never);
+  model->SetCulling(CullingRegistration::Scenery);
 }
 
 void CChasm::ReleaseVisuals() { Visual.ReleaseAll(); }

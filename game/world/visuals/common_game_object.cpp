@@ -58,9 +58,13 @@ void CCommonGameObject::SetVisibleBit(VisibleBit bit, bool on) {
 void CCommonGameObject::SetCulling(CullingRegistration registration) {
   CCullingManager& manager = Game::Culling();
   if (culling_ != CullingRegistration::None) manager.Unregister(*this);
+  // Only scenery and moving objects are ever out of view.
+  if (culling_ == CullingRegistration::Scenery && registration == CullingRegistration::Static)
+    SetVisibleBit(VisibleBit::InView, true);
   culling_ = registration;
   if (registration == CullingRegistration::Static) manager.RegisterStatic(*this);
   if (registration == CullingRegistration::Dynamic) manager.RegisterDynamic(*this);
+  if (registration == CullingRegistration::Scenery) manager.RegisterScenery(*this);
 }
 
 void CCommonGameObject::SetLogicMode(LogicMode mode) {

@@ -31,6 +31,7 @@ enum class LogicMode {
 enum class CullingRegistration {
   Static,   ///< Always counts as in view.
   Dynamic,  ///< Tested against the camera's cone every frame.
+  Scenery,  ///< Still and without logic: its box is tested against the camera's frustum every frame.
   None,
 };
 

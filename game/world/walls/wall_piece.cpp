@@ -43,6 +43,7 @@ void WallPiece::CreateObject() {
   const bool animated = object_->Controller() != nullptr;
   if (animated) LoopFirstClip(*object_, 1);
   object_->SetLogicMode(animated ? LogicMode::WhileDrawn : LogicMode::Never);
+  if (!animated) object_->SetCulling(CullingRegistration::Scenery);
 }
 
 void WallPiece::CreateHalo() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "host/gpu/gl/gl_draw_counter.h"
 #include "host/gpu/gl/gl_program.h"
 #include "host/gpu/gl/gl_state.h"
 #include "host/gpu/gl/gl_swap_chain.h"
@@ -170,7 +171,11 @@ class GlGpu final : public Gpu {
     passingVertices_.Replace(vertices, GL_STREAM_DRAW);
     inputs_.Bind(layout_, {GlVertexInputs::Stream{&passingVertices_, stride}});
     glDrawArrays(GL_TRIANGLES, 0, vertices.size() / stride);
+    counter_.CountDraw();
   }
+
+  void StartCounting() override { counter_.Start(); }
+  DrawCost StopCounting() override { return counter_.Stop(); }
 
  private:
   void DrawBounded(const DrawCall& call) override {
@@ -178,6 +183,7 @@ class GlGpu final : public Gpu {
     inputs_.Bind(layout_, {ToGl(call.streams[0]), ToGl(call.streams[1])});
     const GLenum mode = kPrimitives[static_cast<size_t>(call.primitive)];
     const GLsizei count = ElementsForPrimitives(call.primitive, call.primitiveCount);
+    counter_.CountDraw();
     if (!call.indices) return glDrawArrays(mode, call.baseVertex, count);
 
     static_cast<const GlBuffer*>(call.indices)->object.Bind();
@@ -212,6 +218,7 @@ class GlGpu final : public Gpu {
   GlSamplers samplers_;
   GlBufferObject passingVertices_{GL_ARRAY_BUFFER};
   std::unordered_map<std::string, GlProgram> programs_;
+  GlDrawCounter counter_;
 
   RenderState state_;
   VertexLayout layout_ = {};

@@ -6,6 +6,7 @@
 #include "game/framework/view/camera_manager.h"
 #include "game/framework/view/projection.h"
 #include "game/framework/view/view_cone.h"
+#include "game/framework/view/view_frustum.h"
 #include "tests/support/near.h"
 #include "tests/support/test_game.h"
 
@@ -101,6 +102,29 @@ TEST(ViewCone, HoldsEverySphereThatTouchesIt) {
   };
   for (const auto& [sphere, inside] : cases)
     EXPECT_EQ(cone.SphereInCone(sphere), inside) << sphere.center.x << ", " << sphere.center.z;
+}
+
+TEST(ViewFrustum, HoldsEveryBoxThatTouchesItAndNoBoxOnlyItsSphereWouldReach) {
+  // Ten units ahead it sees x from -20 to 20 and y from -10 to 10.
+  const ViewFrustum frustum({}, Tresk::Camera().Init(1, 100, 90 * DegToRad, 2));
+  const struct {
+    Tresk::Aabb box;
+    bool inside;
+  } cases[] = {
+      {{{0, 0, -10}, {1, 1, 1}}, true},
+      {{{22.5f, 0, -10}, {1, 1, 1}}, true},
+      {{{23.5f, 0, -10}, {1, 1, 1}}, false},
+      {{{0, 0, 5}, {1, 1, 1}}, false},
+      {{{0, 0, -100.5f}, {1, 1, 1}}, true},
+      {{{0, 0, -102}, {1, 1, 1}}, false},
+      {{{0, 0, -0.2f}, {0.5f, 0.5f, 0.5f}}, false},
+      // A deep cliff below the view, whose sphere would reach well into it.
+      {{{0, -30, -10}, {15, 15, 0.1f}}, false},
+  };
+  for (const auto& [box, inside] : cases)
+    EXPECT_EQ(frustum.MayContain(box, 0), inside)
+        << box.center.x << ", " << box.center.y << ", " << box.center.z;
+  EXPECT_TRUE(frustum.MayContain({{23.5f, 0, -10}, {1, 1, 1}}, 0.6f));
 }
 
 }  // namespace
