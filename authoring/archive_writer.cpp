@@ -1,19 +1,17 @@
 #include "authoring/archive_writer.h"
 
 #include "authoring/lzss_encoder.h"
+#include "engine/io/archive_format.h"
 
 namespace Authoring {
-namespace {
-
-constexpr std::size_t kHeadSize = 8;
-constexpr std::size_t kEntryFieldsSize = 16;
-
-}  // namespace
+using Tresk::ArchiveFormat::kEntryFieldsSize;
+using Tresk::ArchiveFormat::kEntryOffsetSize;
+using Tresk::ArchiveFormat::kHeadSize;
 
 Bytes WriteArchive(std::span<const ArchiveItem> items) {
   std::size_t directorySize = 0;
   for (const ArchiveItem& item : items) directorySize += kEntryFieldsSize + item.name.size() + 1;
-  const std::size_t dataStart = kHeadSize + items.size() * sizeof(std::uint32_t) + directorySize;
+  const std::size_t dataStart = kHeadSize + items.size() * kEntryOffsetSize + directorySize;
 
   ByteWriter archive, directory, data;
   archive.WriteU32(items.size());

@@ -1,59 +1,34 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/memory/module_pools.h"
+#include "tests/support/crowd_package.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_package.h"
 
 namespace Tresk {
 namespace {
 
-constexpr int kBoneCount = 67;
-constexpr int kBonesPerLimb = 6;
-constexpr int kKeyCount = 31;
 constexpr float kFrameSeconds = 1.0f / 60;
-
-/// Limbs that hang on the first bone, and a one-second clip that moves and turns every bone at 30 keys a
-/// second.
-Authoring::PackageWriter Dancer() {
-  Authoring::SkeletonSource skeleton;
-  Authoring::ClipSource clip;
-  for (int bone = 0; bone < kBoneCount; ++bone) {
-    const std::string name = "bone" + std::to_string(bone);
-    skeleton.bones.push_back({name, bone % kBonesPerLimb == 1 ? 0 : bone - 1, {{0, 0.1f, 0}}});
-    Authoring::BoneTrackSource& track = clip.boneTracks.emplace_back();
-    track.bone = name;
-    for (int key = 0; key < kKeyCount; ++key) {
-      const float time = static_cast<float>(key) / (kKeyCount - 1);
-      const float swing = SinF(TwoPi * time + static_cast<float>(bone));
-      track.position.push_back({time, {swing / 100, 0, 0}});
-      track.rotation.push_back({time, Quaternion::FromAxisAngle(Vector3::UnitX, swing)});
-    }
-  }
-  Authoring::PackageWriter writer;
-  writer.Add("skeleton", skeleton)
-      .Add("dance", clip)
-      .Add("moves", Authoring::AnimationSystemSource{{"dance"}});
-  return writer;
-}
 
 struct Character {
   Character(const Testing::TestPackage& package, float phase)
       : skeleton(SkeletonHandle(package["skeleton"]).Get()),
         controller(skeleton.resource, package["moves"], nullptr, nullptr) {
-    controller.AddLayerAutoName()->AddEntryAutoName(controller.Clip(0))->SetPhase(phase);
+    controller.AddLayerAutoName()
+        ->AddEntryAutoName(controller.Clip(Testing::CrowdClip::kDance))
+        ->SetPhase(phase);
   }
 
   Skeleton skeleton;
   AnimationController controller;
 };
 
-/// What a peer sampler takes for the same skeleton and clip in steady frames, for crowds of 1, 10 and 1,000,
-/// measured on this kind of machine. It is not built here, so its figures are printed beside ours.
+/// What a peer sampler takes for a skeleton and clip of the same size in steady frames, for crowds of 1, 10
+/// and 1,000, measured on this kind of machine. It is not built here, so its figures are printed beside ours.
 struct Reference {
   int64_t crowd;
   const char* figures;
@@ -72,7 +47,7 @@ void LabelWithReference(benchmark::State& state) {
 
 using Crowd = std::vector<PoolPtr<Character>>;
 
-/// Characters that share one clip, each at a phase of its own.
+/// Characters that play "dance" alone, each at a phase of its own.
 Crowd MakeCrowd(const Testing::TestPackage& package, int64_t size) {
   Crowd crowd;
   for (int64_t i = 0; i < size; ++i) {
@@ -103,7 +78,7 @@ void CountCharacters(benchmark::State& state, size_t crowd) {
 /// by FirstFrame.
 void SampleAndPose(benchmark::State& state) {
   const Testing::TestEngine engine;
-  const Testing::TestPackage package(Dancer());
+  const Testing::TestPackage package(Testing::CrowdPackage());
   const Crowd crowd = MakeCrowd(package, state.range(0));
   int32_t frame = 1;
   PoseFirstFrame(crowd);
@@ -116,7 +91,7 @@ BENCHMARK(SampleAndPose)->Arg(1)->Arg(10)->Arg(1000);
 /// The first frame of a new crowd alone.
 void FirstFrame(benchmark::State& state) {
   const Testing::TestEngine engine;
-  const Testing::TestPackage package(Dancer());
+  const Testing::TestPackage package(Testing::CrowdPackage());
   for (auto _ : state) {
     state.PauseTiming();
     Crowd crowd = MakeCrowd(package, state.range(0));

@@ -20,7 +20,7 @@ struct EnemySpawnSource {
   EnemySize size = EnemySize::Small;
   int startWaypointId = EnemyFormat::kNoId;
   int partnerId = EnemyFormat::kNoId;
-  int key = kNoKey;
+  int key = kNoLevelKey;
 };
 
 struct WaypointStopSource {

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "engine/core/byte_reader.h"
+#include "engine/io/archive_format.h"
 #include "host/system/log.h"
 
 namespace Tresk {
 namespace {
 
-constexpr std::size_t kHeadSize = 8;
+using ArchiveFormat::kEntryOffsetSize;
+using ArchiveFormat::kHeadSize;
 
 std::optional<FileArchive::Entry> ReadEntry(ByteReader directory, std::uint32_t offset,
                                             const FileExtent& archive) {
@@ -35,7 +37,7 @@ std::optional<FileArchive> FileArchive::ReadDirectory(const std::string& name) {
   if (file.handle == nullptr || !file.handle->ReadAt(0, headBytes)) return Refuse(name, "it cannot be read");
   ByteReader head(headBytes);
   const std::uint32_t count = head.ReadU32();
-  const std::uint64_t offsetsSize = std::uint64_t{count} * sizeof(std::uint32_t);
+  const std::uint64_t offsetsSize = std::uint64_t{count} * kEntryOffsetSize;
   const std::uint64_t indexSize = offsetsSize + head.ReadU32();
   if (indexSize > file.size - kHeadSize) return Refuse(name, "its directory overruns the file");
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "game/framework/resources/asset_table.h"
+#include "game/world/grid/grid_cell.h"
 #include "host/system/log.h"
 #include "sample/assets/package_builder.h"
 
 namespace Sample {
 namespace {
 
-constexpr float kCellSize = 0.2f;
 constexpr std::pair<std::string_view, float> kHeightByLetter[] = {
     {"_b_", 0.7f}, {"_m_", 1.2f}, {"_mr_", 1.2f}, {"_h_", 1.9f}};
 

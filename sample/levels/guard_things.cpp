@@ -100,7 +100,7 @@ int PartnerOf(const Thing& guard, const LevelBuilder& level) {
 
 int KeyOf(const Thing& guard) {
   const auto name = guard.line.Option("key");
-  if (!name) return kNoKey;
+  if (!name) return kNoLevelKey;
   return guard.line.ToChoice(*name, {kEmblems[0].key, kEmblems[1].key, kEmblems[2].key, kEmblems[3].key});
 }
 

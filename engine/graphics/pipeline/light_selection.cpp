@@ -12,8 +12,6 @@
 namespace Tresk {
 namespace {
 
-constexpr size_t kNormalSlot = 0;
-constexpr size_t kShadowSlot = 1;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kHalfFadeSeconds = kFadeSeconds / 2;
 
@@ -71,7 +69,7 @@ Candidates FindCandidates(const SceneObject& object, const Sphere& bounds) {
     auto& light = static_cast<LightObject&>(*entry);
     if (!MayLight(light, object)) continue;
     const LightCandidate candidate = Weigh(light, bounds);
-    LightCandidate& holder = best[CastsShadow(light) ? kShadowSlot : kNormalSlot];
+    LightCandidate& holder = best[CastsShadow(light) ? kShadowLightSlot : kPlainLightSlot];
     if (candidate.weight != 0 && Beats(candidate, holder, object)) holder = candidate;
   }
   return best;

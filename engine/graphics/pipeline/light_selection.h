@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/math/shapes.h"
@@ -29,7 +30,9 @@ struct LightSelection {
   LightRecord effective;
 };
 
-/// The first slot is for lights that cast no shadow, the second for those that do.
+/// The slot of a light that casts no shadow, and that of one that does.
+inline constexpr size_t kPlainLightSlot = 0;
+inline constexpr size_t kShadowLightSlot = 1;
 using LightSlots = std::array<LightSelection, kMaxLightsPerDraw>;
 
 /// A light as it stands, without its intensity. It must have a node.

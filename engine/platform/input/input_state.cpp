@@ -42,7 +42,7 @@ PushedAxes AxesOf(const Vector2& position) {
 
 KeyIndex InputState::MapKey(KeyIndex key) const {
   if (!keyMapping) return key;
-  return key < keyMapping->keys.size() ? keyMapping->keys[key] : kNoKey;
+  return key < keyMapping->keys.size() ? keyMapping->keys[key] : kNoKeyIndex;
 }
 
 bool InputState::IsIn(const KeySet& set, KeyIndex key, bool useMapping) const {

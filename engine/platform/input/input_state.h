@@ -35,10 +35,10 @@ struct PointerTransform {
 
 /// Ties a stick to four keys: a deflected stick presses them, and they deflect a centred stick.
 struct StickKeys {
-  KeyIndex left = kNoKey;
-  KeyIndex right = kNoKey;
-  KeyIndex up = kNoKey;
-  KeyIndex down = kNoKey;
+  KeyIndex left = kNoKeyIndex;
+  KeyIndex right = kNoKeyIndex;
+  KeyIndex up = kNoKeyIndex;
+  KeyIndex down = kNoKeyIndex;
   bool enabled = false;
 };
 
@@ -76,7 +76,7 @@ struct InputConfiguration {
 /// keys, buttons, triggers and stick directions all read alike. Main thread only.
 class InputState : public InputConfiguration {
  public:
-  /// The key behind an action: itself without a mapping, kNoKey when the mapping has no slot for it.
+  /// The key behind an action: itself without a mapping, kNoKeyIndex when the mapping has no slot for it.
   KeyIndex MapKey(KeyIndex key) const;
 
   bool IsButtonHeld(KeyIndex key, bool useMapping = true) const { return IsIn(down, key, useMapping); }

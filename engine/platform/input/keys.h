@@ -6,7 +6,8 @@ namespace Tresk {
 
 /// A key's index in an input record.
 using KeyIndex = uint16_t;
-inline constexpr KeyIndex kNoKey = 0xFFFF;
+/// An index that names no key.
+inline constexpr KeyIndex kNoKeyIndex = 0xFFFF;
 
 /// The keys of the keyboard-and-mouse record, named for their place on a US keyboard. The rarer ones, up to
 /// 144, have numbers only.

@@ -9,7 +9,6 @@ using Tresk::Vector3;
 
 namespace {
 
-constexpr int kShadowSlot = 1;
 constexpr Vector3 kShadowScale{0.5f, 0.5f, 0.5f};
 /// Seconds, from one idle loop to the other.
 constexpr float kIdleFade = 0.3f;

@@ -28,6 +28,8 @@ struct PlayOptions {
 class CCharacterSystem {
  public:
   static constexpr int kBodySlot = 0;
+  /// The ground shadow of a hero or an animal. A guard holds weapon and hat before it, and so holds it later.
+  static constexpr int kShadowSlot = 1;
   static constexpr int kNoAnimation = -1;
   /// Weight per second.
   static constexpr float kDefaultBlendRate = 10;

@@ -47,10 +47,11 @@ bool CEnemySpawn::LoadSpawnData(CTaggedStream& stream) {
   const int size = stream.ReadU8();
   startWaypointId_ = stream.ReadI32();
   partnerId_ = stream.ReadI32();
-  const int key = stream.Version() >= kFirstVersionWithKey ? static_cast<int8_t>(stream.ReadU8()) : kNoKey;
+  const int key =
+      stream.Version() >= kFirstVersionWithKey ? static_cast<int8_t>(stream.ReadU8()) : kNoLevelKey;
   if (size >= kEnemySizeCount || key >= kKeyCount) return false;
   size_ = static_cast<EnemySize>(size);
-  carriedKey_ = key < 0 ? kNoKey : key;
+  carriedKey_ = key < 0 ? kNoLevelKey : key;
   return true;
 }
 

@@ -59,7 +59,7 @@ class CEnemySpawn final : public CEnemyElement {
   void MarkOccupiedCell(CVoxel& grid) const;
 
   /// -1 when it has none, or no longer.
-  int GetCarriedKey() const { return keyTaken ? kNoKey : carriedKey_; }
+  int GetCarriedKey() const { return keyTaken ? kNoLevelKey : carriedKey_; }
   /// The key that the level gives it, taken or not; -1 for none.
   int Key() const { return carriedKey_; }
   EnemyKind Kind() const { return kind_; }
@@ -154,7 +154,7 @@ class CEnemySpawn final : public CEnemyElement {
   EnemySize size_ = EnemySize::Small;
   int startWaypointId_ = EnemyFormat::kNoId;
   int partnerId_ = EnemyFormat::kNoId;
-  int carriedKey_ = kNoKey;
+  int carriedKey_ = kNoLevelKey;
   bool checkpointKeyTaken_ = false;
   CZoneDanger* dangerZone_ = nullptr;
   CEnemyWaypoint* startWaypoint_ = nullptr;

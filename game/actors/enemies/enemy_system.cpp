@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kWeaponSlot = 1;
 constexpr int kHatSlot = 2;
-constexpr int kShadowSlot = 3;
+constexpr int kGuardShadowSlot = 3;
 
 using namespace Asset;
 constexpr EnemyModel kModels[kEnemyKindCount][kEnemySizeCount] = {
@@ -37,7 +37,7 @@ void CEnemySystem::SetWeaponDrawn(bool drawn) {
 }
 
 void CEnemySystem::BuildVisual() {
-  AddShadow(kShadowSlot);
+  AddShadow(kGuardShadowSlot);
   AddModel(weaponAsset_, kWeaponSlot);
   SetWeaponDrawn(false);
   if (AddModel(hatAsset_, kHatSlot)) {

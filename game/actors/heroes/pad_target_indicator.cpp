@@ -43,7 +43,7 @@ void CPadTargetIndicator::EndLevel() {
 void CPadTargetIndicator::ClearKeyGuards() {
   keyGuards = {};
   keyGuardsOnScreen = 0;
-  nearestKey = kNoKey;
+  nearestKey = kNoLevelKey;
 }
 
 void CPadTargetIndicator::ClearTargets() {

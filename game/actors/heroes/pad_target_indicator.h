@@ -37,7 +37,7 @@ class CPadTargetIndicator {
   std::array<CEnemySpawn*, kKeyCount> keyGuards{};
   /// Bit k is set while the guard of key k is on screen.
   uint32_t keyGuardsOnScreen = 0;
-  int nearestKey = kNoKey;
+  int nearestKey = kNoLevelKey;
   /// The world clears it every frame, and a sun trigger that Averan could use puts itself here.
   CMechanism* sunTarget = nullptr;
   CMechanism* mechanismTarget = nullptr;

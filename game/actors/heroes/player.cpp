@@ -13,6 +13,7 @@
 #include "game/framework/app/startup_names.h"
 #include "game/framework/game.h"
 #include "game/framework/play/game_manager.h"
+#include "game/world/grid/cell_flags.h"
 #include "game/world/level/game_world.h"
 #include "game/world/visuals/common_game_object.h"
 #include "game/world/visuals/particle_pool.h"
@@ -21,7 +22,6 @@ using Tresk::Vector3;
 
 namespace {
 
-constexpr float kPlateHeight = 0.09f;
 constexpr float kClimbSpeed = 9;
 constexpr float kFootDownHeight = 0.09f;
 constexpr float kFootUpHeight = 0.12f;

@@ -6,7 +6,6 @@
 /// A hero's body, shadow, and what the hero holds while using an ability.
 class CPlayerSystem final : public CCharacterSystem {
  public:
-  static constexpr int kShadowSlot = 1;
   static constexpr int kAttachmentSlot = 2;
 
   /// Null for a hero without one.

@@ -80,8 +80,8 @@ void CGameManager::ResetForLevel() {
   startupTimer_ = kStartupTime;
   ordersAllowed_ = false;
   victoryPending_ = false;
-  pendingHero_ = kNone;
-  messageId_ = kNone;
+  pendingHero_ = Hero::kNone;
+  messageId_ = kNoMessage;
   messageIsGlobal_ = false;
   commands_ = {};
   freeLook_ = {};

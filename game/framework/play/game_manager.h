@@ -5,6 +5,7 @@
 #include "engine/core/math/vector.h"
 #include "engine/core/memory/pool_ptr.h"
 #include "game/base/enemy_kind.h"
+#include "game/base/hero.h"
 #include "game/base/manager_base.h"
 #include "game/base/play_mode.h"
 #include "game/framework/data/tunables.h"
@@ -50,7 +51,8 @@ struct CaughtRecord {
 /// actors. It acts on the intents that the input manager built in the frame before.
 class CGameManager : public CManagerBase {
  public:
-  static constexpr int kNone = -1;
+  /// The message of a level that has asked for none yet.
+  static constexpr int kNoMessage = -1;
 
   CGameManager();
   ~CGameManager() override;
@@ -208,8 +210,8 @@ class CGameManager : public CManagerBase {
   uint32_t pauseReasons_ = 0;
   bool ordersAllowed_ = false;
   bool victoryPending_ = false;
-  int pendingHero_ = kNone;
-  int messageId_ = kNone;
+  int pendingHero_ = Hero::kNone;
+  int messageId_ = kNoMessage;
   bool messageIsGlobal_ = false;
   CaughtRecord caught_;
 

@@ -159,14 +159,14 @@ bool CGameManager::HandleHeroCommands() {
   return false;
 }
 
-void CGameManager::SelectPendingHero() { Players().SelectHero(std::exchange(pendingHero_, kNone)); }
+void CGameManager::SelectPendingHero() { Players().SelectHero(std::exchange(pendingHero_, Hero::kNone)); }
 
 void CGameManager::EnterHeroSwitch() { Game::Fade().RequestFade(FadeRequester::HeroSwitch); }
 
 // The camera gets one black frame in which to cut to the new hero.
 void CGameManager::UpdateHeroSwitch() {
   if (!Game::Fade().Main().IsReached()) return;
-  if (pendingHero_ != kNone) {
+  if (pendingHero_ != Hero::kNone) {
     SelectPendingHero();
   } else {
     GoToPlay();

@@ -20,6 +20,7 @@ inline constexpr VoxelCellFlags FrontStop = 0x0010;
 inline constexpr VoxelCellFlags SightBlocked = 0x0020;
 /// Heroes pass, but neither stay nor act.
 inline constexpr VoxelCellFlags NoHeroAction = 0x0040;
+/// The cells of a pressure plate, where a hero stands kPlateHeight high.
 inline constexpr VoxelCellFlags PlateSurface = 0x0080;
 /// Only Oru crosses.
 inline constexpr VoxelCellFlags RestrictedCrossing = 0x0100;
@@ -50,6 +51,10 @@ constexpr bool IsWalkable(VoxelCellFlags flags) {
   // Without a branch, so that loops over many cells make vector code.
   return ((flags & (CellFlag::WalkBlocked | CellFlag::RestrictedCrossing)) == 0) & !IsWallCell(flags);
 }
+
+/// In world units above the ground: how high a PlateSurface cell lifts a hero, and so the top of a plate
+/// that is down.
+inline constexpr float kPlateHeight = 0.09f;
 
 /// Whether no hero stands there, and one may.
 constexpr bool IsFreeOfHeroes(VoxelCellFlags flags) {

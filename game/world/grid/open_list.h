@@ -27,9 +27,9 @@ class OpenList {
   size_t Append(int node, float cost) {
     const size_t slot = nodes_.PushBack(node);
     if (slot % kBlockSize == 0) {
-      keys_.InsertN(keys_.Size(), kBlockSize, kNoKey);
+      keys_.InsertN(keys_.Size(), kBlockSize, kEmptySlotKey);
       if (slot / kBlockSize == blockLowest_.Size())
-        blockLowest_.InsertN(blockLowest_.Size(), kBlockSize, kNoKey);
+        blockLowest_.InsertN(blockLowest_.Size(), kBlockSize, kEmptySlotKey);
     }
     LowerCost(slot, cost);
     return slot;
@@ -46,7 +46,7 @@ class OpenList {
   /// The first of the slots with the lowest cost. The list must not be empty.
   size_t CheapestSlot() const {
     const int32_t* lowest = blockLowest_.Data();
-    int32_t cheapest = kNoKey;
+    int32_t cheapest = kEmptySlotKey;
     for (size_t first = 0; first < blockLowest_.Size(); first += kBlockSize)
       cheapest = std::min(cheapest, LowestOf(lowest + first));
     size_t block = 0;
@@ -64,11 +64,11 @@ class OpenList {
     nodes_[slot] = nodes_[last];
     nodes_.PopBack();
     keys_[slot] = moved;
-    keys_[last] = kNoKey;
+    keys_[last] = kEmptySlotKey;
     const size_t block = slot / kBlockSize, lastBlock = last / kBlockSize;
     if (last % kBlockSize == 0) {
       keys_.Truncate(last);
-      blockLowest_[lastBlock] = kNoKey;
+      blockLowest_[lastBlock] = kEmptySlotKey;
     } else if (lastBlock != block && moved == blockLowest_[lastBlock]) {
       RescanBlock(lastBlock);
     }
@@ -80,7 +80,7 @@ class OpenList {
   static constexpr uint32_t kGrowBy = 1024;
   static constexpr size_t kBlockSize = 16;
   /// Above every cost: it fills the slots past the last, so that every block is scanned whole.
-  static constexpr int32_t kNoKey = INT32_MAX;
+  static constexpr int32_t kEmptySlotKey = INT32_MAX;
 
   /// Orders as the costs do, and equals where they are equal. Integers, unlike floats, make vector code.
   static int32_t KeyOf(float cost) {
@@ -91,7 +91,7 @@ class OpenList {
 
   /// Of a whole block.
   static int32_t LowestOf(const int32_t* keys) {
-    int32_t lowest = kNoKey;
+    int32_t lowest = kEmptySlotKey;
     for (size_t i = 0; i < kBlockSize; ++i) lowest = std::min(lowest, keys[i]);
     return lowest;
   }
@@ -99,8 +99,9 @@ class OpenList {
   void RescanBlock(size_t block) { blockLowest_[block] = LowestOf(keys_.Data() + block * kBlockSize); }
 
   Tresk::Array<int> nodes_;
-  /// Padded with kNoKey to whole blocks.
+  /// Padded with kEmptySlotKey to whole blocks.
   Tresk::Array<int32_t> keys_;
-  /// Also padded with kNoKey to whole blocks of blocks, and kNoKey for a block that has emptied.
+  /// Also padded with kEmptySlotKey to whole blocks of blocks, and kEmptySlotKey for a block that has
+  /// emptied.
   Tresk::Array<int32_t> blockLowest_;
 };

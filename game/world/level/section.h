@@ -30,7 +30,7 @@ struct KeyCarriers {
   /// Bit k: the carrier of key k is within the radius and well inside the screen.
   uint32_t onScreenMask = 0;
   /// The key of the nearest carrier, on screen or not.
-  int nearestKey = kNoKey;
+  int nearestKey = kNoLevelKey;
 };
 
 struct CollectibleCount {

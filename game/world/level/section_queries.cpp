@@ -185,7 +185,7 @@ KeyCarriers CSection::CollectEnemiesOnScreen(const Vector3& reference, float rad
     if (IsWithin(distanceSquared, radius) && StandsOnScreen(spawn->Position()))
       result.onScreenMask |= 1u << key;
   }
-  result.nearestKey = nearest.ValueOr(-1);
+  result.nearestKey = nearest.ValueOr(kNoLevelKey);
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/world/grid/cell_flags.h"
 #include "sample/assets/recipe.h"
 
 /// Each makes one kind of mechanism, facing +z, with one clip for each of its states.
@@ -32,7 +33,5 @@ Model Stone(const AssetRequest& request);
 inline constexpr Color kIron = Rgb(0x454B57);
 inline constexpr Color kBrass = Rgb(0xE0AE45);
 inline constexpr Color kInk = Rgb(0x2A2630);
-/// The top of a plate that is down: as high as the game lifts a hero who stands on one.
-inline constexpr float kPlateHeight = 0.09f;
 
 }  // namespace Sample::Mechanisms

@@ -2,116 +2,28 @@
 
 #include <bit>
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "authoring/package/package_writer.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/memory/module_pools.h"
+#include "tests/support/crowd_package.h"
 #include "tests/support/test_engine.h"
 #include "tests/support/test_package.h"
 
 namespace Tresk {
 namespace {
 
-constexpr int kBoneCount = 67;
-constexpr int kBonesPerLimb = 6;
-constexpr int kKeyCount = 31;
-constexpr int kWavedBones = 21;
-constexpr int kSwayedBones = 30;
-constexpr size_t kSway = 2;
-constexpr size_t kStride = 3;
+using Testing::CrowdPackage;
+using Testing::CrowdSwing;
+using Testing::kCrowdBoneCount;
+using Testing::kCrowdBonesPerLimb;
+using Testing::CrowdClip::kDance;
+using Testing::CrowdClip::kStride;
+using Testing::CrowdClip::kSway;
+using Testing::CrowdClip::kWave;
 constexpr float kFrameSeconds = 1.0f / 60;
-
-std::string BoneName(int bone) { return "bone" + std::to_string(bone); }
-
-/// Turns about an axis of its own for every bone, so that no component stays zero. On every third bone the
-/// odd keys are stored negated, which is the same turn from the other hemisphere.
-Quaternion Swing(int bone, float angle, bool otherHemisphere) {
-  const Vector3 axis = Normalized(Vector3{1, static_cast<float>(bone % 5) - 2, static_cast<float>(bone % 3)});
-  const Quaternion turn = Quaternion::FromAxisAngle(axis, angle);
-  return otherHemisphere ? turn * -1 : turn;
-}
-
-/// Keys at `times`, each a little later on every bone but the first of each three, where they stand as given.
-std::vector<float> KeyTimes(std::initializer_list<float> times, int bone) {
-  std::vector<float> shifted;
-  for (const float time : times) {
-    const bool inner = time > 0 && time < 1.2f;
-    shifted.push_back(inner && bone % 3 != 0 ? time + 0.01f * static_cast<float>(bone % 7) : time);
-  }
-  return shifted;
-}
-
-/// Limbs that hang on the first bone. "dance" moves and turns every bone at 30 keys a second and carries
-/// the character forward; "wave" moves, turns and stretches the first bones at uneven times; "sway" moves,
-/// turns and stretches the first bones with each track at times of its own; "stride" moves and turns every
-/// bone, and scales the moves of every other one.
-Authoring::PackageWriter Crowd() {
-  Authoring::SkeletonSource skeleton;
-  Authoring::ClipSource dance;
-  Authoring::ClipSource wave{.duration = 0.8f};
-  Authoring::ClipSource sway{.duration = 1.2f};
-  Authoring::ClipSource stride;
-  for (int bone = 0; bone < kBoneCount; ++bone) {
-    const Transform bind{{0, 0.1f, 0.01f * static_cast<float>(bone % 4)}, Swing(bone, 0.3f, false)};
-    skeleton.bones.push_back({BoneName(bone), bone % kBonesPerLimb == 1 ? 0 : bone - 1, bind});
-    Authoring::BoneTrackSource& track = dance.boneTracks.emplace_back();
-    track.bone = BoneName(bone);
-    for (int key = 0; key < kKeyCount; ++key) {
-      const float time = static_cast<float>(key) / (kKeyCount - 1);
-      const float swing = SinF(TwoPi * time + static_cast<float>(bone));
-      track.position.push_back({time, {swing / 100, swing / 300, 0}});
-      track.rotation.push_back({time, Swing(bone, 1.5f * swing, bone % 3 == 0 && key % 2 == 1)});
-    }
-  }
-  for (int bone = 0; bone < kWavedBones; ++bone) {
-    Authoring::BoneTrackSource& track = wave.boneTracks.emplace_back();
-    track.bone = BoneName(bone);
-    track.positionScale = 1.5f;
-    for (const float time : {0.0f, 0.05f, 0.3f, 0.31f, 0.6f, 0.8f}) {
-      const float swing = CosF(7 * time + static_cast<float>(bone));
-      track.position.push_back({time, {0, swing / 50, swing / 70}});
-      track.rotation.push_back({time, Swing(bone + 1, 2.5f * swing, time > 0.5f)});
-      track.scale.push_back({time, {1 + swing / 10, 1, 1 - swing / 20}});
-    }
-  }
-  for (int bone = 0; bone < kSwayedBones; ++bone) {
-    Authoring::BoneTrackSource& track = sway.boneTracks.emplace_back();
-    track.bone = BoneName(bone);
-    for (const float time : KeyTimes({0, 0.1f, 0.45f, 0.9f, 1.2f}, bone)) {
-      track.position.push_back({time, {SinF(5 * time + static_cast<float>(bone)) / 40, 0, time / 10}});
-    }
-    for (const float time : KeyTimes({0, 0.3f, 0.6f, 1.2f}, bone + 1)) {
-      track.rotation.push_back({time, Swing(bone + 2, 2 * CosF(4 * time), bone % 2 == 0)});
-    }
-    if (bone % 4 == 0) continue;
-    for (const float time : KeyTimes({0, 0.6f, 1.2f}, bone + 2)) {
-      track.scale.push_back({time, {1, 1 + time / 5, 1}});
-    }
-  }
-  for (int bone = 0; bone < kBoneCount; ++bone) {
-    Authoring::BoneTrackSource& track = stride.boneTracks.emplace_back();
-    track.bone = BoneName(bone);
-    track.positionScale = bone % 2 == 0 ? 0 : 2;
-    for (const float time : {0.0f, 0.5f, 1.0f}) track.position.push_back({time, {0, time / 20, 0.01f}});
-    for (const float time : {0.0f, 0.25f, 0.75f, 1.0f}) {
-      track.rotation.push_back({time, Swing(bone + 3, 3 * time - 1, false)});
-    }
-  }
-  dance.rootTrack = Authoring::BoneTrackSource{.position = {{0, {}}, {0.5f, {0, 0, 0.7f}}, {1, {0.1f, 0, 2}}},
-                                               .rotation = {{0, {}}, {1, Swing(0, 0.4f, false)}}};
-  Authoring::PackageWriter writer;
-  writer.Add("skeleton", skeleton)
-      .Add("dance", dance)
-      .Add("wave", wave)
-      .Add("sway", sway)
-      .Add("stride", stride)
-      .Add("moves", Authoring::AnimationSystemSource{{"dance", "wave", "sway", "stride"}});
-  return writer;
-}
 
 /// How one character plays: "dance" on the first layer, "wave" blended into it or added to it, and an
 /// optional second layer.
@@ -146,13 +58,13 @@ struct Character {
         skeleton(SkeletonHandle(package["skeleton"]).Get()),
         controller(skeleton.resource, package["moves"], nullptr, nullptr) {
     const float offset = static_cast<float>(index);
-    place.SetLocalTransform({{offset, 0, -offset}, Swing(index, offset, false), {1.1f, 1.1f, 1.1f}});
+    place.SetLocalTransform({{offset, 0, -offset}, CrowdSwing(index, offset, false), {1.1f, 1.1f, 1.1f}});
     skeleton.bones[0].AttachTo(&place);
 
     AnimationLayer& base = *controller.AddLayerAutoName();
     base.weight = role.baseWeight;
     base.SetFlag(LayerNormalizeWeights, role.normalize);
-    AnimationEntry& dance = *base.AddEntryAutoName(controller.Clip(0));
+    AnimationEntry& dance = *base.AddEntryAutoName(controller.Clip(kDance));
     dance.SetSpeed(role.speed);
     dance.flags |= role.danceFlags;
     dance.SetPhase(phase);
@@ -165,12 +77,13 @@ struct Character {
     Add(upper, 1, role.upperFlags, phase / 2);
     if (!role.upperMasked) return;
     mask = BoneMask::Create(skeleton);
-    for (int bone = kBonesPerLimb + 1; bone < kBoneCount; ++bone) mask->Set(static_cast<size_t>(bone), false);
+    for (int bone = kCrowdBonesPerLimb + 1; bone < kCrowdBoneCount; ++bone)
+      mask->Set(static_cast<size_t>(bone), false);
     upper.mask = mask.get();
     upper.maskEnabled = true;
   }
 
-  void Add(AnimationLayer& layer, float weight, uint32_t flags, float phase, size_t clip = 1) {
+  void Add(AnimationLayer& layer, float weight, uint32_t flags, float phase, size_t clip = kWave) {
     AnimationEntry& wave = *layer.AddEntryAutoName(controller.Clip(clip));
     wave.weight = weight;
     wave.flags |= flags;
@@ -225,7 +138,7 @@ void PoseAndHash(Character& character, int32_t frame, float step, Fnv& poses) {
 TEST(CrowdPose, EveryBitOfAHundredFramesStaysAsItWas) {
   constexpr uint64_t kExpected = 0xdf0967720b357fcb;
   const Testing::TestEngine engine;
-  const Testing::TestPackage package(Crowd());
+  const Testing::TestPackage package(CrowdPackage());
   const std::vector<PoolPtr<Character>> crowd = MakeCrowd(package);
 
   Fnv poses;
@@ -247,7 +160,7 @@ constexpr int kFramesBetweenJumps = 45;
 TEST(CrowdPose, EveryBitOfALongRunBackAndForthStaysAsItWas) {
   constexpr uint64_t kExpected = 0x420aee7ac524262c;
   const Testing::TestEngine engine;
-  const Testing::TestPackage package(Crowd());
+  const Testing::TestPackage package(CrowdPackage());
   std::vector<PoolPtr<Character>> crowd = MakeCrowd(package);
   for (size_t i = 0; i < crowd.size(); ++i) {
     AnimationLayer& base = *crowd[i]->controller.layers[0];

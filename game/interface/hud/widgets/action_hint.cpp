@@ -15,7 +15,7 @@ enum PadSprite { kActionSprite, kItemSprite, kBirdSprite, kCameraSprite };
 
 struct PadSpriteRow {
   std::string_view item;
-  Tresk::KeyIndex button = Tresk::kNoKey;
+  Tresk::KeyIndex button = Tresk::kNoKeyIndex;
 };
 
 constexpr PadSpriteRow kPadSprites[] = {

@@ -1,3 +1,5 @@
+#include "engine/graphics/pipeline/light_selection.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,9 +126,9 @@ TEST_F(Lights, AShadowLightMovesToItsOwnSlotAndALightWithoutSuccessorGoesOutAtOn
   spot.lightType = LightType::Spot;
   spot.spotAngle = 120;
   EXPECT_TRUE(Select().records[0].shadow);
-  EXPECT_EQ(operation_.lightState[0].current.light, &spot);
+  EXPECT_EQ(operation_.lightState[kPlainLightSlot].current.light, &spot);
   EXPECT_EQ(Select().lightCount, 1u);
-  EXPECT_EQ(operation_.lightState[1].current.light, &spot);
+  EXPECT_EQ(operation_.lightState[kShadowLightSlot].current.light, &spot);
 
   Lamp(kBlue, {9, 0, 0});
   ASSERT_EQ(Select().lightCount, 2u);

@@ -157,15 +157,15 @@ TEST(InputState, AStickTooGentleForADirectionKeepsItsReadingUnlessTheKeysDeflect
     KeyIndex heldKey;
     Vector2 expected;
   };
-  const Case cases[] = {{{0, 0.175f}, kNoKey, {0, 0.175f}},
-                        {{-0.2f, -0.15f}, kNoKey, {-0.2f, -0.15f}},
-                        {{0.3f, 0}, kNoKey, {0.3f, 0}},
+  const Case cases[] = {{{0, 0.175f}, kNoKeyIndex, {0, 0.175f}},
+                        {{-0.2f, -0.15f}, kNoKeyIndex, {-0.2f, -0.15f}},
+                        {{0.3f, 0}, kNoKeyIndex, {0.3f, 0}},
                         {{0.25f, 0.25f}, PadKey::Left, {-1, 0}},
                         {{}, PadKey::Up, {0, 1}}};
   for (const auto& [position, heldKey, expected] : cases) {
     InputState record;
     record.UpdatePadMapping();
-    if (heldKey != kNoKey) record.keyValue[heldKey] = 1;
+    if (heldKey != kNoKeyIndex) record.keyValue[heldKey] = 1;
     record.stick[0] = position;
     record.UpdateKeys(0);
     EXPECT_EQ(record.stick[0], expected) << position.x << ", " << position.y;
