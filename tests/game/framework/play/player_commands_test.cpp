@@ -1,6 +1,6 @@
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/play/pointer_ray.h"
-#include "tests/game/play/play_fixture.h"
+#include "tests/game/framework/play/play_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/interface/presentation/reward_presentation.h"
 #include "game/world/visuals/particle_pool.h"
-#include "tests/game/play/play_fixture.h"
+#include "tests/game/framework/play/play_fixture.h"
 
 namespace {
 
