@@ -6,8 +6,8 @@ function(orvane_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# Declares the test program of the calling folder: tests/engine/core builds test_engine_core, whose tests
-# carry the label engine/core and each run in a process of their own.
+# Declares the test program of the calling folder: tests/engine/core/time builds test_engine_core_time, whose
+# tests carry the label engine/core/time and each run in a process of their own.
 #   orvane_tests(SOURCES a_test.cpp ... [LIBRARIES more ...] [TIMEOUT seconds])
 function(orvane_tests)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})

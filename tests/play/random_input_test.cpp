@@ -93,7 +93,7 @@ class RandomInput : public testing::TestWithParam<int> {
     const CPlayer& hero = TestLevel::CurrentHero();
     return (testing::Message() << "; hero " << hero.HeroIndex() << " is at " << hero.Cell().x << ","
                                << hero.Cell().z << " in state " << static_cast<int>(hero.State())
-                               << ", with an order of kind " << static_cast<int>(hero.Order().kind)
+                               << ", with an order of kind " << static_cast<int>(hero.Order().Kind())
                                << (Game::World().LevelCamera().IsChainIdle() ? "" : ", while a chain runs"))
         .GetString();
   }

@@ -135,8 +135,8 @@ bool CommonStates::WantsToRun() const {
   if (hero_.runTimer_ > 0) return true;
   if (hero_.ComputeStealth()) return false;
   const CPlayerOrder& order = hero_.Order();
-  if (order.speedMode != SpeedMode::Automatic) return order.speedMode == SpeedMode::Run;
-  return Distance(hero_.position_, order.destination) >= HeroTuning().runDistance;
+  if (order.GetSpeedMode() != SpeedMode::Automatic) return order.GetSpeedMode() == SpeedMode::Run;
+  return Distance(hero_.position_, order.Destination()) >= HeroTuning().runDistance;
 }
 
 void CommonStates::PlayGait(bool inStep) {
@@ -180,7 +180,7 @@ void CommonStates::EnterStop() {
 
 void CommonStates::EnterOnPlatform() {
   hero_.orderFlags_.busy = true;
-  hero_.Order().Clear();
+  hero_.MutableOrder().Clear();
   hero_.Play(HeroAnimation::Balance, {.blend = true});
   hero_.system_.SetBlendDuration(HeroTuning().unstableBlendDuration);
 }
@@ -188,7 +188,7 @@ void CommonStates::EnterOnPlatform() {
 void CommonStates::UpdateOnPlatform(float) {
   hero_.position_ = hero_.system_.visual.GetPosition();
   if (!Game::Input().UsesGamepad() && hero_.Order().IsPending())
-    hero_.Order().ShowRefusal(CPlayerOrder::kNoHint);
+    hero_.MutableOrder().ShowRefusal(CPlayerOrder::kNoHint);
 }
 
 void CommonStates::EnterVictory() {
@@ -199,6 +199,6 @@ void CommonStates::EnterVictory() {
 void CommonStates::EnterDefeated() {
   hero_.orderFlags_.busy = true;
   hero_.Play(HeroAnimation::Defeat, {.blend = true});
-  hero_.moveTarget_ = hero_.Order().targetPoint;
+  hero_.moveTarget_ = hero_.Order().TargetPoint();
   hero_.FaceMoveTarget();
 }

@@ -27,7 +27,7 @@ void CommonStates::UpdateUseMechanism(float) {
 
 void CommonStates::ExitUseMechanism() {
   EndAction();
-  hero_.Order().Clear();
+  hero_.MutableOrder().Clear();
 }
 
 void CommonStates::UpdateReadClue(float) {

@@ -63,7 +63,7 @@ void CommonStates::ExitHideoutEnter() {
 
 void CommonStates::EnterHidden() {
   hero_.orderFlags_.busy = true;
-  hero_.Order().Clear();
+  hero_.MutableOrder().Clear();
   hero_.Play(HeroAnimation::Idle, {.loop = true});
   hero_.system_.visual.Hide();
   hero_.flags_.hidden = true;
@@ -75,20 +75,20 @@ void CommonStates::UpdateHidden(float) {
   const CPlayerOrder& order = hero_.Order();
   if (hero_.flags_.padRelease) {
     hero_.flags_.padRelease = Game::Input().Walk || Game::Input().Run;
-  } else if (order.IsPending() && order.kind != PlayerOrderKind::SendBird) {
+  } else if (order.IsPending() && order.Kind() != PlayerOrderKind::SendBird) {
     TryToLeaveHideout();
   }
 }
 
 void CommonStates::TryToLeaveHideout() {
-  hero_.moveTarget_ = hero_.Order().targetPoint;
+  hero_.moveTarget_ = hero_.Order().TargetPoint();
   hero_.FaceMoveTarget();
   hero_.orientation_ = hero_.targetOrientation_;
   const Vector3 landing = hero_.position_ + Forward(hero_.orientation_) * HeroTuning().hideoutJumpLength;
   if (Game::World().Grid().IsWalkable(WorldToCell(landing))) {
     hero_.ChangeState(PlayerState::HideoutLeave);
   } else {
-    hero_.Order().ShowRefusal(CPlayerOrder::kNoHint);
+    hero_.MutableOrder().ShowRefusal(CPlayerOrder::kNoHint);
   }
 }
 

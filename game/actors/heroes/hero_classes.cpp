@@ -120,7 +120,7 @@ void CPlayerOru::UpdateCrossing(float dt) {
   StepTowardsMoveTarget();
   if (!system_.IsAnimationFinished()) return;
   if (!Game::Input().UsesGamepad()) return ChangeState(PlayerState::Move);
-  Order().Clear();
+  MutableOrder().Clear();
   ChangeState(PlayerState::Idle);
 }
 

@@ -120,7 +120,7 @@ class CPlayer {
   bool ComputeStealth() const;
   /// `distance` world units along `direction`; a negative distance asks for kDefaultDistanceAhead.
   Tresk::Vector3 GetPointAhead(const Tresk::Vector3& direction, float distance) const;
-  CPlayerOrder& Order() const { return order_; }
+  const CPlayerOrder& Order() const { return order_; }
 
   /// Has the hero ride on a rotating platform, until it calls LeavePlatform.
   void EnterPlatform(CMechanism& newPlatform);
@@ -161,6 +161,9 @@ class CPlayer {
  protected:
   /// The order and the pool must outlive the hero.
   CPlayer(int index, CPlayerOrder& order, Tresk::ContainerAllocator& pool);
+
+  /// The hero's own states change its order through this; everyone else asks the player manager.
+  CPlayerOrder& MutableOrder() { return order_; }
 
   /// Chooses the body and the attachment for the present level.
   virtual void Dress() = 0;

@@ -81,8 +81,7 @@ void CPlayerManager::PlaceHeroesAtStart() {
 void CPlayerManager::Update(float dt) {
   for (const auto& hero : Heroes()) {
     hero->Update(dt);
-    CPlayerOrder& order = hero->Order();
-    order.feedbackTime += dt;
+    CPlayerOrder& order = *GetOrder(hero->HeroIndex());
     order.UpdateMarker(dt, Length(Flattened(order.Marker().Position() - hero->Position())));
   }
   if (pool_) pool_->RecordPeak();
@@ -123,7 +122,7 @@ void CPlayerManager::SelectHero(int index, bool keepCamera) {
 void CPlayerManager::DeselectCurrent() {
   if (CPlayer* hero = GetCurrentHero()) {
     hero->Select(false);
-    hero->Order().Clear();
+    GetCurrentOrder()->Clear();
   }
   currentHero_ = Hero::kNone;
 }

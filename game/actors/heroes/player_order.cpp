@@ -87,23 +87,23 @@ CPlayerOrder::CPlayerOrder() {
   SetKind(Kind::None);
 }
 
-void CPlayerOrder::SetFromInput(const Vector3& facing, const Vector3& point, Kind newKind,
+void CPlayerOrder::SetFromInput(const Vector3& facing, const Vector3& point, PlayerOrderKind newKind,
                                 CMechanism* target) {
   const CPlayer* hero = Game::World().Players().GetCurrentHero();
-  const float cancelRadius = kind == Kind::None ? kCancelRadiusAtRest : kCancelRadiusUnderWay;
+  const float cancelRadius = kind_ == Kind::None ? kCancelRadiusAtRest : kCancelRadiusUnderWay;
   if (hero && newKind != Kind::PlaceStatue && Length(Flattened(point - hero->Position())) < cancelRadius)
     return Clear();
 
   ClearTargets();
-  direction = facing;
+  direction_ = facing;
   if (KeepsFollowing(newKind, point)) return;
 
-  mechanism = target;
-  std::optional<int> refusal = SunTriggerRefusal(mechanism, hero);
+  mechanism_ = target;
+  std::optional<int> refusal = SunTriggerRefusal(mechanism_, hero);
   if (!refusal) {
-    if (newKind == Kind::PlaceStatue && !(mechanism && mechanism->CanHoldStatue())) return Clear();
-    ChooseTargetCell(newKind, mechanism ? PointToUse(*mechanism, hero) : point, hero);
-    refusal = HideoutRefusal(mechanism, hero);
+    if (newKind == Kind::PlaceStatue && !(mechanism_ && mechanism_->CanHoldStatue())) return Clear();
+    ChooseTargetCell(newKind, mechanism_ ? PointToUse(*mechanism_, hero) : point, hero);
+    refusal = HideoutRefusal(mechanism_, hero);
   }
   SetKind(newKind);
   PlaceMarker();
@@ -111,27 +111,27 @@ void CPlayerOrder::SetFromInput(const Vector3& facing, const Vector3& point, Kin
 }
 
 // While the held pointer passes over an obstacle, the hero carries on to the last open point.
-bool CPlayerOrder::KeepsFollowing(Kind newKind, const Vector3& point) const {
+bool CPlayerOrder::KeepsFollowing(PlayerOrderKind newKind, const Vector3& point) const {
   if (Game::Input().UsesGamepad()) return false;
-  if (newKind != Kind::Follow || kind != Kind::Follow || refused) return false;
+  if (newKind != Kind::Follow || kind_ != Kind::Follow || refused_) return false;
   const CVoxel& grid = Game::World().Grid();
   const GridCell cell = WorldToCell(point);
   return grid.Contains(cell) && !grid.IsWalkable(cell);
 }
 
-void CPlayerOrder::ChooseTargetCell(Kind newKind, const Vector3& point, const CPlayer* hero) {
+void CPlayerOrder::ChooseTargetCell(PlayerOrderKind newKind, const Vector3& point, const CPlayer* hero) {
   const CVoxel& grid = Game::World().Grid();
   const GridCell aimed = WorldToCell(point);
   const GridCell reference = hero ? hero->Cell() : aimed;
-  targetCell = aimed;
+  targetCell_ = aimed;
   if (newKind == Kind::PlaceStatue) {
-    targetCell = CellOnRing(aimed, kSupportReach, reference);
+    targetCell_ = CellOnRing(aimed, kSupportReach, reference);
   } else if (newKind != Kind::TurnTo) {
-    grid.BestFreeCellNear(targetCell, reference, PullOf(mechanism));
+    grid.BestFreeCellNear(targetCell_, reference, PullOf(mechanism_));
   }
-  if (newKind != Kind::TurnTo) grid.NearestFreeCell(targetCell, reference);
-  targetPoint = CellCentre(targetCell);
-  destination = targetCell == aimed ? Flattened(point) : targetPoint;
+  if (newKind != Kind::TurnTo) grid.NearestFreeCell(targetCell_, reference);
+  targetPoint_ = CellCentre(targetCell_);
+  destination_ = targetCell_ == aimed ? Flattened(point) : targetPoint_;
 }
 
 void CPlayerOrder::GoToHero(int heroIndex) {
@@ -140,18 +140,18 @@ void CPlayerOrder::GoToHero(int heroIndex) {
   if (!hero || !other || other == hero) return Clear();
 
   ClearTargets();
-  targetHero = heroIndex;
-  targetPoint = other->Position();
-  targetCell = CellOnRing(WorldToCell(targetPoint), kHeroReach, hero->Cell());
-  Game::World().Grid().NearestFreeCell(targetCell, hero->Cell());
-  destination = CellCentre(targetCell);
+  targetHero_ = heroIndex;
+  targetPoint_ = other->Position();
+  targetCell_ = CellOnRing(WorldToCell(targetPoint_), kHeroReach, hero->Cell());
+  Game::World().Grid().NearestFreeCell(targetCell_, hero->Cell());
+  destination_ = CellCentre(targetCell_);
   SetKind(Kind::GoToHero);
   PlaceMarker();
 }
 
 void CPlayerOrder::SendBirdToEnemy(CEnemySpawn& guard) {
   ClearTargets();
-  birdTarget = &guard;
+  birdTarget_ = &guard;
   AimAt(guard.Position());
   SetKind(Kind::SendBird);
   PlaceMarker();
@@ -168,28 +168,28 @@ void CPlayerOrder::Clear() {
 }
 
 void CPlayerOrder::ClearTargets() {
-  mechanism = nullptr;
-  birdTarget = nullptr;
-  targetHero = Hero::kNone;
-  speedMode = SpeedMode::Automatic;
-  feedbackCode = kNoHint;
-  direction = Vector3::Zero;
+  mechanism_ = nullptr;
+  birdTarget_ = nullptr;
+  targetHero_ = Hero::kNone;
+  speedMode_ = SpeedMode::Automatic;
+  feedbackCode_ = kNoHint;
+  direction_ = Vector3::Zero;
 }
 
 void CPlayerOrder::AimAt(const Vector3& point) {
-  destination = targetPoint = point;
-  targetCell = WorldToCell(point);
+  destination_ = targetPoint_ = point;
+  targetCell_ = WorldToCell(point);
 }
 
-void CPlayerOrder::SetKind(Kind newKind) {
-  kind = newKind;
-  refused = fallsShort = false;
-  feedbackTime = markerAlpha = 0;
+void CPlayerOrder::SetKind(PlayerOrderKind newKind) {
+  kind_ = newKind;
+  refused_ = fallsShort_ = false;
+  feedbackTime_ = markerAlpha_ = 0;
   const bool noMarker = Game::Input().UsesGamepad();
-  markerShown = !noMarker && kind != Kind::None && kind != Kind::Follow && kind != Kind::TurnTo;
-  marker_.SetShown(markerShown);
+  markerShown_ = !noMarker && kind_ != Kind::None && kind_ != Kind::Follow && kind_ != Kind::TurnTo;
+  marker_.SetShown(markerShown_);
   PaintMarker();
-  if (markerShown) marker_.RestartAnimation();
+  if (markerShown_) marker_.RestartAnimation();
 }
 
 void CPlayerOrder::SetPoint(const Vector3& point) {
@@ -197,33 +197,39 @@ void CPlayerOrder::SetPoint(const Vector3& point) {
   PlaceMarker();
 }
 
+void CPlayerOrder::FallShortAt(const Vector3& point) {
+  SetPoint(point);
+  fallsShort_ = true;
+}
+
 void CPlayerOrder::ShowRefusal(int code) {
-  refused = true;
-  feedbackCode = code;
-  feedbackTime = 0;
-  markerShown = markerShown || code >= 0;
-  marker_.SetShown(markerShown);
+  refused_ = true;
+  feedbackCode_ = code;
+  feedbackTime_ = 0;
+  markerShown_ = markerShown_ || code >= 0;
+  marker_.SetShown(markerShown_);
   PaintMarker();
 }
 
 void CPlayerOrder::PlaceMarker() {
-  const bool plainPoint = !mechanism && kind != Kind::GoToHero && kind != Kind::SendBird;
-  marker_.Place(mechanism ? mechanism->GetPosition() : targetPoint, plainPoint ? kPointMarkerScale : 1);
+  const bool plainPoint = !mechanism_ && kind_ != Kind::GoToHero && kind_ != Kind::SendBird;
+  marker_.Place(mechanism_ ? mechanism_->GetPosition() : targetPoint_, plainPoint ? kPointMarkerScale : 1);
 }
 
 void CPlayerOrder::PaintMarker() {
-  marker_.SetColor(refused ? kRefusalColor : Tresk::Color::White, markerAlpha);
+  marker_.SetColor(refused_ ? kRefusalColor : Tresk::Color::White, markerAlpha_);
 }
 
 void CPlayerOrder::UpdateMarker(float dt, float distance) {
-  if (refused && feedbackCode >= 0 && markerAlpha >= 1 && Game::Manager().State() == InLevelState::Play) {
-    Hint::Show(feedbackCode);
-    feedbackCode = kNoHint;
-    feedbackTime = kRefusalTimeAfterHint;
+  feedbackTime_ += dt;
+  if (refused_ && feedbackCode_ >= 0 && markerAlpha_ >= 1 && Game::Manager().State() == InLevelState::Play) {
+    Hint::Show(feedbackCode_);
+    feedbackCode_ = kNoHint;
+    feedbackTime_ = kRefusalTimeAfterHint;
   }
-  const bool expired = refused && feedbackTime >= kRefusalSeconds;
+  const bool expired = refused_ && feedbackTime_ >= kRefusalSeconds;
   const float wanted =
       Tresk::Saturate((distance - kMarkerGoneWithin) / (kMarkerFullFrom - kMarkerGoneWithin));
-  markerAlpha = Tresk::MoveTowards(markerAlpha, expired ? 0 : wanted, kMarkerFadeRate * dt);
+  markerAlpha_ = Tresk::MoveTowards(markerAlpha_, expired ? 0 : wanted, kMarkerFadeRate * dt);
   PaintMarker();
 }

@@ -47,35 +47,39 @@ class CPlayerOrder {
   /// Also withdraws a refusal and starts the marker afresh.
   void SetKind(PlayerOrderKind newKind);
   void SetPoint(const Tresk::Vector3& point);
+  /// Sets the point where a partial route ends, so that arriving there is not reaching the target.
+  void FallShortAt(const Tresk::Vector3& point);
+  /// Walking or running as the player asks, instead of as the distance suggests.
+  void SetSpeedMode(SpeedMode mode) { speedMode_ = mode; }
   /// Turns the marker red. Once it is fully shown, the hint dialogue `code` is asked for.
   void ShowRefusal(int code);
-  /// The marker fades as the hero, `distance` away from it, comes near.
+  /// Counts the seconds since the last change, and fades the marker as the hero, `distance` away from it,
+  /// comes near.
   void UpdateMarker(float dt, float distance);
 
   /// Whether there is an order that has not been refused.
-  bool IsPending() const { return kind != PlayerOrderKind::None && !refused; }
+  bool IsPending() const { return kind_ != PlayerOrderKind::None && !refused_; }
   const TargetMarker& Marker() const { return marker_; }
 
-  PlayerOrderKind kind = PlayerOrderKind::None;
-  SpeedMode speedMode = SpeedMode::Automatic;
-  CMechanism* mechanism = nullptr;
-  CEnemySpawn* birdTarget = nullptr;
-  int targetHero = Hero::kNone;
-  Tresk::Vector3 direction;
+  PlayerOrderKind Kind() const { return kind_; }
+  SpeedMode GetSpeedMode() const { return speedMode_; }
+  CMechanism* Mechanism() const { return mechanism_; }
+  CEnemySpawn* BirdTarget() const { return birdTarget_; }
+  int TargetHero() const { return targetHero_; }
+  const Tresk::Vector3& Direction() const { return direction_; }
   /// Where the hero walks to.
-  Tresk::Vector3 destination;
+  const Tresk::Vector3& Destination() const { return destination_; }
   /// What the order aims at.
-  Tresk::Vector3 targetPoint;
-  GridCell targetCell;
-
+  const Tresk::Vector3& TargetPoint() const { return targetPoint_; }
+  GridCell TargetCell() const { return targetCell_; }
   /// The points were moved to where a partial route ends, so arriving there is not reaching the target.
-  bool fallsShort = false;
-  bool refused = false;
-  int feedbackCode = kNoHint;
+  bool FallsShort() const { return fallsShort_; }
+  bool Refused() const { return refused_; }
+  int FeedbackCode() const { return feedbackCode_; }
   /// Seconds since the last change of kind or refusal.
-  float feedbackTime = 0;
-  bool markerShown = false;
-  float markerAlpha = 0;
+  float FeedbackTime() const { return feedbackTime_; }
+  bool MarkerShown() const { return markerShown_; }
+  float MarkerAlpha() const { return markerAlpha_; }
 
  private:
   void ClearTargets();
@@ -85,5 +89,20 @@ class CPlayerOrder {
   bool KeepsFollowing(PlayerOrderKind newKind, const Tresk::Vector3& point) const;
   void ChooseTargetCell(PlayerOrderKind newKind, const Tresk::Vector3& point, const CPlayer* hero);
 
+  PlayerOrderKind kind_ = PlayerOrderKind::None;
+  SpeedMode speedMode_ = SpeedMode::Automatic;
+  CMechanism* mechanism_ = nullptr;
+  CEnemySpawn* birdTarget_ = nullptr;
+  int targetHero_ = Hero::kNone;
+  Tresk::Vector3 direction_;
+  Tresk::Vector3 destination_;
+  Tresk::Vector3 targetPoint_;
+  GridCell targetCell_;
+  bool fallsShort_ = false;
+  bool refused_ = false;
+  int feedbackCode_ = kNoHint;
+  float feedbackTime_ = 0;
+  bool markerShown_ = false;
+  float markerAlpha_ = 0;
   TargetMarker marker_;
 };

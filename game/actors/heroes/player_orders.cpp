@@ -74,7 +74,7 @@ void CPlayer::ExecuteOrder() {
   if (orderFlags_.busy) return ExecuteOrderWhileBusy();
   if (!HasExecutableOrder()) return ComeToRest();
 
-  if (!orderFlags_.routed || order_.targetCell != routeCell_ || order_.kind == Kind::TurnTo) {
+  if (!orderFlags_.routed || order_.TargetCell() != routeCell_ || order_.Kind() == Kind::TurnTo) {
     if (!StartOrder()) ComeToRest();
   } else if (orderFlags_.following) {
     if (!ContinueRoute()) ComeToRest();
@@ -84,9 +84,9 @@ void CPlayer::ExecuteOrder() {
 }
 
 void CPlayer::ExecuteOrderWhileBusy() {
-  if (order_.kind != Kind::SendBird || order_.refused) return;
+  if (order_.Kind() != Kind::SendBird || order_.Refused()) return;
   if (heroIndex_ == Hero::kVek && IsInHideout())
-    Game::World().Players().Bird()->FlyToOrder(*order_.birdTarget);
+    Game::World().Players().Bird()->FlyToOrder(*order_.BirdTarget());
   order_.Clear();
 }
 
@@ -101,24 +101,24 @@ bool CPlayer::StartOrder() {
   routeState_ = RouteState::Walking;
   orderFlags_.routed = true;
   orderFlags_.following = orderFlags_.stayInPlace = false;
-  routePoint_ = order_.destination;
-  routeCell_ = order_.targetCell;
+  routePoint_ = order_.Destination();
+  routeCell_ = order_.TargetCell();
 
-  if (order_.kind == Kind::SendBird) {
+  if (order_.Kind() == Kind::SendBird) {
     routeState_ = RouteState::Arrived;
-  } else if (order_.kind == Kind::TurnTo) {
+  } else if (order_.Kind() == Kind::TurnTo) {
     TurnAsOrdered();
   } else if (RequestRoute()) {
     SetOff();
   } else {
-    order_.ShowRefusal(order_.kind == Kind::GoToHero ? Hint::kNoRouteToHero : CPlayerOrder::kNoHint);
+    order_.ShowRefusal(order_.Kind() == Kind::GoToHero ? Hint::kNoRouteToHero : CPlayerOrder::kNoHint);
     return false;
   }
   return true;
 }
 
 void CPlayer::TurnAsOrdered() {
-  moveTarget_ = order_.targetPoint;
+  moveTarget_ = order_.TargetPoint();
   FaceMoveTarget();
   ChangeState(PlayerState::Turn);
   FinishOrder();
@@ -127,12 +127,11 @@ void CPlayer::TurnAsOrdered() {
 void CPlayer::SetOff() {
   FollowRoute();
   if (orderFlags_.partialRoute) {
-    order_.SetPoint(routePoint_);
-    order_.fallsShort = true;
-  } else if (Game::Input().UsesGamepad() && order_.kind != Kind::GoToHero && !order_.mechanism &&
-             order_.targetCell == cell_) {
+    order_.FallShortAt(routePoint_);
+  } else if (Game::Input().UsesGamepad() && order_.Kind() != Kind::GoToHero && !order_.Mechanism() &&
+             order_.TargetCell() == cell_) {
     orderFlags_.stayInPlace = true;
-    TurnTowards(order_.direction);
+    TurnTowards(order_.Direction());
   }
 }
 
@@ -146,11 +145,11 @@ bool CPlayer::ContinueRoute() {
   if (FollowRoute()) return true;
   orderFlags_.following = false;
 
-  if (!order_.mechanism && order_.kind != Kind::GoToHero) {
+  if (!order_.Mechanism() && order_.Kind() != Kind::GoToHero) {
     order_.Clear();
     return false;
   }
-  if (order_.fallsShort || orderFlags_.partialRoute) {
+  if (order_.FallsShort() || orderFlags_.partialRoute) {
     order_.ShowRefusal(Hint::kPartialRoute);
     return false;
   }
@@ -159,9 +158,9 @@ bool CPlayer::ContinueRoute() {
 }
 
 void CPlayer::ActOnArrival() {
-  if (order_.kind == Kind::GoToHero) return ExchangeStatues();
-  if (order_.kind == Kind::SendBird) return SendBird();
-  if (order_.mechanism) return UseOrderedMechanism();
+  if (order_.Kind() == Kind::GoToHero) return ExchangeStatues();
+  if (order_.Kind() == Kind::SendBird) return SendBird();
+  if (order_.Mechanism()) return UseOrderedMechanism();
   FinishOrder();
 }
 
@@ -175,17 +174,17 @@ bool CPlayer::TurnToFace(const Tresk::Vector3& point) {
 
 void CPlayer::SendBird() {
   if (heroIndex_ == Hero::kVek) {
-    if (!TurnToFace(order_.targetPoint)) return;
-    Game::World().Players().Bird()->FlyToOrder(*order_.birdTarget);
+    if (!TurnToFace(order_.TargetPoint())) return;
+    Game::World().Players().Bird()->FlyToOrder(*order_.BirdTarget());
   }
   ChangeState(PlayerState::Arrive);
   FinishOrder();
 }
 
 void CPlayer::UseOrderedMechanism() {
-  CMechanism& mechanism = *order_.mechanism;
+  CMechanism& mechanism = *order_.Mechanism();
   if (!TurnToFace(mechanism.GetPosition())) return;
-  if (order_.kind == Kind::PlaceStatue) {
+  if (order_.Kind() == Kind::PlaceStatue) {
     UseStand(mechanism);
   } else {
     UseMechanism(mechanism);
@@ -205,7 +204,7 @@ void CPlayer::ComeToRest() {
   orderFlags_.routed = orderFlags_.stayInPlace = false;
   if (routeState_ == RouteState::Walking || routeState_ == RouteState::Arrived) {
     // A refused order stays, for its marker and its hint.
-    if (!order_.refused) order_.Clear();
+    if (!order_.Refused()) order_.Clear();
     orderFlags_.following = false;
     if (StepAside()) FollowRoute();
     routeState_ = RouteState::SteppingAside;

@@ -23,7 +23,7 @@ Kind* FindAt(CMechanism& mechanism) {
 }  // namespace
 
 void CPlayer::ExchangeStatues() {
-  CPlayer* other = Game::World().Players().GetHero(order_.targetHero);
+  CPlayer* other = Game::World().Players().GetHero(order_.TargetHero());
   if (!other || other == this) return FinishOrder();
 
   // Turning would tear a hero out of a hideout_, or off a platform_.

@@ -68,7 +68,7 @@ bool CGameManager::RequestMessage(InLevelState waitState, int dialogue, bool glo
 void CGameManager::RequestHintDialogue(int dialogue, bool global) {
   if (!RequestMessage(InLevelState::HintWait, dialogue, global)) return;
   // A refused order keeps its red marker while the hint explains it.
-  if (CPlayerOrder* order = CurrentOrder(); order && !order->refused) order->Clear();
+  if (CPlayerOrder* order = CurrentOrder(); order && !order->Refused()) order->Clear();
 }
 
 void CGameManager::TriggerEventMessage(int dialogue) {

@@ -130,7 +130,7 @@ void WalkAlong(const Vector3& direction, const CPlayer& hero, CPlayerOrder& orde
   const bool committed = crosses || probe->passesOpening || probe->passesPlatform;
   order.SetFromInput(direction, target, committed ? PlayerOrderKind::MoveTo : PlayerOrderKind::Follow,
                      nullptr);
-  order.speedMode = Game::Input().Run ? SpeedMode::Run : SpeedMode::Walk;
+  order.SetSpeedMode(Game::Input().Run ? SpeedMode::Run : SpeedMode::Walk);
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void WalkAlong(const Vector3& direction, const CPlayer& hero, CPlayerOrder& orde
 bool PlayerCommands::Handle() {
   CPlayer* hero = Players().GetCurrentHero();
   if (!hero) return false;
-  CPlayerOrder& order = hero->Order();
+  CPlayerOrder& order = *Players().GetCurrentOrder();
   if (HandleItemDrop(order) || HandleGiveToHero(order) || HandleSendBird(order)) return true;
   return Game::Input().UsesGamepad() ? HandlePadAct(*hero, order) || HandlePadWalk(*hero, order)
                                      : HandlePointerOrder(order);
@@ -146,7 +146,7 @@ bool PlayerCommands::Handle() {
 
 void PlayerCommands::EndFollowing() {
   CPlayerOrder* order = Players().GetCurrentOrder();
-  if (!order || order->kind != PlayerOrderKind::Follow) return;
+  if (!order || order->Kind() != PlayerOrderKind::Follow) return;
   if (Game::Input().UsesGamepad()) {
     order->Clear();
   } else {
@@ -189,7 +189,7 @@ bool PlayerCommands::IsStickEngaged() {
 
 bool PlayerCommands::HandlePadWalk(const CPlayer& hero, CPlayerOrder& order) {
   const bool engaged = IsStickEngaged();
-  padActRunning_ = padActRunning_ && engaged && order.IsPending() && order.kind != PlayerOrderKind::Follow;
+  padActRunning_ = padActRunning_ && engaged && order.IsPending() && order.Kind() != PlayerOrderKind::Follow;
   if (!engaged || padActRunning_) return false;
   WalkAlong(Game::Camera().PresetView(CameraPreset::Play).GroundDirection(Game::Input().MoveDir), hero,
             order);

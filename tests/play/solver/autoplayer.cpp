@@ -227,7 +227,7 @@ bool Autoplayer::Order(GridCell goal, const Aim& aim, const std::function<void()
 
 bool Autoplayer::FinishOrder() {
   if (!WaitUntil([] { return !IsUnderWay(); }, "the walk never ends")) return false;
-  if (!Hero().Order().refused) return true;
+  if (!Hero().Order().Refused()) return true;
   Wait(kHintDelay);
   return Fail("the order was refused");
 }

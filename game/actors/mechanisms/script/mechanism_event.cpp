@@ -29,11 +29,11 @@ bool IsQuietMoment() {
   if (Game::World().Players().Bird()->IsOnErrand()) return false;
 
   const CPlayerOrder& order = hero->Order();
-  switch (order.kind) {
+  switch (order.Kind()) {
     case PlayerOrderKind::PlaceStatue:
     case PlayerOrderKind::GoToHero:
     case PlayerOrderKind::SendBird: return false;
-    case PlayerOrderKind::MoveTo: return !order.mechanism;
+    case PlayerOrderKind::MoveTo: return !order.Mechanism();
     default: return true;
   }
 }

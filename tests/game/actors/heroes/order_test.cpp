@@ -96,7 +96,7 @@ TEST(Hideouts, AnOccupiedOneIsRefusedInRedWithAHint) {
   EXPECT_EQ(order.Marker().Object()->GetColorScale(), (Tresk::Color{1, 0, 0, 1}));
   EXPECT_TRUE(level.HeroIsAt("2", 0));
   level.RunFor(0.5);
-  EXPECT_EQ(order.markerAlpha, 0);
+  EXPECT_EQ(order.MarkerAlpha(), 0);
 }
 
 TEST(Hideouts, AHeroDoesNotJumpOutIntoAWall) {
@@ -111,7 +111,7 @@ TEST(Hideouts, AHeroDoesNotJumpOutIntoAWall) {
   level.Click("a");
   level.RunFor(1);
   EXPECT_EQ(level.CurrentHero().State(), PlayerState::Hidden);
-  EXPECT_TRUE(level.CurrentHero().Order().refused);
+  EXPECT_TRUE(level.CurrentHero().Order().Refused());
 }
 
 TEST(Routes, ALeverBehindAWallIsNotPulledEvenWhenTheRouteIsPlannedAgain) {
@@ -174,7 +174,7 @@ TEST_P(Orders, AStatueIsHandedOverFaceToFaceAndBothHeroesComeToRest) {
     level.RunFor(0.5);
     level.PressPadButton(Tresk::PadKey::Y);
   } else {
-    giver.Order().GoToHero(Hero::kOru);
+    Game::World().Players().GetOrder(Hero::kAveran)->GoToHero(Hero::kOru);
   }
   ASSERT_TRUE(level.RunUntil([&] { return taker.CarriedVariant() == 0; }, 10));
   EXPECT_EQ(giver.CarriedStatue(), nullptr);
@@ -264,7 +264,7 @@ TEST(Platforms, ARiderTakesNoOrdersAndARestoreTakesTheRiderOff) {
   Game::World().LevelCamera().StartActivationChain(level.Get<CMechanism>("L"), true);
   ASSERT_TRUE(level.RunUntilHeroIs(PlayerState::OnPlatform));
   level.Click("b");
-  EXPECT_TRUE(hero.Order().refused);
+  EXPECT_TRUE(hero.Order().Refused());
 
   ASSERT_TRUE(Game::World().RestoreCheckpoint());
   level.RunFor(0.5);

@@ -49,11 +49,11 @@ TEST(Walking, AHeroWalksToWhatIsNearAndRunsToWhatIsFar) {
   level.Click("f");
   EXPECT_NEAR(MeasureSpeed(level), 3, 0.02f);
   EXPECT_GT(particles.InUse(EffectCategory::FootstepDust), 0);
-  EXPECT_EQ(level.CurrentHero().Order().markerAlpha, 1);
+  EXPECT_EQ(level.CurrentHero().Order().MarkerAlpha(), 1);
   ASSERT_TRUE(level.RunUntilAtRest());
   EXPECT_TRUE(level.HeroIsAt("f", 0.2f));
   EXPECT_TRUE(IsNear(Forward(level.CurrentHero().Orientation()), Vector3::UnitX, 0.05f));
-  EXPECT_FALSE(level.CurrentHero().Order().markerShown);
+  EXPECT_FALSE(level.CurrentHero().Order().MarkerShown());
 }
 
 TEST(Walking, AClickLeadsRoundAWallAtAnyFrameRate) {
@@ -91,7 +91,7 @@ TEST(Walking, AHeldPointerIsFollowedAndItsLastPointIsReached) {
   MovePointer({0.7f, 0.5f});
   SetKey(Tresk::Key::MouseLeft, true);
   level.RunFor(1);
-  EXPECT_EQ(hero.Order().kind, PlayerOrderKind::Follow);
+  EXPECT_EQ(hero.Order().Kind(), PlayerOrderKind::Follow);
   EXPECT_GT(hero.Position().x, level.Spot("1").x + 1.5f);
 
   MovePointer({0.3f, 0.5f});
@@ -99,7 +99,7 @@ TEST(Walking, AHeldPointerIsFollowedAndItsLastPointIsReached) {
   EXPECT_LT(hero.Position().x, level.Spot("1").x);
   SetKey(Tresk::Key::MouseLeft, false);
   level.Step(3);
-  const Vector3 last = hero.Order().destination;
+  const Vector3 last = hero.Order().Destination();
   EXPECT_GT(Distance(hero.Position(), last), 1);
   ASSERT_TRUE(level.RunUntilAtRest());
   EXPECT_LT(Distance(hero.Position(), last), 0.25f);
@@ -111,7 +111,7 @@ TEST(Walking, TheStickWalksRunsAndStops) {
   EXPECT_NEAR(MeasureSpeed(level), 1.3f, 0.05f);
   level.PushStickTowards(level.Spot("f"));
   EXPECT_NEAR(MeasureSpeed(level), 3, 0.05f);
-  EXPECT_FALSE(level.CurrentHero().Order().markerShown);
+  EXPECT_FALSE(level.CurrentHero().Order().MarkerShown());
   level.SetStick(0, {});
   EXPECT_EQ(MeasureSpeed(level), 0);
   EXPECT_EQ(level.CurrentHero().State(), PlayerState::Idle);
@@ -160,7 +160,7 @@ TEST(Walking, AHeroWhoIsLeftInsideAnotherStepsAside) {
   const CPlayer& averan = level.Hero(Hero::kAveran);
   level.Click("a");
   ASSERT_TRUE(level.RunUntil([&] { return Distance(averan.Position(), level.Spot("2")) < 0.1f; }, 5));
-  averan.Order().Clear();
+  Game::World().Players().GetOrder(Hero::kAveran)->Clear();
   ASSERT_TRUE(level.RunUntilAtRest());
   EXPECT_NEAR(Distance(averan.Position(), level.Spot("2")), 0.6f, 0.15f);
 }

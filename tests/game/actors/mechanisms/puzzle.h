@@ -42,7 +42,8 @@ class Puzzle : public TestLevel {
 
   /// As dragging it there from the inventory does.
   void PutStatueOn(std::string_view name) {
-    CurrentHero().Order().SetFromInput({}, Position(name), PlayerOrderKind::PlaceStatue, &(*this)[name]);
+    Game::World().Players().GetCurrentOrder()->SetFromInput({}, Position(name), PlayerOrderKind::PlaceStatue,
+                                                            &(*this)[name]);
     FinishOrder();
   }
 
@@ -79,7 +80,7 @@ class Puzzle : public TestLevel {
     Step(2);
     EXPECT_TRUE(RunUntil(
         [] {
-          return CurrentHero().Order().kind == PlayerOrderKind::None &&
+          return CurrentHero().Order().Kind() == PlayerOrderKind::None &&
                  CurrentHero().State() == PlayerState::Idle;
         },
         20));

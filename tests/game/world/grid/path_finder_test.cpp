@@ -8,7 +8,7 @@
 
 #include "game/framework/progress/campaign_sequence.h"
 #include "game/world/level/game_world.h"
-#include "tests/game/world/level/drawn_grid.h"
+#include "tests/game/world/grid/drawn_grid.h"
 #include "tests/support/test_game.h"
 
 namespace Testing {

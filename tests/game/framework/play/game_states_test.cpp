@@ -8,7 +8,7 @@
 #include "game/interface/presentation/dialogue_sequencer.h"
 #include "game/interface/presentation/reward_presentation.h"
 #include "game/world/visuals/particle_pool.h"
-#include "tests/game/play/play_fixture.h"
+#include "tests/game/framework/play/play_fixture.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(GameStates, AHintStopsTheHeroAndThenTheGameUntilItIsRead) {
   ReadMessage();
   EXPECT_EQ(Manager().State(), Play);
   EXPECT_TRUE(TimeRuns());
-  EXPECT_EQ(level_.CurrentHero().Order().kind, PlayerOrderKind::None) << "the dismissing click is no order";
+  EXPECT_EQ(level_.CurrentHero().Order().Kind(), PlayerOrderKind::None) << "the dismissing click is no order";
 }
 
 TEST_F(GameStates, AMessageThatDoesNotExistHoldsNobodyUp) {

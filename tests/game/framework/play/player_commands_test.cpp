@@ -1,6 +1,6 @@
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/play/pointer_ray.h"
-#include "tests/game/play/play_fixture.h"
+#include "tests/game/framework/play/play_fixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using Tresk::Vector3;
 constexpr size_t kMoveStick = 0;
 constexpr size_t kCameraStick = 1;
 
-CPlayerOrder& Order() { return TestLevel::CurrentHero().Order(); }
+const CPlayerOrder& Order() { return TestLevel::CurrentHero().Order(); }
 
 void ChoosePad(TestGame& game) {
   Profile profile;
@@ -24,9 +24,9 @@ TEST(PointerOrders, AClickSendsTheHeroAndTheCameraFollows) {
   TestLevel level(kLongHall);
   const Vector3 cameraOffset = Game::Camera().CurrentView().pose.position - level.CurrentHero().Position();
   level.Click("e");
-  EXPECT_EQ(Order().kind, PlayerOrderKind::MoveTo);
-  EXPECT_EQ(Order().targetCell, level.Cell("e"));
-  ASSERT_TRUE(level.RunUntil([] { return Order().kind == PlayerOrderKind::None; }, 10));
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::MoveTo);
+  EXPECT_EQ(Order().TargetCell(), level.Cell("e"));
+  ASSERT_TRUE(level.RunUntil([] { return Order().Kind() == PlayerOrderKind::None; }, 10));
   EXPECT_TRUE(IsNear(Game::Camera().CurrentView().pose.position - level.CurrentHero().Position(),
                      cameraOffset, 1e-3f));
 }
@@ -37,14 +37,14 @@ TEST(PointerOrders, AHeldPressIsFollowedAndFinishedOnRelease) {
   level.Step();
   SetKey(Tresk::Key::MouseLeft, true);
   level.RunFor(0.1);
-  EXPECT_EQ(Order().kind, PlayerOrderKind::None);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::None);
   level.RunFor(0.5);
-  EXPECT_EQ(Order().kind, PlayerOrderKind::Follow);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::Follow);
 
   SetKey(Tresk::Key::MouseLeft, false);
   level.Step(3);
-  EXPECT_EQ(Order().kind, PlayerOrderKind::MoveTo);
-  const Vector3 goal = Order().destination;
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::MoveTo);
+  const Vector3 goal = Order().Destination();
   EXPECT_GT(goal.x, level.Spot("e").x) << "the ground has moved on under the pointer";
   EXPECT_TRUE(level.RunUntil([&] { return Distance(level.CurrentHero().Position(), goal) < 0.3f; }, 10));
 }
@@ -53,7 +53,7 @@ TEST(PointerOrders, AClickOnTheSkyIsNoOrder) {
   TestLevel level(kLongHall,
                   {.prepare = [](TestGame& game) { game.SetTunable("Cam_IngamePlay_Angle_V", -3); }});
   level.Click({0.5f, 0.25f});
-  EXPECT_EQ(Order().kind, PlayerOrderKind::None);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::None);
 }
 
 TEST(PointerOrders, AClickOnAGuardIsRefusedToAllButVek) {
@@ -69,8 +69,8 @@ TEST(PointerOrders, AClickOnAGuardIsRefusedToAllButVek) {
     MovePointer(level.ScreenPoint("G"));
     level.Step();
     TapKey(Tresk::Key::MouseLeft);
-    ASSERT_TRUE(level.RunUntil([] { return Order().kind == PlayerOrderKind::SendBird; }, 1)) << hero;
-    EXPECT_EQ(Order().refused && Order().feedbackCode == CPlayerOrder::kNoHint, hero == Hero::kAveran);
+    ASSERT_TRUE(level.RunUntil([] { return Order().Kind() == PlayerOrderKind::SendBird; }, 1)) << hero;
+    EXPECT_EQ(Order().Refused() && Order().FeedbackCode() == CPlayerOrder::kNoHint, hero == Hero::kAveran);
   }
 }
 
@@ -110,10 +110,10 @@ TEST(PadOrders, TheActionButtonOverridesTheHeldStick) {
                   {.prepare = ChoosePad});
   level.SetStick(kMoveStick, {-0.4f, 0});
   level.RunFor(0.4);
-  ASSERT_EQ(Order().kind, PlayerOrderKind::Follow);
+  ASSERT_EQ(Order().Kind(), PlayerOrderKind::Follow);
   level.PressPadButton(Tresk::PadKey::A);
   EXPECT_TRUE(level.RunUntil([&] { return level.Get<CMechanism>("D").IsOn(); }, 10));
-  EXPECT_TRUE(level.RunUntil([] { return Order().kind == PlayerOrderKind::Follow; }, 10));
+  EXPECT_TRUE(level.RunUntil([] { return Order().Kind() == PlayerOrderKind::Follow; }, 10));
 }
 
 TEST(PadOrders, TheStickWalksAfterADelayRunsAtOnceAndStopsWhenLetGo) {
@@ -121,17 +121,17 @@ TEST(PadOrders, TheStickWalksAfterADelayRunsAtOnceAndStopsWhenLetGo) {
   const Vector3 start = level.CurrentHero().Position();
   level.SetStick(kMoveStick, {0, 0.4f});
   level.RunFor(0.25);
-  EXPECT_EQ(Order().kind, PlayerOrderKind::None);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::None);
   level.RunFor(1.25);
-  EXPECT_EQ(Order().speedMode, SpeedMode::Walk);
+  EXPECT_EQ(Order().GetSpeedMode(), SpeedMode::Walk);
   EXPECT_LT(level.CurrentHero().Position().z, start.z - 0.3f) << "up the screen";
 
   level.SetStick(kMoveStick, {});
   level.RunFor(0.1);
-  EXPECT_EQ(Order().kind, PlayerOrderKind::None);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::None);
   level.SetStick(kMoveStick, {1, 0});
   level.Step(2);
-  EXPECT_EQ(Order().speedMode, SpeedMode::Run);
+  EXPECT_EQ(Order().GetSpeedMode(), SpeedMode::Run);
   level.RunFor(1);
   EXPECT_GT(level.CurrentHero().Position().x, start.x + 1);
 }
@@ -147,7 +147,7 @@ TEST(FreeLook, TheMouseDragsTheGroundAlongAndLeavingCuts) {
   const Vector3 grabbed = PointerRay::Through(from)->ground;
   level.Drag(from, to);
   EXPECT_TRUE(IsNear(PointerRay::Through(to)->ground, grabbed, 0.05f));
-  EXPECT_EQ(Order().kind, PlayerOrderKind::None);
+  EXPECT_EQ(Order().Kind(), PlayerOrderKind::None);
 
   Manager().SetFreeLook(false);
   level.Step();

@@ -7,7 +7,7 @@
 #include "game/framework/resources/level_table.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/world/level/game_world.h"
-#include "tests/game/framework/stand_in_package.h"
+#include "tests/game/framework/resources/stand_in_package.h"
 #include "tests/support/test_game.h"
 
 namespace {

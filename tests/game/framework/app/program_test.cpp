@@ -10,7 +10,7 @@
 #include "game/framework/data/config_script.h"
 #include "game/framework/resources/package_table.h"
 #include "host/system/files.h"
-#include "tests/game/framework/stand_in_package.h"
+#include "tests/game/framework/resources/stand_in_package.h"
 #include "tests/support/game_process.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/grid/footprint_grid.h"
-#include "tests/game/world/level/drawn_grid.h"
+#include "tests/game/world/grid/drawn_grid.h"
 
 namespace Testing {
 namespace {
