@@ -82,7 +82,8 @@ void FillLayer(const ParticleLayer& layer, RenderContext& context, RenderQueueEn
   entry.baseVertex = room.firstVertex;
   entry.vertexCount = room.granted * kVerticesPerQuad;
   entry.primitiveCount = room.granted * kTrianglesPerQuad;
-  queue.lists[layer.material->layer].PushBack(entry);
+  RenderQueueList& list = queue.lists[layer.material->layer];
+  list[list.Push()] = entry;
 }
 
 }  // namespace
