@@ -66,7 +66,6 @@ class CSection {
 
   /// Has every element create its visuals, or release them.
   void SetShown(bool shown);
-  bool IsShown() const { return shown_; }
   void ApplyViewMode(ViewMode mode);
 
   // The start of a level, in this order.
