@@ -16,7 +16,6 @@ class BoneMask {
   static PoolPtr<BoneMask> Create(const Skeleton& skeleton);
   explicit BoneMask(size_t bitCount);
 
-  size_t BitCount() const { return bitCount_; }
   /// False beyond the last bit.
   bool Test(size_t bone) const { return bone < bitCount_ && (words_[bone / kWordBits] & BitOf(bone)) != 0; }
   void Set(size_t bone, bool on);

@@ -40,7 +40,6 @@ class FileStream final : public File {
   bool IsAtEnd() const { return ReadPosition() == Size(); }
   bool HasFailed() const;
   std::size_t RingSize() const { return ring_.size(); }
-  void SetPriority(StreamPriority priority) { priority_ = priority; }
 
  private:
   friend class FileManager;

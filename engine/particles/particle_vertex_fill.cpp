@@ -41,25 +41,49 @@ void WriteVertex(const ParticleSpriteQuad& quad, uint32_t corner_id, MeshParticl
             .color1 = ToArgb(corner_alphas)};
 }
 
+/// The render context's stream for each kind of particle vertex.
+template <class Vertex>
+struct ParticleStream;
+
+template <>
+struct ParticleStream<SpriteVertex> {
+  static LockedQuads<SpriteVertex> Lock(RenderContext& context, uint32_t quads) {
+    return context.LockSpriteVertices(quads);
+  }
+  static void Unlock(RenderContext& context) { context.UnlockSpriteVertices(); }
+  static GeometryData* Geometry(RenderContext& context) { return context.spriteStream.geometry.get(); }
+};
+
+template <>
+struct ParticleStream<MeshParticleVertex> {
+  static LockedQuads<MeshParticleVertex> Lock(RenderContext& context, uint32_t quads) {
+    return context.LockMeshParticleVertices(quads);
+  }
+  static void Unlock(RenderContext& context) { context.UnlockMeshParticleVertices(); }
+  static GeometryData* Geometry(RenderContext& context) { return context.meshParticleStream.geometry.get(); }
+};
+
 /// `entry` brings what the draws of all layers share.
 template <class Vertex>
-void FillLayer(const ParticleLayer& layer, QuadStream<Vertex>& stream, RenderQueueEntry entry,
+void FillLayer(const ParticleLayer& layer, RenderContext& context, RenderQueueEntry entry,
                RenderQueue& queue) {
-  const LockedQuads<Vertex> room = stream.Lock(static_cast<uint32_t>(layer.live.Size()));
+  using Stream = ParticleStream<Vertex>;
+  const LockedQuads<Vertex> room = Stream::Lock(context, static_cast<uint32_t>(layer.live.Size()));
   if (!room) return;
   for (uint32_t i = 0; i < room.granted; ++i) {
     for (uint32_t corner = 0; corner < kVerticesPerQuad; ++corner) {
       WriteVertex(AsSpriteQuad(*layer.live[i]), corner, room.vertices[i * kVerticesPerQuad + corner]);
     }
   }
-  stream.Unlock();
+  Stream::Unlock(context);
 
   entry.material = layer.material.get();
-  entry.geometry = stream.geometry.get();
+  entry.geometry = Stream::Geometry(context);
   entry.baseVertex = room.firstVertex;
   entry.vertexCount = room.granted * kVerticesPerQuad;
   entry.primitiveCount = room.granted * kTrianglesPerQuad;
-  queue.lists[layer.material->layer].PushBack(entry);
+  RenderQueueList& list = queue.lists[layer.material->layer];
+  list[list.Push()] = entry;
 }
 
 }  // namespace
@@ -75,8 +99,8 @@ void ParticleSystem::FillVertices(RenderQueue& queue, RenderOperation& operation
   RenderContext& context = *GraphicGlobals::renderContext;
   for (const auto& layer : layers) {
     if (layer->kind == ParticleKind::Mesh || layer->live.Empty() || !layer->material->resource) continue;
-    if (layer->kind == ParticleKind::Sprite) FillLayer(*layer, context.spriteStream, entry, queue);
-    if (layer->kind == ParticleKind::Quad) FillLayer(*layer, context.meshParticleStream, entry, queue);
+    if (layer->kind == ParticleKind::Sprite) FillLayer<SpriteVertex>(*layer, context, entry, queue);
+    if (layer->kind == ParticleKind::Quad) FillLayer<MeshParticleVertex>(*layer, context, entry, queue);
   }
 }
 

@@ -26,7 +26,6 @@ class GamePool {
 
   /// Its owner calls this once a frame.
   void RecordPeak() { peak_ = {std::max(peak_.peakBytes, heap_->UsedBytes()), true}; }
-  const PoolPeakRecord& Peak() const { return peak_; }
 
  private:
   Tresk::OwnedPool heap_;

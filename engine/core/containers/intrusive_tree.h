@@ -12,9 +12,7 @@ class IntrusiveTree {
 
   Node* Parent() const { return static_cast<Node*>(parent_); }
   Node* FirstChild() const { return static_cast<Node*>(firstChild_); }
-  Node* LastChild() const { return static_cast<Node*>(lastChild_); }
   Node* NextSibling() const { return static_cast<Node*>(nextSibling_); }
-  Node* PreviousSibling() const { return static_cast<Node*>(previousSibling_); }
 
   /// The next node of a walk over the tree under `root`, parents before their children; null after the last.
   Node* NextInPreOrder(const Node* root) const {

@@ -14,9 +14,6 @@ struct Matrix33 {
 
   static const Matrix33 Identity;
 
-  static constexpr Matrix33 FromAxes(const Vector3& x, const Vector3& y, const Vector3& z) {
-    return {{{x.x, y.x, z.x}, {x.y, y.y, z.y}, {x.z, y.z, z.z}}};
-  }
   bool operator==(const Matrix33&) const = default;
 };
 

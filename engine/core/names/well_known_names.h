@@ -52,7 +52,6 @@ class WellKnownName {
   }
 
   operator NameView() const { return handles_[index_]; }
-  constexpr std::string_view Text() const { return kWellKnownTexts[index_]; }
 
  private:
   friend void RegisterWellKnownNames();

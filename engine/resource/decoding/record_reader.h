@@ -25,7 +25,6 @@ class RecordReader {
   /// The entry's own record.
   static RecordReader Root(EntryDecoder& entry, size_t size);
 
-  EntryDecoder& Entry() const { return *entry_; }
   PackageLedger& Ledger() const { return entry_->Ledger(); }
   bool Ok() const { return entry_->Ok(); }
   /// Reports the problem, at the field read last, unless the condition holds. Returns Ok().

@@ -45,6 +45,13 @@ Transform BoundsTransform(const GameObject& object) {
   return object.skeleton ? object.skeleton->GetRootBoneTransform() : Transform::Neutral;
 }
 
+/// Where the centre of the mesh's sphere lies in the space of the object's node.
+Vector3 BoundsCenter(const GameObject& object, const RenderMeshInstance& mesh) {
+  const Vector3& center = mesh.boundingSphere.center;
+  const bool followsRoot = object.skeleton && object.skeleton->boundsFollowRoot && mesh.skeleton;
+  return followsRoot ? mesh.skeleton->TransformPointByRootBone(center) : center;
+}
+
 }  // namespace
 
 ObjectCreateInfo::ObjectCreateInfo(std::string_view node, GoModelHandle model) {
@@ -113,7 +120,7 @@ bool GameObject::GetBoundingSphere(Sphere& sphere) {
   const RenderMeshInstance* mesh = MeshInstance();
   if (!node || !mesh) return false;
   const Transform& world = node->GetWorldTransform();
-  sphere.center = TransformPoint(world, TransformPoint(BoundsTransform(*this), mesh->boundingSphere.center));
+  sphere.center = TransformPoint(world, BoundsCenter(*this, *mesh));
   sphere.radius = mesh->boundingSphere.radius * MaxComponent(world.scale);
   return true;
 }

@@ -19,7 +19,6 @@ class CMechanismFlock final : public CMechanism {
   void Update() override;
   MechanismForce GetForce() const override;
 
-  float Radius() const { return radius_; }
   std::span<const Tresk::PoolPtr<FlockAnimal>> Animals() const { return animals_; }
 
  private:

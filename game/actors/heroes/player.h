@@ -141,8 +141,6 @@ class CPlayer {
   RouteState GetRouteState() const { return routeState_; }
   /// Seconds for which the hero runs, having been spotted.
   float RunTimer() const { return runTimer_; }
-  /// Seconds for which a hero in costume sneaks.
-  float CautionTimer() const { return cautionTimer_; }
   CMechanismStatue* CarriedStatue() const { return carriedStatue_; }
   /// A statue's variant, kOtherCarried or kNothingCarried.
   int CarriedVariant() const { return carriedVariant_; }

@@ -40,7 +40,6 @@ class CPlayerManager {
   /// Also restores the bird and the selection.
   void RestoreCheckpoint();
 
-  LifeState State() const { return state_; }
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// All three, or none.
   std::span<const Tresk::PoolPtr<CPlayer>> Heroes() const {

@@ -24,8 +24,6 @@ class CGameEngine {
   /// Also undoes a failed Init.
   void Shutdown();
 
-  /// For objects that last as long as the game.
-  Tresk::HeapMemoryPool& Pool() const { return pool_; }
   /// The scene of a second screen, which is kept up to date but never drawn.
   Tresk::Scene& SecondaryScene() const { return *secondaryScene_; }
 

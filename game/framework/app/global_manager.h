@@ -29,9 +29,6 @@ class CGlobalManager {
   Tresk::HeapMemoryPool& InternalPool() const { return internalPool_; }
   /// For files while they are being read.
   Tresk::HeapMemoryPool& DataBufferPool() const { return dataBufferPool_; }
-  std::span<const Tresk::PoolPtr<CManagerBase>> Managers() const {
-    return {managers_.Data(), managers_.Size()};
-  }
 
   CCameraManager* camera = nullptr;
   CCullingManager* culling = nullptr;

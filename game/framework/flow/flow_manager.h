@@ -61,7 +61,6 @@ class CFlowManager : public CManagerBase {
 
   bool IsRunning() const { return status_ == Status::Running; }
   FlowState CurrentState() const { return currentState_; }
-  FlowState PreviousState() const { return previousState_; }
   FlowState RequestedState() const { return requestedState_; }
   /// Whether `state` has been entered and is not yet being left.
   bool IsActive(FlowState state) const { return currentState_ == state && phase_ == Phase::Active; }

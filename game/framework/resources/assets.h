@@ -13,4 +13,3 @@ inline Tresk::GoModelHandle ModelAsset(int asset) { return ResolvedAsset(asset);
 inline Tresk::TextureHandle TextureAsset(int asset) { return ResolvedAsset(asset); }
 inline Tresk::MaterialHandle MaterialAsset(int asset) { return ResolvedAsset(asset); }
 inline Tresk::ParticleSystemHandle ParticleAsset(int asset) { return ResolvedAsset(asset); }
-inline Tresk::ClipHandle ClipAsset(int asset) { return ResolvedAsset(asset); }

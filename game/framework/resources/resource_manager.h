@@ -41,7 +41,6 @@ class CResourceManager : public CManagerBase {
   void LoadGroup(PackageGroup group);
 
   bool IsPackageLoaded(int package) const { return packages_[package].loaded; }
-  bool IsPackagePending(int package) const { return packages_[package].pending; }
   /// Whether a batch of background loads has yet to finish.
   bool ArePackagesPending() const { return packagesPending_; }
 
@@ -54,8 +53,6 @@ class CResourceManager : public CManagerBase {
   void UnloadMenuUiSlots();
   void UnloadAllUiSlots();
   bool IsUiPending() const { return uiPending_; }
-  /// `slot` indexes kUiLayouts.
-  bool IsLayoutLoaded(int slot) const { return uiSlots_[slot].layoutLoaded; }
 
   /// Writes the level lighting's two fake-light factors into the materials of every loaded model.
   void ApplyFakeLightFactors();

@@ -20,8 +20,6 @@ class CSoundManager : public CManagerBase {
 
   const std::string& CurrentMusic() const { return music_; }
   MusicChange LastChange() const { return change_; }
-  /// The number of a level's track, 0 to 16, or -1 for silence.
-  int LevelMusic(int world, int level) const { return levelMusic_[LevelIndex(world, level)]; }
 
  private:
   std::string music_;

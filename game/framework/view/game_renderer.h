@@ -53,7 +53,6 @@ class GameRenderer {
   /// Has the pass drawn by the next engine frame.
   void SubmitFrame();
 
-  Tresk::RenderPipeline& Pipeline() const { return *pipeline_; }
   Tresk::RenderView& View(GameView view) const { return *views_[static_cast<size_t>(view)]; }
   void SetCamera(const Tresk::Matrix34& cameraToWorld, GameView view);
   /// Gives the view that projection, but with the back buffer's aspect, and returns the view's own copy.

@@ -17,7 +17,6 @@ class CItemTab : public CItemControl {
   void Update() override;
   void ApplyLayout() override;
 
-  TabState State() const { return state_; }
   void SetState(TabState state);
 
   bool selectOnFocus = true;

@@ -28,7 +28,6 @@ class RewardPresentation {
 
   /// The object, and the dark panel behind it; null once stopped.
   const Tresk::GameObject* Item() const { return item_; }
-  const Tresk::GameObject* Halo() const { return halo_; }
 
  private:
   struct Style;

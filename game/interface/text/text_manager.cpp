@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/io/file.h"
 #include "engine/ui/ui_text.h"
 #include "game/framework/data/data_error.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/text/text_rewriting.h"
-#include "host/system/files.h"
 #include "host/system/log.h"
 
 namespace {
@@ -69,11 +69,11 @@ void CTextManager::LoadBank(TextBank bank) {
   table.Unload();
   const std::string own = TextBankPath(language_, bank);
   const std::string english = TextBankPath(LanguageId::ENG, bank);
-  const bool hasOwn = own != english && Host::ResolvePath(own);
+  const bool hasOwn = own != english && Tresk::FileExists(own);
   if (hasOwn && table.Load(own)) return Prepare(table);
   // A language's damaged bank has a sound stand-in in the English one; a damaged English bank has none, and
   // the pages would show no words. A bank missing from both stays empty, as the data need not have each one.
-  if (!Host::ResolvePath(english)) return;
+  if (!Tresk::FileExists(english)) return;
   if (hasOwn) Host::Log("The English %s stands in for the damaged %s.", english.c_str(), own.c_str());
   if (!table.Load(english)) FatalFileError(english, "the game's texts");
   Prepare(table);

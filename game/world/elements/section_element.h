@@ -55,7 +55,6 @@ class CSectionElement {
   int Id() const { return id_; }
   bool IsSelected() const { return selected_; }
   /// Counts mechanisms by kind and guards' elements by type, from 1.
-  int Number() const { return number_; }
   void SetNumber(int number);
 
  protected:

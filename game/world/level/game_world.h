@@ -44,7 +44,6 @@ class CGameWorld {
   /// False, with nothing changed, when none has been saved in this level.
   bool RestoreCheckpoint();
 
-  LifeState State() const { return state_; }
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// Whether the level's file could not be read, so that the empty default level stands in.
   bool IsDefaultLevel() const { return defaultLevel_; }

@@ -39,10 +39,6 @@ class CLevelLighting {
 
   /// Null for a preset that has no light, and outside a level.
   Tresk::LightObject* Light(int preset) const { return slots_[preset].light; }
-  /// Whether the tunables give the preset a light.
-  bool HasLight(int preset) const { return slots_[preset].enabled; }
-  /// As tuned, so not of unit length. It points towards the light.
-  const Tresk::Vector3& Direction(int preset) const { return slots_[preset].direction; }
   const CLightPresets& TunedPresets() const { return tunedPresets_; }
 
   CLightPresets presets;

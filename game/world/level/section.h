@@ -66,7 +66,6 @@ class CSection {
 
   /// Has every element create its visuals, or release them.
   void SetShown(bool shown);
-  bool IsShown() const { return shown_; }
   void ApplyViewMode(ViewMode mode);
 
   // The start of a level, in this order.
@@ -112,9 +111,6 @@ class CSection {
   int NextElementId() const { return static_cast<int>(idMap_.Size()); }
   std::span<const Tresk::PoolPtr<CSectionElement>> Elements() const { return elements_; }
   std::span<CMechanism* const> Mechanisms() const { return mechanisms_; }
-  std::span<CMechanism* const> Statues() const { return statues_; }
-  std::span<CZoneDanger* const> DangerZones() const { return dangerZones_; }
-  std::span<CZoneFog* const> FogZones() const { return fogZones_; }
   std::span<CEnemySpawn* const> EnemySpawns() const { return enemySpawns_; }
   std::span<CLightSource* const> LightSources() const { return lightSources_; }
   /// Never null once a level is loaded.

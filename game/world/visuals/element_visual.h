@@ -32,7 +32,6 @@ class CElementVisual {
   void CreateRoot();
   /// Releases the objects and the root. Effects that hang on the root stay where they are.
   void Destroy();
-  bool IsInitialised() const { return root_ != nullptr; }
   Tresk::SceneNode* Root() const { return root_; }
 
   /// The root stays where it is and follows `parent` from now on. Null sets it free.

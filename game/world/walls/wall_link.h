@@ -35,7 +35,6 @@ class WallLink {
   /// Into the static layer; nothing unless the link is buildable.
   void Rasterise(CVoxel& grid) const;
 
-  WallOrientation Orientation() const { return orientation_; }
   bool IsDiagonal() const { return orientation_ == WallOrientation::Diagonal; }
   /// Neither straight nor at 45 degrees, or without length.
   bool IsMisaligned() const { return orientation_ == WallOrientation::None; }

@@ -59,6 +59,23 @@ TEST_F(SkeletonComponent, BoundsCanFollowTheFirstBone) {
   EXPECT_TRUE(IsNear(TransformPoint(object->skeleton->GetRootBoneTransform(), {0, 1, 1}), {1, 1, 10}, 1e-3f));
 }
 
+TEST_F(SkeletonComponent, TheBoundingSphereFollowsTheFirstBoneOnlyWhenAsked) {
+  AddStill("turn", "hip", {0, 0, 10}, 90);
+  Spawn();
+  Play("turn");
+  Frame();
+  const Vector3& center = object->MeshInstance()->boundingSphere.center;
+  for (const bool follow : {false, true}) {
+    object->skeleton->boundsFollowRoot = follow;
+    const Transform bounds = follow ? object->skeleton->GetRootBoneTransform() : Transform::Neutral;
+    Sphere sphere;
+    ASSERT_TRUE(object->GetBoundingSphere(sphere));
+    EXPECT_TRUE(IsNear(sphere.center,
+                       TransformPoint(node->GetWorldTransform(), TransformPoint(bounds, center)), 1e-4f))
+        << follow;
+  }
+}
+
 TEST_F(SkeletonComponent, AnimatesMaterialPropertiesWithTracksThatFitThem) {
   package.Add("pulse", ClipSource{.floatTracks = {{"mesh_0_0_0", "glow", {{0, 4}, {1, 8}}},
                                                   {"mesh_0_0_0", "glow", {{0, -1}}, 5},

@@ -19,7 +19,6 @@ class CMechanismClue final : public COpeningMechanism {
   void RestoreCheckpoint() override;
   MechanismForce GetForce() const override { return {static_cast<ForceMode>(read_), IsUsable()}; }
 
-  bool IsEnigma() const { return enigma_; }
   /// True also for a clue that needs no deciphering.
   bool IsRead() const { return !enigma_ || read_; }
   /// Shows what the current hero makes of it. False when the caller must try again later.

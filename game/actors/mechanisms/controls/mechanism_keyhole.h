@@ -21,8 +21,6 @@ class CMechanismKeyhole final : public CClipMechanism<KeyholeState, KeyholeState
   bool Activate(bool value) override;
   Tresk::Vector3 GetUsePoint() const override;
 
-  int KeyNumber() const { return keyNumber_; }
-
  private:
   bool LoadExtra(CTaggedStream& stream) override;
   void SaveExtra(CTaggedStream& stream) const override;
