@@ -26,7 +26,6 @@ class PropertyList {
   void Clear();
 
   size_t Size() const { return properties_.Size(); }
-  bool Empty() const { return properties_.Empty(); }
   Property& operator[](size_t index) { return properties_[index]; }
   const Property& operator[](size_t index) const { return properties_[index]; }
   Property* begin() { return properties_.begin(); }

@@ -30,7 +30,6 @@ class DynamicVertexBuffer {
   /// Sends the vertices that are in use to the device.
   void Upload() { data_.Upload(vertexCount); }
 
-  VertexBufferData& Data() { return data_; }
   const VertexBufferData& Data() const { return data_; }
 
   const uint32_t formatFlags = 0;

@@ -58,7 +58,6 @@ class CCommonGameObject : public Tresk::GameObject {
 
   /// Replaces the object's registration with the culling manager.
   void SetCulling(CullingRegistration registration);
-  CullingRegistration Culling() const { return culling_; }
 
   /// Always takes effect at once, the others when the object is next drawn or leaves the view.
   void SetLogicMode(LogicMode mode);
