@@ -18,6 +18,7 @@
 #include "engine/resource/resource_manager.h"
 #include "engine/scene/scene_globals.h"
 #include "engine/ui/ui_globals.h"
+#include "host/system/counter.h"
 #include "host/system/log.h"
 #include "host/system/threads.h"
 
@@ -189,6 +190,7 @@ bool EngineInit(const EngineParams& params) {
   if (engineParams) Host::FatalError("The engine is started twice.");
   Host::SetCurrentThreadPriority(Host::ThreadPriority::AboveNormal);
   Host::SelectBackend(params.backend);
+  if (params.fixedStep > 0) Host::UseFixedStep(params.fixedStep);
   EngineParams::Instance = &engineParams.emplace(params);
   engineParams->applyDisplaySettings = true;
 

@@ -19,6 +19,9 @@ struct EngineParams {
   static inline EngineParams* Instance = nullptr;
 
   Host::Backend backend = Host::Backend::Real;
+  /// Seconds that the counter moves at each frame from the start, whatever the time on the wall, so that a
+  /// run on the real backend repeats too; 0 keeps real time there, and the default step on the headless one.
+  double fixedStep = 0;
 
   /// File name of the package with the renderer's own shaders; empty for none.
   std::string systemPackage;

@@ -6,6 +6,8 @@
 #include "engine/core/common_globals.h"
 #include "engine/core/memory/module_pools.h"
 #include "engine/core/system_info.h"
+#include "engine/core/time/time_globals.h"
+#include "host/window/window.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
 
@@ -63,6 +65,26 @@ TEST(Engine, ReportsWhatIsLeftInAPool) {
       "SceneGlobals");
   // A pool remembers what it held until it is made again, and later tests in this process look.
   const TestEngine clean;
+}
+
+TEST(Engine, KeepsAGivenStepFromItsStartOnEitherBackend) {
+  // Starting the real device takes real time, which a run that is to repeat must not see.
+  constexpr double kStep = 0.125;
+  for (const Host::Backend backend : {Host::Backend::Real, Host::Backend::Headless}) {
+    EngineParams params = Testing::HeadlessParams();
+    params.backend = backend;
+    params.fixedStep = kStep;
+    Host::UseOffscreenDisplay(true);
+    {
+      const TestEngine engine(params);
+      EXPECT_EQ(TimeGlobals::Elapsed(), 0) << static_cast<int>(backend);
+      TimeGlobals::Tick();
+      TimeGlobals::Tick();
+      EXPECT_EQ(TimeGlobals::Root().time, 2 * kStep) << static_cast<int>(backend);
+      EXPECT_EQ(TimeGlobals::Elapsed(), 2 * kStep) << static_cast<int>(backend);
+    }
+    Host::UseOffscreenDisplay(false);
+  }
 }
 
 TEST(SystemInfo, GoesByThePrimaryLanguage) {

@@ -1,9 +1,12 @@
-// level_pictures NUMBER...: pictures of the sample's levels on the real device, for their authors.
+// level_pictures NUMBER...: pictures of the sample's levels on the real device, for their authors, and a hash
+// of each level's pictures, which repeats from run to run and changes with any pixel.
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "game/framework/view/camera_manager.h"
 #include "game/world/level/game_world.h"
@@ -73,28 +76,45 @@ void PasteAtHalfSize(const Picture& picture, Host::Image& sheet, int left, int t
   }
 }
 
+/// A level's pictures, saved under its name and hashed together, so that one line tells whether any changed.
+class Album {
+ public:
+  explicit Album(std::string name) : name_(std::move(name)) {}
+
+  void Keep(const Picture& picture, const std::string& suffix) {
+    picture.Keep(name_ + "_" + suffix);
+    hash_ = picture.Hash(hash_);
+  }
+  const std::string& Name() const { return name_; }
+  uint64_t Hash() const { return hash_; }
+
+ private:
+  std::string name_;
+  uint64_t hash_ = Picture::kHashStart;
+};
+
 /// Evenly spread moments, each by itself and all on one sheet.
-void KeepMoments(const std::vector<Picture>& moments, const std::string& name) {
+void KeepMoments(const std::vector<Picture>& moments, Album& album) {
   constexpr int kCount = kSheetColumns * kSheetRows;
   const int width = moments[0].Width() / 2, height = moments[0].Height() / 2;
   Host::Image sheet{.width = width * kSheetColumns, .height = height * kSheetRows, .rgba = {}};
   sheet.rgba.resize(static_cast<size_t>(sheet.width * sheet.height * kBytesPerPixel));
   for (int i = 0; i < kCount; ++i) {
     const Picture& moment = moments[i * (moments.size() - 1) / (kCount - 1)];
-    moment.Keep(name + "_" + std::to_string(i + 1));
+    album.Keep(moment, std::to_string(i + 1));
     PasteAtHalfSize(moment, sheet, i % kSheetColumns * width, i / kSheetColumns * height);
   }
-  Picture(std::move(sheet)).Keep(name + "_play");
+  album.Keep(Picture(std::move(sheet)), "play");
 }
 
 void TakePictures(int number) {
   const Sample::CompiledLevel level = CompileSampleLevel(number);
-  const std::string name = (number < 10 ? "level0" : "level") + std::to_string(number);
+  Album album((number < 10 ? "level0" : "level") + std::to_string(number));
   TestGame game({.backend = Host::Backend::Real, .step = kSolutionStep});
   game.Start();
   SetDrawing(false);
   game.StartLevel(level.layout.World(), level.layout.Level());
-  Overview(game, level.layout).Keep(name + "_overview");
+  album.Keep(Overview(game, level.layout), "overview");
 
   game.StartLevel(level.layout.World(), level.layout.Level());
   std::vector<Picture> moments;
@@ -104,9 +124,10 @@ void TakePictures(int number) {
     moments.push_back(DrawFrame(game));
   });
   moments.push_back(DrawFrame(game));
-  KeepMoments(moments, name);
+  KeepMoments(moments, album);
   if (!playthrough.won) std::fputs(playthrough.report.c_str(), stdout);
-  std::printf("%s_{overview,play,1..6}.png\n", BuildPath("pictures/" + name).c_str());
+  std::printf("%s_{overview,play,1..6}.png\n", BuildPath("pictures/" + album.Name()).c_str());
+  std::printf("%s %016llx\n", album.Name().c_str(), static_cast<unsigned long long>(album.Hash()));
 }
 
 }  // namespace

@@ -85,6 +85,14 @@ testing::AssertionResult Picture::Shows(int x, int y, const Color& color, float 
                                      << color.g << ", " << color.b << ")";
 }
 
+uint64_t Picture::Hash(uint64_t start) const {
+  constexpr uint64_t kFnvPrime = 0x100000001B3;
+  uint64_t hash = start;
+  const std::string bytes = BigEndian(Width()) + BigEndian(Height()) + UnfilteredRgbRows(image_);
+  for (const uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
+  return hash;
+}
+
 bool Picture::SavePng(const std::string& path) const {
   const std::string eightBitRgb = "\x08\x02\0\0\0"s;
   std::ofstream file(path, std::ios::binary);

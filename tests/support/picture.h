@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/math/color.h"
@@ -23,6 +24,11 @@ class Picture {
   Tresk::Color At(int x, int y) const;
   /// For EXPECT_TRUE: each channel of the pixel lies within `tolerance` of the colour's.
   testing::AssertionResult Shows(int x, int y, const Tresk::Color& color, float tolerance = 0.012f) const;
+
+  static constexpr uint64_t kHashStart = 0xCBF29CE484222325;
+  /// Of the size and the colour channels, the same on every run: two pictures that differ anywhere hash
+  /// apart but for a chance of one in 2^64. `start` takes the hash of the pictures before, to hash a series.
+  uint64_t Hash(uint64_t start = kHashStart) const;
 
   bool SavePng(const std::string& path) const;
   /// Saves it for people to look at, as pictures/<name>.png in the build folder.

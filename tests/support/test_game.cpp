@@ -119,6 +119,7 @@ void TestGame::Start() {
 
   Tresk::EngineParams params = GameEngineParams();
   params.backend = options_.backend;
+  params.fixedStep = options_.step;
   params.windowedWidth = options_.windowSize.width;
   params.windowedHeight = options_.windowSize.height;
   params.vsync = false;
