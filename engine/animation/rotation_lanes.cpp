@@ -92,16 +92,32 @@ Lanes Product(const Lanes& a, const Lanes& b) {
           sub(mul(a.w, b.w), add(add(mul(a.x, b.x), mul(a.y, b.y)), mul(a.z, b.z)))};
 }
 
-/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc.
-Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
-  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
-  const int atKeyLanes = _mm_movemask_ps(atKey);
-  if (atKeyLanes == kEveryLane) return from;
+/// Below this squared length a sum of two rotations might be normalised too roughly to skip Renormalized. On
+/// the shorter arc between two rotations of about unit length it is at least a half.
+constexpr float kShortestBlend = 0.25f;
+
+/// The normalised interpolation along the shorter arc. With `renormalize`, Renormalized of that.
+Lanes Interpolated(const Lanes& from, const Lanes& to, __m128 t, bool renormalize) {
   const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
   const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
   const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
-  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
-  return atKeyLanes == 0 ? interpolated : Select(atKey, from, interpolated);
+  const __m128 squared = Dot(blended, blended);
+  const Lanes interpolated = Normalized(blended, squared);
+  // Normalising a sum of that length leaves its squared length within about 8e-7 of 1, inside
+  // kUnitLengthTolerance, so Renormalized would keep it as it is.
+  const bool wellScaled = _mm_movemask_ps(_mm_cmpge_ps(squared, _mm_set1_ps(kShortestBlend))) == kEveryLane;
+  return renormalize && !wellScaled ? Renormalized(interpolated) : interpolated;
+}
+
+/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc. With
+/// `renormalize`, Renormalized of that.
+Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t, bool renormalize) {
+  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
+  const int atKeyLanes = _mm_movemask_ps(atKey);
+  if (atKeyLanes == kEveryLane) return renormalize ? Renormalized(from) : from;
+  const Lanes interpolated = Interpolated(from, to, t, renormalize);
+  if (atKeyLanes == 0) return interpolated;
+  return Select(atKey, renormalize ? Renormalized(from) : from, interpolated);
 }
 
 }  // namespace
@@ -113,8 +129,7 @@ Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
   const Lanes to = Transposed(Unpack(*keys[0].second), Unpack(*keys[1].second), Unpack(*keys[2].second),
                               Unpack(*keys[3].second));
   const __m128 t = _mm_setr_ps(keys[0].fraction, keys[1].fraction, keys[2].fraction, keys[3].fraction);
-  const Lanes sampled = Sampled(from, to, t);
-  Store(renormalize ? Renormalized(sampled) : sampled, out);
+  Store(Sampled(from, to, t, renormalize), out);
 }
 
 QuaternionLanes ToLanes(const Quaternion (&rotations)[kRotationLanes]) {
