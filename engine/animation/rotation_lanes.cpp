@@ -66,14 +66,14 @@ Lanes Sum(const Lanes& a, const Lanes& b) {
 constexpr int kEveryLane = 0xf;
 
 /// As Normalized does for a rotation that is not zero, given the squared length.
-Lanes Unscaled(const Lanes& q, __m128 squared) {
+Lanes DividedByLength(const Lanes& q, __m128 squared) {
   return Scaled(q, _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared)));
 }
 
 /// As Normalized, given the squared length: zero stays zero.
 Lanes Normalized(const Lanes& q, __m128 squared) {
   const __m128 nonzero = _mm_cmpneq_ps(squared, _mm_setzero_ps());
-  const Lanes scaled = Unscaled(q, squared);
+  const Lanes scaled = DividedByLength(q, squared);
   return _mm_movemask_ps(nonzero) == kEveryLane ? scaled : Select(nonzero, scaled, q);
 }
 
@@ -106,10 +106,10 @@ Lanes Interpolated(const Lanes& from, const Lanes& to, __m128 t, bool renormaliz
   const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
   const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
   const __m128 squared = Dot(blended, blended);
-  // No lane of that length is zero, and normalising it leaves its squared length within about 8e-7 of 1,
+  // No lane of that length is zero, and normalising it leaves its squared length within 8.5e-7 of 1,
   // inside kUnitLengthTolerance, so Renormalized would keep it as it is.
   if (_mm_movemask_ps(_mm_cmpge_ps(squared, _mm_set1_ps(kShortestBlend))) == kEveryLane) {
-    return Unscaled(blended, squared);
+    return DividedByLength(blended, squared);
   }
   const Lanes interpolated = Normalized(blended, squared);
   return renormalize ? Renormalized(interpolated) : interpolated;
