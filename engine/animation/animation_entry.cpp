@@ -252,10 +252,11 @@ void AnimationEntry::ApplyBoneTrack(const BoneTrack* track, const Transform& sam
   }
 }
 
-void AnimationEntry::ApplyRootMotion(SceneNode& root, float lengthFactor, float motionWeight) const {
+void AnimationEntry::ApplyRootMotion(SceneNode& root, float lengthFactor, float motionWeight) {
   const BoneTrack* track = clip->rootTrack;
   if (!Has(EntryRootMotion) || delta == 0 || !track) return;
-  WriteSample(*track, ComputeMotion(*track, previousTime, time, delta), lengthFactor, motionWeight, root);
+  WriteSample(*track, ComputeMotion(*track, previousTime, time, delta, rootSampler_), lengthFactor,
+              motionWeight, root);
 }
 
 void AnimationEntry::ApplyPropertyTracks(const PropertyTargets& targets, uint64_t targetId) const {

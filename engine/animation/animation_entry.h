@@ -5,6 +5,7 @@
 #include "engine/animation/bone_mask.h"
 #include "engine/animation/key_tracks.h"
 #include "engine/animation/property_tracks.h"
+#include "engine/animation/root_motion.h"
 #include "engine/core/time/clock.h"
 #include "engine/resource/records/animation_system_resource.h"
 
@@ -88,7 +89,7 @@ class AnimationEntry : public BoneSelection {
   /// `sample` is the track's pose at `time`; without a track it is not read.
   void ApplyBoneTrack(const BoneTrack* track, const Transform& sample, float lengthFactor,
                       BonePose& bone) const;
-  void ApplyRootMotion(SceneNode& root, float lengthFactor, float motionWeight) const;
+  void ApplyRootMotion(SceneNode& root, float lengthFactor, float motionWeight);
   void ApplyPropertyTracks(const PropertyTargets& targets, uint64_t targetId) const;
   /// Into a bone of a skeleton's pose, or into a node.
   template <class Target>
@@ -100,6 +101,7 @@ class AnimationEntry : public BoneSelection {
   // rather than the one in the clip's tracks that all players share and so keep moving from under each
   // other. A cursor is only a search hint, so no result depends on where it lives.
   KeyTimelines timelines_;
+  MotionSampler rootSampler_;
 };
 
 }  // namespace Tresk

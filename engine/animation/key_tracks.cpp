@@ -73,6 +73,13 @@ Quaternion SampleRotation(const PackedRotation* values, const KeyInterval& keys)
   return keys.fraction == 0 ? first : Nlerp(first, Unpack(values[keys.second]), keys.fraction);
 }
 
+/// The track's rotation keys around the time that `keys` was sought for.
+RotationKeys RotationKeysOf(const TimedBoneTrack& track, std::span<const KeyInterval> keys) {
+  if (!track.rotations) return {};
+  const KeyInterval& at = keys[track.rotation];
+  return {track.rotations + at.first, track.rotations + at.second, at.fraction};
+}
+
 /// The timeline of the tracks with a single key, where every time finds that key.
 constexpr uint32_t kStill = 0;
 
@@ -185,20 +192,19 @@ Transform Sample(const TimedBoneTrack& track, std::span<const KeyInterval> keys)
 
 [[gnu::flatten]] void SampleFullLanes(const TimedBoneTrack* tracks, std::span<const KeyInterval> keys,
                                       Transform* const (&out)[kRotationLanes]) {
-  RotationKeys rotationKeys[kRotationLanes];
-  Quaternion* rotations[kRotationLanes];
 #pragma GCC unroll 4
   for (size_t lane = 0; lane < kRotationLanes; ++lane) {
     const TimedBoneTrack& track = tracks[lane];
     Transform& sample = *out[lane];
-    rotations[lane] = &sample.rotation;
     sample.position = track.positions ? SampleVector(track.positions, keys, track.position) : Vector3::Zero;
     sample.scale = track.scales ? SampleVector(track.scales, keys, track.scale) : Vector3::One;
-    if (!track.rotations) continue;
-    const KeyInterval& at = keys[track.rotation];
-    rotationKeys[lane] = {track.rotations + at.first, track.rotations + at.second, at.fraction};
   }
-  InterpolateRotationLanes(rotationKeys, true, rotations);
+  // Initialised whole, where a loop would first fill the array with its defaults.
+  const RotationKeys rotationKeys[kRotationLanes] = {
+      RotationKeysOf(tracks[0], keys), RotationKeysOf(tracks[1], keys), RotationKeysOf(tracks[2], keys),
+      RotationKeysOf(tracks[3], keys)};
+  InterpolateRotationLanes(rotationKeys, true,
+                           {&out[0]->rotation, &out[1]->rotation, &out[2]->rotation, &out[3]->rotation});
 }
 
 Transform SampleKey(const BoneTrack& track, float time) {

@@ -65,11 +65,15 @@ Lanes Sum(const Lanes& a, const Lanes& b) {
 
 constexpr int kEveryLane = 0xf;
 
+/// As Normalized does for a rotation that is not zero, given the squared length.
+Lanes DividedByLength(const Lanes& q, __m128 squared) {
+  return Scaled(q, _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared)));
+}
+
 /// As Normalized, given the squared length: zero stays zero.
 Lanes Normalized(const Lanes& q, __m128 squared) {
-  const __m128 inverse = _mm_div_ps(_mm_set1_ps(1), _mm_sqrt_ps(squared));
   const __m128 nonzero = _mm_cmpneq_ps(squared, _mm_setzero_ps());
-  const Lanes scaled = Scaled(q, inverse);
+  const Lanes scaled = DividedByLength(q, squared);
   return _mm_movemask_ps(nonzero) == kEveryLane ? scaled : Select(nonzero, scaled, q);
 }
 
@@ -92,16 +96,34 @@ Lanes Product(const Lanes& a, const Lanes& b) {
           sub(mul(a.w, b.w), add(add(mul(a.x, b.x), mul(a.y, b.y)), mul(a.z, b.z)))};
 }
 
-/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc.
-Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
-  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
-  const int atKeyLanes = _mm_movemask_ps(atKey);
-  if (atKeyLanes == kEveryLane) return from;
+/// Below this squared length a sum of two rotations might be normalised too roughly to skip Renormalized. On
+/// the shorter arc between two rotations of about unit length it is at least a half.
+constexpr float kShortestBlend = 0.25f;
+
+/// The normalised interpolation along the shorter arc. With `renormalize`, Renormalized of that.
+Lanes Interpolated(const Lanes& from, const Lanes& to, __m128 t, bool renormalize) {
   const __m128 opposite = _mm_cmplt_ps(Dot(from, to), _mm_setzero_ps());
   const __m128 toWeight = _mm_xor_ps(t, _mm_and_ps(opposite, _mm_set1_ps(-0.0f)));
   const Lanes blended = Sum(Scaled(from, _mm_sub_ps(_mm_set1_ps(1), t)), Scaled(to, toWeight));
-  const Lanes interpolated = Normalized(blended, Dot(blended, blended));
-  return atKeyLanes == 0 ? interpolated : Select(atKey, from, interpolated);
+  const __m128 squared = Dot(blended, blended);
+  // No lane of that length is zero, and normalising it leaves its squared length within 8.5e-7 of 1,
+  // inside kUnitLengthTolerance, so Renormalized would keep it as it is.
+  if (_mm_movemask_ps(_mm_cmpge_ps(squared, _mm_set1_ps(kShortestBlend))) == kEveryLane) {
+    return DividedByLength(blended, squared);
+  }
+  const Lanes interpolated = Normalized(blended, squared);
+  return renormalize ? Renormalized(interpolated) : interpolated;
+}
+
+/// The first keys where the fraction `t` is 0, else the normalised interpolation along the shorter arc. With
+/// `renormalize`, Renormalized of that.
+Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t, bool renormalize) {
+  const __m128 atKey = _mm_cmpeq_ps(t, _mm_setzero_ps());
+  const int atKeyLanes = _mm_movemask_ps(atKey);
+  if (atKeyLanes == kEveryLane) return renormalize ? Renormalized(from) : from;
+  const Lanes interpolated = Interpolated(from, to, t, renormalize);
+  if (atKeyLanes == 0) return interpolated;
+  return Select(atKey, renormalize ? Renormalized(from) : from, interpolated);
 }
 
 }  // namespace
@@ -113,8 +135,7 @@ Lanes Sampled(const Lanes& from, const Lanes& to, __m128 t) {
   const Lanes to = Transposed(Unpack(*keys[0].second), Unpack(*keys[1].second), Unpack(*keys[2].second),
                               Unpack(*keys[3].second));
   const __m128 t = _mm_setr_ps(keys[0].fraction, keys[1].fraction, keys[2].fraction, keys[3].fraction);
-  const Lanes sampled = Sampled(from, to, t);
-  Store(renormalize ? Renormalized(sampled) : sampled, out);
+  Store(Sampled(from, to, t, renormalize), out);
 }
 
 QuaternionLanes ToLanes(const Quaternion (&rotations)[kRotationLanes]) {
