@@ -52,18 +52,23 @@ void GrowToHold(int& centre, int& length, int start, int goal) {
   centre = static_cast<int>(first + length / 2);
 }
 
-PathRequest WidenedToScreen(PathRequest request, const CVoxel& grid) {
+PathRequest WidenedToScreen(PathRequest request) {
   const auto centre = ScreenToPlaneY(Game::View(), {0.5f, 0.5f}, 0);
   request.windowCentre = centre ? WorldToCell(*centre) : request.start;
   request.windowWidth = kScreenWindowWidth;
   request.windowHeight = kScreenWindowHeight;
-  // The ground at the top of the screen lies farther from its centre than the window reaches, and a point
-  // that the player sees there would find no way round an obstacle. A goal off the grid is only a direction.
-  if (grid.Contains(request.goal)) {
-    GrowToHold(request.windowCentre.x, request.windowWidth, request.start.x, request.goal.x);
-    GrowToHold(request.windowCentre.z, request.windowHeight, request.start.z, request.goal.z);
-  }
   return request;
+}
+
+/// The ground at the top of the screen lies farther from its centre than the screen's window reaches, and a
+/// point that the player sees there would find no way round an obstacle. So a third try grows that window to
+/// hold both ends; it comes last, so that every route the first two find stays as it was.
+bool SearchHoldingBothEnds(CPathFinder& finder, const CVoxel& grid, PathRequest request) {
+  // A goal off the grid is only a direction.
+  if (!grid.Contains(request.goal)) return false;
+  GrowToHold(request.windowCentre.x, request.windowWidth, request.start.x, request.goal.x);
+  GrowToHold(request.windowCentre.z, request.windowHeight, request.start.z, request.goal.z);
+  return finder.Search(grid, request);
 }
 
 }  // namespace
@@ -223,7 +228,9 @@ bool CPlayer::RequestRoute() {
   const CVoxel& grid = Game::World().Grid();
   CPathFinder& finder = Game::PathFinder();
   const PathRequest request = SearchBetween(cell_, routeCell_, heroIndex_ == Hero::kOru);
-  const bool found = finder.Search(grid, request) || finder.Search(grid, WidenedToScreen(request, grid));
+  const PathRequest screen = WidenedToScreen(request);
+  const bool found = finder.Search(grid, request) || finder.Search(grid, screen) ||
+                     SearchHoldingBothEnds(finder, grid, screen);
   orderFlags_.partialRoute = !found && finder.WalkStraight();
   route_ = finder.Route();
   routeIndex_ = 0;
