@@ -4,9 +4,9 @@
 
 namespace Host {
 
-SoundSystem::Ptr SoundSystem::Create(const AudioHooks& hooks, uint32_t channelCount) {
+SoundSystem::Ptr SoundSystem::Create(const AudioHooks& hooks, uint32_t /*channelCount*/) {
   void* memory = hooks.allocate(sizeof(SoundSystem));
-  return Ptr(memory ? new (memory) SoundSystem(hooks, channelCount) : nullptr);
+  return Ptr(memory ? new (memory) SoundSystem(hooks) : nullptr);
 }
 
 void SoundSystem::Release::operator()(SoundSystem* system) const {

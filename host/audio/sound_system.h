@@ -61,7 +61,7 @@ class SoundSystem {
   };
   using Ptr = std::unique_ptr<SoundSystem, Release>;
 
-  /// Null when the hooks give it no memory.
+  /// Null when the hooks give it no memory. A silent system opens no channels, so it keeps no count of them.
   static Ptr Create(const AudioHooks& hooks, uint32_t channelCount);
 
   /// Once per frame: what has been set since the last update takes effect.
@@ -69,13 +69,11 @@ class SoundSystem {
   void SetListener(const AudioListener& listener) { nextListener_ = listener; }
 
   const AudioListener& Listener() const { return listener_; }
-  uint32_t ChannelCount() const { return channelCount_; }
 
  private:
-  SoundSystem(const AudioHooks& hooks, uint32_t channelCount) : hooks_(hooks), channelCount_(channelCount) {}
+  explicit SoundSystem(const AudioHooks& hooks) : hooks_(hooks) {}
 
   AudioHooks hooks_;
-  uint32_t channelCount_ = 0;
   AudioListener listener_;
   AudioListener nextListener_;
 };
