@@ -151,7 +151,12 @@ void ShaderBinding::ApplyTechniqueAndSkinning(NameView technique, const Deformer
 
   const bool skinned = deformer && deformer->GetType() == DeformerType::Skinning && influenceCount != 0;
   effect->SetBool(HandleOf(EngineParameter::SkinningEnabled), skinned);
-  if (!skinned) return;
+  if (!skinned) {
+    // Values stay from one draw to the next. A count left by a skinned draw would make the shader's bone loop
+    // run, its results unused, for every vertex of a rigid one.
+    effect->SetInt(HandleOf(EngineParameter::SkinningInfluenceCount), 0);
+    return;
+  }
 
   const std::span<const Matrix34> bones =
       static_cast<const CDeformerSkinning*>(deformer)->GetPalette().Matrices();

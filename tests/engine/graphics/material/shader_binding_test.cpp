@@ -113,6 +113,7 @@ TEST_F(Binding, SetsTheListedEngineValuesAndNoLightsWithoutABlock) {
   EXPECT_EQ(Value<Vector4>("tresk_g_ambient_top"), (Vector4{1, 2, 3, 4}));
 }
 
+// A rigid draw after a skinned one leaves no influences behind: the shader's bone loop would run, masked off.
 TEST_F(Binding, SkinsOnlyWithADeformerAndInfluences) {
   const auto mesh = RenderMeshInstance::Create(Find("skinned/mesh"));
   mesh->AttachSkinning(Find("bone"));
@@ -124,7 +125,10 @@ TEST_F(Binding, SkinsOnlyWithADeformerAndInfluences) {
   EXPECT_TRUE(skins(deformer, 3));
   EXPECT_EQ(Value<int32_t>("tresk_skinning_influences_count"), 3);
   EXPECT_FALSE(skins(deformer, 0));
+  EXPECT_EQ(Value<int32_t>("tresk_skinning_influences_count"), 0);
+  EXPECT_TRUE(skins(deformer, 2));
   EXPECT_FALSE(skins(nullptr, 3));
+  EXPECT_EQ(Value<int32_t>("tresk_skinning_influences_count"), 0);
 }
 
 TEST_F(Binding, FindsItsHandlesAgainInAnEffectThatWasMadeAnew) {
