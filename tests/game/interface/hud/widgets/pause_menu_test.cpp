@@ -1,5 +1,6 @@
 #include "game/actors/heroes/player.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/framework/progress/campaign_state.h"
 #include "game/framework/progress/profile_manager.h"
 #include "game/interface/hud/hud_input.h"
@@ -108,7 +109,7 @@ TEST(PauseMenu, QuitAsksFirstAndMeanwhileNothingResumes) {
   level.SetStep(0.25);
   EXPECT_TRUE(level.RunUntilState(FlowState::Menus));
   EXPECT_FALSE(HudKeyringAnchor());
-  EXPECT_FALSE(ReadHudInput({0.05f, 0.05f}).pointerOverHud);
+  EXPECT_FALSE(CInputManager::PointerOverHud(ReadHudInput({0.05f, 0.05f})));
 }
 
 TEST(PauseMenu, ASwitchChangesTheProfileButNotWhileItFlips) {
