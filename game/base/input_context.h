@@ -11,9 +11,12 @@ enum class PauseSlide { None = -1, Pause, Resume };
 
 /// The state of the HUD's widgets; as constructed while there is no HUD. Indices and ids are -1 for none.
 struct HudInput {
-  /// The pointer lies in one of the HUD's rectangles or on the dialogue box, or the HUD is shown and its
-  /// pause panel is open or its pause button is under the pointer.
-  bool pointerOverHud = false;
+  /// The pointer lies in one of the HUD's rectangles or on the dialogue box.
+  bool pointerOnHudItem = false;
+  /// The pause panel is open, or its tab is being dragged or is under the pointer.
+  bool pausePanelTakesPointer = false;
+  /// The HUD page is listed on the main screen, fading or not.
+  bool mainHudShown = false;
   /// The HUD has appeared less than a double-click ago: a press now is the second click of the one that
   /// brought the level up, and is not the level's.
   bool holdsPressesBack = false;

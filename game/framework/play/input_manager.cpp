@@ -77,6 +77,10 @@ void CInputManager::Update() {
   }
 }
 
+bool CInputManager::PointerOverHud(const HudInput& hud) {
+  return hud.pointerOnHudItem || (hud.mainHudShown && hud.pausePanelTakesPointer);
+}
+
 bool CInputManager::DialogueBlocksWorld() {
   const CGameManager& manager = Game::Manager();
   // A reward's message runs in the reward's state, and is dismissed by the press that would walk the hero.
@@ -102,7 +106,7 @@ void CInputManager::ReadMouse(const InputState& mouse, const InputState& pad, co
     Drag = Click = PressActive = false;
     HeroToSelect = Hero::kNone;
   } else {
-    ReadWorldPress(mouse, hud.pointerOverHud || hud.holdsPressesBack);
+    ReadWorldPress(mouse, PointerOverHud(hud) || hud.holdsPressesBack);
     HeroToSelect = hud.clickedHero;
   }
   // Last, so that the frame of the release still sees how long the press was.

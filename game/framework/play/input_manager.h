@@ -73,6 +73,9 @@ class CInputManager : public CManagerBase, public InputIntents {
                  bool dialogueBlocksWorld);
   void ReadPad(const Tresk::InputState& pad, const HudInput& hud, const PadTarget& target);
 
+  /// Whether a press at the point for which the HUD was read is the HUD's: on one of its items, or, while the
+  /// HUD page is shown, on its pause panel.
+  static bool PointerOverHud(const HudInput& hud);
   /// Whether a hint, a message or a reward is shown, and does not wait for the player to do something.
   static bool DialogueBlocksWorld();
 

@@ -1,6 +1,7 @@
 #include "game/interface/hud/hud_input.h"
 
 #include "game/interface/gui/gui_manager.h"
+#include "game/interface/gui/page_layer.h"
 #include "game/interface/hud/hud_main.h"
 #include "game/interface/hud/hud_tuto.h"
 #include "game/interface/menu/page_toolkit.h"
@@ -13,8 +14,9 @@ HudInput ReadHudInput(const Vector2& pointer) {
   const CHUDTuto* box = CHUDTuto::Shown();
   const std::optional<float> shownTime = Game::Gui().MainLayer().ShownTime(PageName::kHud);
   return {
-      .pointerOverHud = hud->hitRects.Contains(pointer) || hud->pauseMenu.TakesPointer(pointer) ||
-                        (box && box->Covers(pointer)),
+      .pointerOnHudItem = hud->hitRects.Contains(pointer) || (box && box->Covers(pointer)),
+      .pausePanelTakesPointer = hud->pauseMenu.TakesPointer(pointer),
+      .mainHudShown = IsMainHudShown(),
       .holdsPressesBack = shownTime && *shownTime < PageLayer::kDoubleClickTime,
       .draggingItem = hud->inventory.GetDragState() != DragState::Idle,
       .keyGuardId = hud->keyring.ClickedEnemy(),

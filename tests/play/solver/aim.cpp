@@ -4,6 +4,7 @@
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/game.h"
+#include "game/framework/play/input_manager.h"
 #include "game/framework/play/pointer_ray.h"
 #include "game/framework/view/projection.h"
 #include "game/interface/hud/hud_input.h"
@@ -34,7 +35,8 @@ ScreenSpot Project(const Vector3& point) {
 
 bool IsUnderHud(const Vector2& spot) {
   const Menu::CItem& keyBubble = ItemOf(PageName::kHud, "BUBBLE_ENEMY_KEY");
-  return ReadHudInput(spot).pointerOverHud || (keyBubble.Alpha() > 0 && keyBubble.HitTest(spot));
+  return CInputManager::PointerOverHud(ReadHudInput(spot)) ||
+         (keyBubble.Alpha() > 0 && keyBubble.HitTest(spot));
 }
 
 ScreenSpot AimAt(const Vector3& point, const std::function<bool(const PointerRay&)>& hits) {

@@ -54,15 +54,41 @@ TEST_F(InputManager, AShortPressIsAClickAndALongOneADrag) {
 }
 
 TEST_F(InputManager, APressBelongsToWhereItBegan) {
-  hud.pointerOverHud = true;
+  hud.pointerOnHudItem = true;
   MouseFrame(true);
   EXPECT_TRUE(input.Confirm);
-  hud.pointerOverHud = false;
+  hud.pointerOnHudItem = false;
   EXPECT_EQ(Press(0), "..");
 
   MouseFrame(true);
-  hud.pointerOverHud = true;
+  hud.pointerOnHudItem = true;
   EXPECT_EQ(Press(0), "C.");
+}
+
+TEST_F(InputManager, ThePausePanelKeepsPressesFromTheWorldOnlyWhileTheHudIsShown) {
+  struct Case {
+    bool onItem, panelTakes, hudShown;
+    bool worldPress;
+  };
+  // In this order: the HUD hidden and shown again around a panel that stays open.
+  for (const Case& c : {
+           Case{false, true, true, false},
+           Case{false, true, false, true},
+           Case{false, true, true, false},
+           Case{false, false, true, true},
+           Case{true, false, false, false},
+           Case{true, true, false, false},
+       }) {
+    hud = {.pointerOnHudItem = c.onItem,
+           .pausePanelTakesPointer = c.panelTakes,
+           .mainHudShown = c.hudShown,
+           .hintedPadButton = {}};
+    MouseFrame(true);
+    EXPECT_EQ(input.WorldPress, c.worldPress) << c.onItem << c.panelTakes << c.hudShown;
+    EXPECT_EQ(CInputManager::PointerOverHud(hud), !c.worldPress);
+    MouseFrame(false);
+    MouseFrame(false);
+  }
 }
 
 TEST_F(InputManager, ADraggedItemAMessageOrAKeyBubbleKeepsPressesFromTheWorld) {

@@ -1,5 +1,6 @@
 #include "game/actors/heroes/player.h"
 #include "game/framework/play/game_manager.h"
+#include "game/framework/play/input_manager.h"
 #include "game/framework/progress/campaign_state.h"
 #include "game/framework/progress/profile_manager.h"
 #include "game/interface/hud/hud_input.h"
@@ -108,7 +109,63 @@ TEST(PauseMenu, QuitAsksFirstAndMeanwhileNothingResumes) {
   level.SetStep(0.25);
   EXPECT_TRUE(level.RunUntilState(FlowState::Menus));
   EXPECT_FALSE(HudKeyringAnchor());
-  EXPECT_FALSE(ReadHudInput({0.05f, 0.05f}).pointerOverHud);
+  EXPECT_FALSE(CInputManager::PointerOverHud(ReadHudInput({0.05f, 0.05f})));
+}
+
+/// Whether a short press on the ground is taken for the world.
+bool APressReachesTheWorld(TestLevel& level) {
+  MovePointer(level.ScreenPoint("a"));
+  level.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  level.Step(3);
+  const bool reached = Game::Input().WorldPress;
+  SetKey(Tresk::Key::MouseLeft, false);
+  level.Step(3);
+  return reached;
+}
+
+TEST(PauseMenu, WhileOpenItKeepsPressesFromTheWorldWhicheverDeviceOpenedIt) {
+  for (const bool byPad : {false, true}) {
+    SCOPED_TRACE(byPad ? "opened by the pad's Start, which then goes" : "opened by the tab");
+    TestLevel level(kRoom, {.prepare = [](TestGame& game) {
+                      game.WriteProfile({.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true},
+                                         .progress = {}});
+                    }});
+    const auto open = [&] {
+      if (byPad) {
+        ScriptedDevices().ConnectPad(0, true);
+        level.Step(2);
+        level.PressPadButton(Tresk::PadKey::Start);
+        ScriptedDevices().ConnectPad(0, false);
+      } else {
+        level.Click(TabPoint());
+      }
+      level.RunFor(1.1);
+      ASSERT_TRUE(IsPaused());
+      ASSERT_FALSE(Game::Input().UsesGamepad());
+    };
+    level.RunFor(0.5);
+    open();
+    EXPECT_FALSE(APressReachesTheWorld(level)) << "open";
+    ClickItem(level, kHud, "BUTTON_QUIT");
+    ASSERT_TRUE(WaitForPage(level, kConfirm));
+    EXPECT_FALSE(APressReachesTheWorld(level)) << "under the question";
+    ClickItem(level, kConfirm, "BUTTON_CANCEL");
+    level.RunFor(1);
+    EXPECT_FALSE(APressReachesTheWorld(level)) << "once the question has gone";
+
+    ClickItem(level, kHud, "BUTTON_RESTART");
+    ASSERT_TRUE(level.RunUntil([] { return Game::Flow().IsActive(FlowState::InGame) && !IsPaused(); }, 10));
+    ASSERT_TRUE(WaitForPage(level, kHud));
+    level.RunFor(0.5);
+    EXPECT_TRUE(APressReachesTheWorld(level)) << "in the level begun anew";
+    open();
+    EXPECT_FALSE(APressReachesTheWorld(level)) << "open again";
+    level.Click(TabPoint());
+    level.RunFor(1.1);
+    ASSERT_FALSE(IsPaused());
+    EXPECT_TRUE(APressReachesTheWorld(level)) << "closed";
+  }
 }
 
 TEST(PauseMenu, ASwitchChangesTheProfileButNotWhileItFlips) {
