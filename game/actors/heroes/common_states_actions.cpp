@@ -41,6 +41,7 @@ void CommonStates::PutDownCarriedStatue(bool settled) {
   if (!statue.IsCarried()) return;
   statue.AttachToSupport(settled);
   statue.UpdateVisibility();
+  statue.UpdateRootAfterStartup();
 }
 
 void CommonStates::CarryTargetStatue() {

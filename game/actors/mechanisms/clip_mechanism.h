@@ -22,6 +22,14 @@ class CClipMechanism : public CMechanism {
     if (condition) SetAnimState(next);
   }
   void AdvanceAfterClip(State next) { AdvanceIf(HasClipFinished(), next); }
+  /// A transition whose first pose is to show at once.
+  void StartTransition(State next) {
+    SetAnimState(next);
+    UpdateRootAfterStartup();
+  }
+  void StartTransitionIf(bool condition, State next) {
+    if (condition) StartTransition(next);
+  }
 
  private:
   State animState_ = State::None;

@@ -5,6 +5,7 @@
 #include "engine/resource/records/render_material_resource.h"
 #include "engine/scene/scene_node.h"
 #include "game/actors/mechanisms/level_camera.h"
+#include "game/actors/mechanisms/surroundings.h"
 #include "game/framework/game.h"
 #include "game/framework/view/projection.h"
 #include "game/world/grid/footprint_grid.h"
@@ -62,6 +63,11 @@ void CMechanism::RestoreCheckpoint() {
 }
 
 bool CMechanism::IsInActiveFog() const { return fogZone && fogZone->active; }
+
+void CMechanism::UpdateRootAfterStartup() {
+  if (Surroundings::IsStartingUp()) return;
+  if (Tresk::SceneNode* root = Visual.Root()) root->UpdateTransforms();
+}
 
 Tresk::AnimationEntry* CMechanism::PlayClip(int clip, bool loop, float phase, float speed) {
   if (!Visual.Model()) return nullptr;

@@ -88,6 +88,9 @@ class CMechanism : public CProp {
   bool IsOn() const { return state.On; }
   bool IsActivated() const { return state.Activated; }
   bool IsInActiveFog() const;
+  /// Brings the root node's transforms up to date now instead of at their next read, unless the level is
+  /// starting up. Called as a transition starts its clip.
+  void UpdateRootAfterStartup();
 
   /// Appends this to the dependents of each of its inputs.
   void RegisterWithInputs();

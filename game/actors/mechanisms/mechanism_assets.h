@@ -11,6 +11,8 @@ inline constexpr int kCollectibleForAll = 635;
 inline constexpr int kCollectibleForAveran = 636;
 inline constexpr int kBlueBush = 641;
 inline constexpr int kGreenBush = 681;
+/// The lift that Vek works, the one device of its kind whose start shows at once.
+inline constexpr int kHoist = 642;
 /// Clues that are only to be looked at.
 inline constexpr std::array kSigns = {646, 647, 648};
 inline constexpr std::array kDoors = {639, 643, 650, 671, 677, 682};

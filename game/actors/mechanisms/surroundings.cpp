@@ -16,6 +16,8 @@ PlayMode LevelMode() { return Game::Manager().LevelMode; }
 
 bool HasKey(int key) { return Game::Manager().HasKey(key); }
 
+bool IsStartingUp() { return Game::Manager().StartupTimer() > 0; }
+
 CPlayer* GetHero(int index) { return Game::World().Players().GetHero(index); }
 
 int CurrentHeroIndex() { return Game::World().Players().CurrentHeroIndex(); }

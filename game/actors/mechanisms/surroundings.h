@@ -13,6 +13,8 @@ bool IsInPlay();
 bool IsPlayDisabled();
 PlayMode LevelMode();
 bool HasKey(int key);
+/// Whether the level is in its first moments of play, during which mechanisms settle without a show.
+bool IsStartingUp();
 
 /// Null while the level has no heroes, and for an index that is no hero's.
 CPlayer* GetHero(int index);

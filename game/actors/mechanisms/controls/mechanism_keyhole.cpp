@@ -29,9 +29,9 @@ void CMechanismKeyhole::ApplyState() { SetAnimState(!IsOn() ? Disabled : IsActiv
 
 void CMechanismKeyhole::Update() {
   switch (AnimState()) {
-    case Ready: return AdvanceIf(!IsOn(), Disabling);
+    case Ready: return StartTransitionIf(!IsOn(), Disabling);
     case Disabling: return AdvanceAfterClip(Disabled);
-    case Disabled: return AdvanceIf(IsOn(), Enabling);
+    case Disabled: return StartTransitionIf(IsOn(), Enabling);
     case Enabling: return AdvanceAfterClip(Ready);
     case Unlocking: return AdvanceAfterClip(Unlocked);
     case Unlocked:
@@ -49,7 +49,7 @@ bool CMechanismKeyhole::Activate(bool value) {
     Hint::Show(Hint::kMissingKey + keyNumber_);
   } else {
     state.Activated = true;
-    SetAnimState(Unlocking);
+    StartTransition(Unlocking);
     return true;
   }
   return false;

@@ -21,9 +21,9 @@ void CMechanismLever::ApplyState() { SetAnimState(IsOn() ? Ready : Disabled); }
 
 void CMechanismLever::Update() {
   switch (AnimState()) {
-    case Disabled: AdvanceIf(IsOn(), Enabling); break;
+    case Disabled: StartTransitionIf(IsOn(), Enabling); break;
     case Enabling: AdvanceAfterClip(Ready); break;
-    case Ready: AdvanceIf(!IsOn(), Disabling); break;
+    case Ready: StartTransitionIf(!IsOn(), Disabling); break;
     case Pulled: AdvanceIf(HasClipFinished() && !IsHeldByCamera(), Ready); break;
     case Disabling: AdvanceAfterClip(Disabled); break;
     case None: break;
@@ -34,7 +34,7 @@ void CMechanismLever::Update() {
 bool CMechanismLever::Activate(bool /*value*/) {
   if (AnimState() == Disabled || AnimState() == Disabling) Hint::Show(Hint::kLeverDisabled);
   if (AnimState() != Enabling && AnimState() != Ready) return false;
-  SetAnimState(Pulled);
+  StartTransition(Pulled);
   pulled_ = true;
   return true;
 }

@@ -52,21 +52,22 @@ void CMechanismPlate::Update() {
     return;
   }
   switch (AnimState()) {
-    case Off: WithdrawOutput(); return AdvanceIf(IsOn(), Rising);
+    case Off: WithdrawOutput(); return StartTransitionIf(IsOn(), Rising);
     case Rising: return AdvanceAfterClip(Ready);
     case Ready: return WaitForWeight();
     case Pressing: return FinishPress();
     case Pressed: return StayPressed();
     case Releasing:
-      if (HasClipFinished() && TryStartChain(false)) SetAnimState(IsOn() ? Ready : Disabling);
-      return;
+      if (!HasClipFinished() || !TryStartChain(false)) return;
+      if (IsOn()) return SetAnimState(Ready);
+      return StartTransition(Disabling);
     case Disabling: return AdvanceAfterClip(Off);
     case None: return;
   }
 }
 
 void CMechanismPlate::WaitForWeight() {
-  if (!IsOn()) return SetAnimState(Disabling);
+  if (!IsOn()) return StartTransition(Disabling);
   if (!IsWeighted(false)) WithdrawOutput();
   AdvanceIf(IsWeighted(true), Pressing);
 }
@@ -74,13 +75,13 @@ void CMechanismPlate::WaitForWeight() {
 void CMechanismPlate::FinishPress() {
   if (!HasClipFinished()) return;
   if (!IsWeighted(true)) return SetAnimState(Releasing);
-  AdvanceIf(TryStartChain(true), Pressed);
+  StartTransitionIf(TryStartChain(true), Pressed);
 }
 
 void CMechanismPlate::StayPressed() {
-  if (IsOn()) return AdvanceIf(!IsWeighted(false), Releasing);
+  if (IsOn()) return StartTransitionIf(!IsWeighted(false), Releasing);
   releasePending_ = !TryStartChain(false);
-  SetAnimState(Disabling);
+  StartTransition(Disabling);
 }
 
 bool CMechanismPlate::IsWeighted(bool pressing) const {

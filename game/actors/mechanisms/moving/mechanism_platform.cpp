@@ -103,11 +103,12 @@ void CMechanismPlatform::StartTurn() {
   turning_ = true;
   turnSeconds_ = 0;
   appliedOn_ = IsOn();
-  if (!rotationEntry_) return;
-
-  // Played backwards, a clock at 0 stands at the end of the clip.
-  rotationEntry_->Restart();
-  rotationEntry_->SetSpeed(appliedOn_ ? 1 : -1);
+  if (rotationEntry_) {
+    // Played backwards, a clock at 0 stands at the end of the clip.
+    rotationEntry_->Restart();
+    rotationEntry_->SetSpeed(appliedOn_ ? 1 : -1);
+  }
+  UpdateRootAfterStartup();
 }
 
 void CMechanismPlatform::CarryHeroes(bool attach) {

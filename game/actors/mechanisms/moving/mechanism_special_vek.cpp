@@ -1,5 +1,7 @@
 #include "game/actors/mechanisms/moving/mechanism_special_vek.h"
 
+#include "game/actors/mechanisms/mechanism_assets.h"
+
 namespace {
 
 constexpr int kWaitingClip = 0;
@@ -23,5 +25,6 @@ void CMechanismSpecialVek::Update() {
   } else if (IsOn()) {
     triggered_ = true;
     PlayClip(kTriggeredClip, false);
+    if (GetFirstResourceId() == MechanismAsset::kHoist) UpdateRootAfterStartup();
   }
 }

@@ -18,7 +18,7 @@ class CMechanismHideout final : public CClipMechanism<HideoutState, HideoutState
   void RestoreCheckpoint() override;
   MechanismForce GetForce() const override { return {static_cast<ForceMode>(occupant), checkpointSaved_}; }
 
-  void PlayAnim(HideoutState clip) { SetAnimState(clip); }
+  void PlayAnim(HideoutState clip) { StartTransition(clip); }
   /// The dust or leaves of a hero who has just got in, or starts to get out.
   void SpawnEffect(bool entered) const;
 

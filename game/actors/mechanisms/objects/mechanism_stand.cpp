@@ -56,13 +56,17 @@ void CMechanismStand::ApplyState() {
 void CMechanismStand::Update() {
   const bool occupied = IsOccupied();
   if (timed_ && IsOn() && !occupied) CountDown();
+  const OpenState shown = AnimState();
   COpeningMechanism::Update();
+  if (AnimState() != shown && (AnimState() == OpenState::Opening || AnimState() == OpenState::Closing))
+    UpdateRootAfterStartup();
   if (occupied != IsActivated()) TryStartChain(occupied);
   if (marker_) marker_->SetEmitting(Surroundings::LevelMode() == PlayMode::Play && IsOn() && IsActivated());
 }
 
 bool CMechanismStand::Activate(bool value) {
   state.Activated = value;
+  if (!value) UpdateRootAfterStartup();
   return true;
 }
 

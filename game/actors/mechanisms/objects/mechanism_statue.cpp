@@ -77,8 +77,10 @@ void CMechanismStatue::RestoreCheckpoint() {
 void CMechanismStatue::PickUp(bool immediate) {
   if (support_ == None || support_ == Carried) return;
   RefreshGrid();
+  const bool fromStand = support_ == Stand;
   if (IsOnSupport()) AdvanceIf(AnimState() != StatueState::Lifted, StatueState::Lifted);
   if (immediate || support_ == Ground) Carry();
+  if (!fromStand) UpdateRootAfterStartup();
 }
 
 void CMechanismStatue::AttachToSupport(bool settled) {

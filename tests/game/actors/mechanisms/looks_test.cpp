@@ -1,3 +1,5 @@
+#include "engine/scene/scene_node.h"
+#include "game/actors/mechanisms/objects/mechanism_hideout.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/world/visuals/common_game_object.h"
 #include "sample/art/emblems.h"
@@ -72,6 +74,65 @@ TEST(MechanismLooks, EachShowsWhetherItIsOn) {
   // The lock's face is the frame of its key.
   const Tresk::Vector2 lock = level.ScreenPoint(level.Position("K") + Tresk::Vector3{0.22f, 0.8f, 0});
   EXPECT_TRUE(on.Shows(lock.x * on.Width(), lock.y * on.Height(), Sample::kEmblems[1].color));
+}
+
+TEST(MechanismLooks, TransitionsShowAtOnceOnlyAfterTheStartOfTheLevel) {
+  const auto setOn = [](bool on) {
+    return [on](CMechanism& mechanism) {
+      mechanism.state.On = on;
+      mechanism.Update();
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(CMechanism&)> start;
+  } kinds[] = {
+      {"L", [](CMechanism& lever) { lever.Activate(true); }},
+      {"K", setOn(false)},
+      {"P", setOn(false)},
+      {"S", setOn(false)},
+      {"T", setOn(true)},
+      {"V", setOn(true)},
+      {"I", [](CMechanism& statue) { statue.As<CMechanismStatue>()->PickUp(false); }},
+      {"H", [](CMechanism& hideout) { hideout.As<CMechanismHideout>()->PlayAnim(HideoutState::JumpIn); }},
+  };
+  Puzzle level(R"(
+    #############
+    #...........#
+    #.L.K.P.S.1.#
+    #...........#
+    #.I.H...~...#
+    #.......T...#
+    #.V.....~...#
+    #.......~...#
+    #...........#
+    #############
+  legend
+    L lever
+    K keyhole green
+    P plate
+    S stand frog
+    I statue owl
+    H hideout
+    T platform corner
+    V hoist)",
+               {.number = 27});
+  for (const bool startingUp : {true, false}) {
+    if (!startingUp) {
+      level.Restart();
+      ASSERT_TRUE(level.RunUntil([] { return Game::Manager().StartupTimer() == 0; }, 2));
+    }
+    ASSERT_EQ(Game::Manager().StartupTimer() > 0, startingUp);
+    for (const auto& [name, start] : kinds) {
+      CMechanism& mechanism = level[name];
+      Tresk::SceneNode& root = *mechanism.Visual.Root();
+      // Written in place, the root must be worked out again.
+      root.SetLocalTransform(root.GetWorldTransform());
+      ASSERT_TRUE(root.flags & Tresk::NodeWorldStale) << name;
+      start(mechanism);
+      EXPECT_EQ((root.flags & Tresk::NodeWorldStale) != 0, startingUp) << name;
+    }
+  }
 }
 
 TEST(MechanismLooks, InvisibleOnesShowMarkersOnlyOutsidePlay) {
