@@ -4,7 +4,7 @@
 
 /// The side of a cell of the level grid, in world units.
 inline constexpr float kCellSize = 0.2f;
-inline constexpr float kCellsPerUnit = 5.0f;
+inline constexpr float kCellsPerUnit = 1 / kCellSize;
 /// A ground cell is a square of this many grid cells a side.
 inline constexpr int kCellsPerGroundCell = 3;
 

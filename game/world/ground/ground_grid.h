@@ -4,9 +4,10 @@
 #include <span>
 
 #include "engine/core/containers/array.h"
+#include "game/world/grid/grid_cell.h"
 
 /// The side of a ground cell, in world units.
-inline constexpr float kGroundCellSize = 0.6f;
+inline constexpr float kGroundCellSize = kCellsPerGroundCell * kCellSize;
 
 /// Layers 0 to 2 are the level's three grounds, of which a higher one overlaps a lower one.
 inline constexpr int kGroundLayerCount = 4;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/framework/resources/asset_table.h"
+#include "game/world/ground/ground_grid.h"
 #include "sample/assets/scenery/mason.h"
 #include "sample/assets/scenery/wall_skins.h"
 
@@ -118,9 +119,8 @@ Model WallModel(const AssetRequest& request) {
 Model BreachHalo(const AssetRequest& request) {
   // The game plays the clip at a tenth of its speed.
   constexpr float kDuration = 0.14f;
-  constexpr float kCell = 0.6f;
   const bool diagonal = request.asset == Asset::kHaloDiagonalBreak;
-  const Vector3 middle{kCell, 0.03f, diagonal ? kCell : 0};
+  const Vector3 middle{kGroundCellSize, 0.03f, diagonal ? kGroundCellSize : 0};
   Model model{.reach = 0.25f};
   const int root = model.AddBone("halo", Tresk::NodeDefinition::kNoParent, middle);
   MeshBuilder& mesh = model.AddPart({.blending = Blending::Alpha, .lit = false, .opacity = 0.8f});
