@@ -30,9 +30,11 @@ constexpr double CellDistanceSquared(GridCell a, GridCell b) {
   return x * x + z * z;
 }
 
-/// The grid's origin is the world's.
+/// The cell that holds a world coordinate, on either axis. The grid's origin is the world's.
+inline int CoordinateToCell(float coordinate) { return Tresk::FloorToInt(coordinate * kCellsPerUnit); }
+
 inline GridCell WorldToCell(const Tresk::Vector3& position) {
-  return {Tresk::FloorToInt(position.x * kCellsPerUnit), Tresk::FloorToInt(position.z * kCellsPerUnit)};
+  return {CoordinateToCell(position.x), CoordinateToCell(position.z)};
 }
 
 /// At height 0.

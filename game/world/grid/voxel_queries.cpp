@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "game/world/grid/best_candidate.h"
 #include "game/world/grid/line_stepper.h"
@@ -38,9 +39,13 @@ BestCandidate<GridCell> SearchRings(const CVoxel& grid, GridCell centre, Score s
   return best;
 }
 
+/// Into the coordinates that read back as `cell`. The square's upper edge belongs to the next cell, which may
+/// be the very cell that the point is leaving.
 float ClampIntoCell(float coordinate, int cell) {
-  return std::clamp(coordinate, static_cast<float>(cell) * kCellSize,
-                    static_cast<float>(cell + 1) * kCellSize);
+  const float lowest = static_cast<float>(cell) * kCellSize;
+  float highest = static_cast<float>(cell + 1) * kCellSize;
+  while (highest > lowest && CoordinateToCell(highest) > cell) highest = std::nextafter(highest, lowest);
+  return std::clamp(coordinate, lowest, highest);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ namespace {
 
 constexpr uint32_t kElementsStep = 100;
 constexpr int kDefaultGridSide = 60;
-constexpr int kDefaultStartColumns[] = {-15, -10, -5};
-constexpr int kDefaultStartRows[] = {0, 10};
+// Near the grid's first corner, clear of its border.
+constexpr int kDefaultStartColumns[] = {5, 10, 15};
+constexpr int kDefaultStartRows[] = {5, 15};
 constexpr GridCell kDefaultZoneAnchor{-2, -2};
 
 Tresk::PoolPtr<CSectionElement> CreateSectionElement(Type type, int id, CSection& section,

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/math/game_random.h"
 #include "engine/platform/input/input_devices.h"
@@ -243,6 +246,52 @@ constexpr char kOpenGround[] = R"(
     .............
     .............
     .2.........3.)";
+
+TEST(Walking, AHeroLeftOnABlockedCellStepsIntoTheFreeCellBeside) {
+  PartyLevel level(kOpenGround);
+  struct Block {
+    const char* kind;
+    VoxelCellFlags bits;
+    GridLayer layer;
+  };
+  const Block blocks[] = {{"a moving thing", CellFlag::WalkBlocked, GridLayer::Dynamic},
+                          {"a thing that stays", CellFlag::WalkBlocked, GridLayer::Static},
+                          {"a wall", CellFlag::Wall, GridLayer::Static}};
+  struct Side {
+    GridCell open;
+    /// Where the hero may end, from the blocked cell.
+    std::vector<GridCell> landings;
+  };
+  // The first ring of the search lacks its corner at +x +z, so from there the hero goes on to one of the
+  // cells two away.
+  const Side sides[] = {{{-1, 0}, {{-1, 0}}},   {{1, 0}, {{1, 0}}},
+                        {{0, -1}, {{0, -1}}},   {{0, 1}, {{0, 1}}},
+                        {{-1, -1}, {{-1, -1}}}, {{1, -1}, {{1, -1}}},
+                        {{-1, 1}, {{-1, 1}}},   {{1, 1}, {{0, -2}, {0, 2}, {-2, 0}, {2, 0}}}};
+  for (const Block& block : blocks) {
+    for (const Side& side : sides) {
+      const std::string where = std::string(block.kind) + ", open at " + testing::PrintToString(side.open.x) +
+                                ", " + testing::PrintToString(side.open.z);
+      level.Restart();
+      const CPlayer& hero = level.CurrentHero();
+      ASSERT_TRUE(level.RunUntilAtRest()) << where;
+      const GridCell home = hero.Cell();
+      CVoxel& grid = Game::World().Grid();
+      for (int z = -1; z <= 1; ++z) {
+        for (int x = -1; x <= 1; ++x) {
+          if (GridCell{x, z} != side.open) grid.SetCellFlag(home + GridCell{x, z}, block.bits, block.layer);
+        }
+      }
+      level.Step();
+      const Vector3 nudged = hero.Position();
+      EXPECT_TRUE(std::ranges::count(side.landings, hero.Cell() - home) == 1)
+          << where << ": now in " << hero.Cell().x - home.x << ", " << hero.Cell().z - home.z;
+      EXPECT_TRUE(grid.IsWalkable(hero.Cell())) << where;
+      level.Step(10);
+      EXPECT_EQ(hero.Position(), nudged) << where;
+    }
+  }
+}
 
 /// Holds the move stick of the first pad so that its record reads at least `length` along `direction`, and
 /// less than 0.0001 more.

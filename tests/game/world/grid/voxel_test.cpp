@@ -117,6 +117,7 @@ TEST(Voxel, FindsFreeCells) {
   grid.NearestFreeCellToPoint(point);
   EXPECT_FLOAT_EQ(point.x, 0.2f);
   EXPECT_FLOAT_EQ(point.z, 0.52f);
+  EXPECT_EQ(WorldToCell(point), (GridCell{0, 2})) << "the free cell's upper edge is the next cell's";
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(LevelFile, ABadElementGivesTheDefaultLevel) {
     EXPECT_TRUE(log.Contains("Element 2 of 2"));
     EXPECT_EQ(section_.Width(), 60);
     EXPECT_TRUE(section_.LightSources().empty());
-    EXPECT_EQ(section_.StartPosition(1, 1)->cell, (GridCell{-10, 10}));
+    EXPECT_EQ(section_.StartPosition(1, 1)->cell, (GridCell{10, 15}));
   }
 }
 

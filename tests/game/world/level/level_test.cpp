@@ -1,6 +1,10 @@
 #include "engine/core/memory/module_pools.h"
 #include "engine/scene/objects/light_object.h"
 #include "engine/scene/scene.h"
+#include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
+#include "game/actors/heroes/player_order.h"
+#include "game/base/input_mode.h"
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/play/game_manager.h"
 #include "tests/support/damage.h"
@@ -165,6 +169,52 @@ TEST(Level, WithoutAFileTheDefaultOneRunsAndSaysWhy) {
   EXPECT_TRUE(Game::World().IsDefaultLevel());
   EXPECT_LT(Distance(Game::World().Bounds().center, Tresk::Vector3{18, 0, 18}), 1e-4f);
   EXPECT_TRUE(log.Contains("World1/Level3.dat"));
+}
+
+class DefaultLevel : public testing::TestWithParam<InputMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Level, DefaultLevel,
+                         testing::Values(InputMode::MouseAndKeyboard, InputMode::Gamepad),
+                         [](const testing::TestParamInfo<InputMode>& info) {
+                           return info.param == InputMode::Gamepad ? "Pad" : "Mouse";
+                         });
+
+TEST_P(DefaultLevel, LetsEachHeroWalk) {
+  const bool pad = GetParam() == InputMode::Gamepad;
+  TestGame game;
+  Profile profile;
+  profile.options = {.inputMode = GetParam(), .controlsChosen = true};
+  game.WriteProfile(profile);
+  if (pad) game.PlugInPad();
+  // The eighth level of the first world is played by all three heroes.
+  game.Overlay().WriteText(Authoring::LevelPath(0, 7), "");
+  game.StartLevel(0, 7);
+  game.WaitForFade();
+  ASSERT_TRUE(Game::World().IsDefaultLevel());
+  ASSERT_TRUE(game.RunUntil([] { return Game::Manager().OrdersAllowed(); }, 10));
+
+  const CVoxel& grid = Game::World().Grid();
+  CPlayerManager& players = Game::World().Players();
+  for (int hero = 0; hero < Hero::kCount; ++hero) {
+    players.SelectHero(hero);
+    game.RunFor(0.5);
+    const CPlayer& walker = TestLevel::CurrentHero();
+    const Tresk::Vector3 start = walker.Position();
+    if (pad) {
+      game.SetStick(0, {0, -1});
+      game.RunFor(1);
+      game.SetStick(0, {});
+    } else {
+      // Two tiles south of the hero, on free ground inside the grid.
+      const float side = static_cast<float>(grid.Width()) * kCellSize;
+      const auto inside = [&](float coordinate) { return std::clamp(coordinate, 1.0f, side - 1); };
+      game.Click(TestLevel::ScreenPoint({inside(start.x), 0, inside(start.z + 2.4f)}));
+    }
+    EXPECT_TRUE(game.RunUntil([&] { return !walker.Order().IsPending() && walker.IsSettled(); }, 10))
+        << "hero " << hero;
+    EXPECT_GT(Distance(walker.Position(), start), 1) << "hero " << hero;
+    EXPECT_TRUE(grid.Contains(walker.Cell()) && grid.IsWalkable(walker.Cell())) << "hero " << hero;
+  }
 }
 
 }  // namespace
