@@ -2,6 +2,7 @@
 #include "game/actors/heroes/pad_target_indicator.h"
 #include "game/actors/hint_dialogue.h"
 #include "game/actors/mechanisms/level_camera.h"
+#include "game/actors/mechanisms/objects/mechanism_chest.h"
 #include "game/actors/mechanisms/objects/mechanism_hideout.h"
 #include "game/actors/mechanisms/objects/mechanism_statue.h"
 #include "game/interface/hud/hud_input.h"
@@ -212,6 +213,52 @@ TEST(Chests, TheHeroWaitsUntilOneIsOpen) {
   EXPECT_FALSE(level.Players().CurrentHeroIsFree());
   ASSERT_TRUE(level.RunUntil([] { return Game::Manager().HasKey(1); }, 20));
   EXPECT_TRUE(level.RunUntilAtRest());
+}
+
+// What the pointer picks of a chest is its box; a chest in a fog not yet lifted, or under a press held long
+// enough to be a drag, is only ground, and the ground under its lid lies behind it.
+TEST(Chests, OneUnderFogOrAHeldPressIsGroundAndTheWalkEndsBehindIt) {
+  PartyLevel level(R"(
+    ###########
+    #....B....#
+    #.........#
+    #####+#####
+    #.........#
+    #....1....#
+    #2.......3#
+    ###########
+  legend
+    B chest blue
+    mist fog at=B)");
+  const auto& chest = level.Get<CMechanismChest>("B");
+  const CPlayerOrder& order = level.CurrentHero().Order();
+  const auto expectWalkBehind = [&](const char* how) {
+    EXPECT_EQ(order.Kind(), PlayerOrderKind::MoveTo) << how;
+    EXPECT_EQ(order.Mechanism(), nullptr) << how;
+    EXPECT_LT(order.TargetCell().z, chest.Cell.z) << how;
+    ASSERT_TRUE(level.RunUntilAtRest()) << how;
+    EXPECT_LT(level.CurrentHero().Cell().z, chest.Cell.z) << how;
+    EXPECT_FALSE(chest.IsOpen() || chest.AnimState() == OpenState::Opening) << how;
+  };
+
+  ASSERT_TRUE(chest.IsInActiveFog());
+  level.Click("B");
+  expectWalkBehind("in fog");
+  EXPECT_FALSE(chest.IsInActiveFog());
+
+  ASSERT_TRUE(level.WalkTo("1"));
+  MovePointer(level.ScreenPoint("B"));
+  level.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  level.RunFor(0.3);
+  SetKey(Tresk::Key::MouseLeft, false);
+  level.Step(3);
+  expectWalkBehind("held");
+
+  ASSERT_TRUE(level.WalkTo("1"));
+  level.Click("B");
+  EXPECT_EQ(order.Mechanism(), &chest);
+  EXPECT_TRUE(level.RunUntil([&] { return chest.IsOpen(); }, 20));
 }
 
 constexpr char kBridge[] = R"(

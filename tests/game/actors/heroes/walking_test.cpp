@@ -7,6 +7,8 @@
 #include "engine/core/math/game_random.h"
 #include "engine/platform/input/input_devices.h"
 #include "game/actors/characters/facing.h"
+#include "game/actors/heroes/pad_target_indicator.h"
+#include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/play/input_manager.h"
 #include "game/world/visuals/particle_pool.h"
 #include "tests/game/actors/heroes/party_level.h"
@@ -166,6 +168,55 @@ TEST(Walking, AHeroWhoIsLeftInsideAnotherStepsAside) {
   Game::World().Players().GetOrder(Hero::kAveran)->Clear();
   ASSERT_TRUE(level.RunUntilAtRest());
   EXPECT_NEAR(Distance(averan.Position(), level.Spot("2")), 0.6f, 0.15f);
+}
+
+// The stick is let go in the frame in which the statue comes within the pad's reach. The stop moves nobody;
+// only a hero left where heroes may not stand, here in an opening, walks to the nearest cell where they may,
+// and that can lie behind it.
+TEST(Walking, AStickLetGoOfNearAStatueStopsWithinReachUnlessTheHeroIsLeftInAnOpening) {
+  struct Case {
+    const char* way;
+    bool inOpening;
+  };
+  for (const Case& c : {Case{"#.........#", false}, Case{"#####+#####", true}}) {
+    PartyLevel level(std::string(R"(
+      ###########
+      #.........#
+      #....1....#
+      )") + c.way + R"(
+      #.........#
+      #.........#
+      #2.......3#
+      ###########
+    legend
+      s statue fox at=5,5 shift=0,-2)",
+                     InputMode::Gamepad);
+    const CPlayer& hero = level.CurrentHero();
+    const CMechanism* statue = &level.Get<CMechanism>("s");
+    const CPadTargetIndicator& indicator = Game::World().PadIndicator();
+    ASSERT_TRUE(level.RunUntil(
+        [&] {
+          level.PushStickTowards(statue->GetPosition(), 0.5f);
+          return indicator.mechanismTarget == statue;
+        },
+        10))
+        << c.way;
+    const float reached = Distance(hero.Position(), statue->GetPosition());
+    const VoxelCellFlags left = Game::World().Grid().GetCellFlags(hero.Cell());
+    level.SetStick(0, {});
+    ASSERT_TRUE(level.RunUntilAtRest()) << c.way;
+
+    EXPECT_EQ((left & CellFlag::NoHeroAction) != 0, c.inOpening) << c.way;
+    EXPECT_TRUE(IsFreeOfHeroes(Game::World().Grid().GetCellFlags(hero.Cell()))) << c.way;
+    const float rest = Distance(hero.Position(), statue->GetPosition());
+    if (c.inOpening) {
+      EXPECT_GT(rest, reached) << "the nearest free cell lies behind the hero";
+      EXPECT_NE(indicator.mechanismTarget, statue) << "the step back leaves the pad's reach";
+    } else {
+      EXPECT_LE(rest, reached) << "the stop stepped back";
+      EXPECT_EQ(indicator.mechanismTarget, statue);
+    }
+  }
 }
 
 TEST(Walking, AnIdleHeroTakesBothKindsOfBreak) {
