@@ -4,7 +4,10 @@
 #include "game/actors/heroes/player.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/progress/profile_manager.h"
+#include "game/world/level/game_world.h"
+#include "game/world/level/section.h"
 #include "game/world/visuals/common_game_object.h"
+#include "game/world/zones/zone.h"
 #include "tests/support/near.h"
 #include "tests/support/test_level.h"
 
@@ -196,6 +199,30 @@ TEST(Catch, ReturnsToTheCheckpointWithTheGuardAtHisPostAndHisKeyBack) {
   EXPECT_EQ(guard.GetCarriedKey(), 2);
   EXPECT_TRUE(guard.Line().IsHidden());
   EXPECT_TRUE(IsNear(Forward(guard.Rotation()), {1, 0, 0}));
+}
+
+TEST(Catch, ReturnsToTheCheckpointWithTheAlarmOff) {
+  TestLevel level(R"(
+    ....Z......
+    .1....G....
+    ...........
+    ..........Z
+  legend
+    Z danger
+    G guard face=east)",
+                  {.prepare = TuneSenses});
+  const auto& zone = level.Get<CZoneDanger>("Z");
+  ASSERT_TRUE(level.RunUntil([] { return Game::World().HasCheckpoint(); }, 10));
+  PutHero(level, {2, 0, 1.5f});
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsInState(InLevelState::Caught); }, 2));
+  ASSERT_GT(zone.alertTimer, 0);
+
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 20));
+  EXPECT_TRUE(level.HeroIsAt("1"));
+  EXPECT_EQ(zone.alertTimer, 0);
+  EXPECT_EQ(zone.alertHero, Hero::kNone);
+  EXPECT_EQ(level.CurrentHero().RunTimer(), 0);
+  EXPECT_FALSE(Game::World().Section().enemyAlert);
 }
 
 TEST(Catch, RestartsTheLevelWithoutACheckpoint) {
