@@ -39,7 +39,11 @@ void BeginObject(RecordWriter& record, const Source& object) {
 void WriteStaticObject(RecordWriter& record, const StaticObjectSource& object) {
   BeginObject(record, object);
   record.Reference(object.mesh, ResourceType::RenderMesh);
-  record.Absent();
+  if (object.overrideSet.empty()) {
+    record.Absent();
+  } else {
+    record.Reference(object.overrideSet, ResourceType::RenderMesh);
+  }
   record.Absent();
   record.Reference(object.propertyClip, ResourceType::Animation);
   record.Reference(object.lightMap, ResourceType::Texture);

@@ -48,6 +48,8 @@ struct StaticObjectSource {
   bool fogEnabled = false;
   bool skipMarkedLights = false;
   std::optional<DescriptionSource> description{};
+  /// A mesh that gives `mesh`'s sub-meshes their vertex colours, as a second stream; empty for none.
+  std::string overrideSet{};
 };
 
 struct CameraSource {

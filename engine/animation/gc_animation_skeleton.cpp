@@ -56,7 +56,7 @@ void GCAnimationSkeleton::Update() {
 
 void GCAnimationSkeleton::ApplyProperties() {
   if (!controller || !owner->MeshInstance()) return;
-  controller->Evaluate(nullptr, false, DeviceFrame(), owner->GetPropertyTargets());
+  controller->Evaluate(nullptr, false, DeviceFrame(), owner->MaterialTargets());
 }
 
 const Transform& GCAnimationSkeleton::GetRootTransform() const {

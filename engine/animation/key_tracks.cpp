@@ -52,8 +52,11 @@ BoneTrackTable Bind(const AnimationClip& clip, size_t nodeCount, NameOf nameOf) 
 KeyInterval FindHintedKey(std::span<const float> times, float duration, float time, int32_t& cursor,
                           size_t hint) {
   const size_t last = times.size() - 1;
-  if (last == 0 || !(time > times.front())) return {};
-  if (time >= times[last] || time == duration) return {last, last, 0};
+  if (last == 0) return {};
+  // The end of the clip shows its last key even where the keys end elsewhere, as in a clip without length.
+  if (time == duration) return {last, last, 0};
+  if (!(time > times.front())) return {};
+  if (time >= times[last]) return {last, last, 0};
 
   auto first = static_cast<size_t>(cursor);
   if (!IntervalHolds(times, first, time)) {

@@ -21,7 +21,8 @@ struct KeyInterval {
   float fraction = 0;
 };
 
-/// Starts from the track's own cursor, which all players of the clip share.
+/// Starts from the track's own cursor, which all players of the clip share. A time equal to the clip's
+/// duration gives the last key, before any key's time is looked at.
 KeyInterval FindKey(const AnimationTrack& track, float time);
 /// Starts from `cursor` and leaves it at the interval found. A cursor is only a search hint: the result is
 /// the same wherever it stands.

@@ -30,8 +30,8 @@ Definition BeginObject(RecordReader& record) {
 StaticObjectDefinition DecodeStaticObject(RecordReader& record) {
   auto object = BeginObject<StaticObjectDefinition>(record);
   object.mesh = record.Reference<MeshHandle>();
-  // No type of entry can hold vertex colour overrides, and nothing reads the reference after them.
-  record.AnyReference();
+  object.overrideSet = record.Reference<MeshHandle>();
+  // Nothing reads the reference after the override set.
   record.AnyReference();
   object.propertyClip = record.Reference<ClipHandle>();
   object.lightMap = record.Reference<TextureHandle>();

@@ -23,6 +23,9 @@ struct ObjectDefinition {
 
 struct StaticObjectDefinition : ObjectDefinition {
   MeshHandle mesh{};
+  /// Vertex colours: a mesh whose sub-mesh in the same place gives each of `mesh`'s a second stream. Null for
+  /// none, also where the entry named holds nothing.
+  MeshHandle overrideSet{};
   ClipHandle propertyClip{};
   TextureHandle lightMap{};
   bool castShadows = false;     ///< Object option 8.

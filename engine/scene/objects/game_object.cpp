@@ -98,6 +98,8 @@ void GameObject::DetachComponent(GameComponent& component) {
 
 RenderMeshInstance* GameObject::MeshInstance() const { return render ? render->meshInstance.get() : nullptr; }
 
+const PropertyTargets* GameObject::MaterialTargets() const { return render ? &render->targets : nullptr; }
+
 AnimationController* GameObject::Controller() const {
   return skeleton ? skeleton->controller.get() : nullptr;
 }
@@ -150,7 +152,5 @@ void GameObject::CollectShadowOperations(RenderPipeline& pipeline, RenderView&, 
 void GameObject::ReleaseShadowOperations(RenderPipeline&, RenderView&, int) {
   if (render) render->ReleaseShadowOperationPair();
 }
-
-const PropertyTargets* GameObject::GetPropertyTargets() const { return render ? &render->targets : nullptr; }
 
 }  // namespace Tresk

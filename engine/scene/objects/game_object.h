@@ -44,10 +44,12 @@ class GameObject : public SceneObject {
   void CollectShadowOperations(RenderPipeline& pipeline, RenderView&, Array<RenderOperation*>& list,
                                int variant) override;
   void ReleaseShadowOperations(RenderPipeline&, RenderView&, int variant) override;
-  const PropertyTargets* GetPropertyTargets() const override;
 
   /// The render component's mesh instance; null without either.
   RenderMeshInstance* MeshInstance() const;
+  /// The render component's materials by name, which the object's own clips and scene sequences animate. A
+  /// sub-level's clips do not: the object has no property targets of its own. Null without the component.
+  const PropertyTargets* MaterialTargets() const;
   /// Null for a model without clips.
   AnimationController* Controller() const;
 

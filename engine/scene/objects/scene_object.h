@@ -86,7 +86,8 @@ class SceneObject {
                                        int /*variant*/) {}
   virtual void ReleaseShadowOperations(RenderPipeline&, RenderView&, int /*variant*/) {}
 
-  /// What property tracks can animate on this object; null when nothing.
+  /// The names under which property tracks animate this object's values: static, camera and light objects
+  /// have them. Null for the other kinds.
   virtual const PropertyTargets* GetPropertyTargets() const { return nullptr; }
 
   const ObjectDefinition* definition = nullptr;  ///< Inside a loaded resource, or null.

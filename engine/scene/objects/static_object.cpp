@@ -1,6 +1,7 @@
 #include "engine/scene/objects/static_object.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/animation/property_tracks.h"
 #include "engine/core/properties/property_list.h"
@@ -14,18 +15,34 @@ StaticObject::StaticObject(const Definition* record, Scene& owningScene, SubLeve
     : SceneObject(ObjectKind::Static, record, owningScene, instance) {
   SetFlag(ObjectOption10, !record || record->fogEnabled);
   if (!record) return;
-  SetMesh(record->mesh);
+  SetMesh(record->mesh, record->overrideSet);
   SetPropertyClip(record->propertyClip);
   SetFlag(ObjectOption8, record->castShadows);
   SetFlag(ObjectOption9, record->receiveShadows);
   SetFlag(ObjectSkipMarkedLights, record->skipMarkedLights);
 }
 
-void StaticObject::SetMesh(MeshHandle mesh) {
+void StaticObject::SetMesh(MeshHandle mesh, MeshHandle overrideSet) {
   if (Shows(mesh)) return;
   if (meshInstance) SetPropertyClip(nullptr);
-  ReplaceInstance(mesh ? RenderMeshInstance::Create(mesh) : nullptr);
+  if (!mesh) {
+    ReplaceInstance(nullptr);
+  } else if (overrideSet) {
+    ReplaceInstance(RenderMeshInstance::CreateWithOverrides(mesh, overrideSet));
+  } else {
+    ReplaceInstance(RenderMeshInstance::Create(mesh));
+  }
   ApplyLightMap();
+  if (overrideSet) UseVertexColorTechniques();
+}
+
+// A technique missing from the effect leaves the effect's selection as it is, so the object is still drawn.
+void StaticObject::UseVertexColorTechniques() {
+  ForEachMaterial([](const SubMeshInstance&, RenderMaterial& material) {
+    const std::string_view technique = material.technique.Text();
+    if (technique.find("_VC") != std::string_view::npos) return;
+    material.SetTechnique(InternedString(std::string(technique) + "_VC"));
+  });
 }
 
 void StaticObject::ApplyLightMap() {

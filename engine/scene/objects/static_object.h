@@ -15,8 +15,10 @@ class StaticObject : public SceneObject, public SceneMesh {
 
   StaticObject(const Definition* record, Scene& owningScene, SubLevelInstance* instance);
 
-  /// Another mesh also drops the property animation.
-  void SetMesh(MeshHandle mesh);
+  /// Another mesh also drops the property animation. With an override set, which gives the sub-meshes their
+  /// vertex colours, every material is drawn with the vertex-colour form of its technique ("OPAQUE" becomes
+  /// "OPAQUE_VC"), unless its technique already has "_VC" in its name.
+  void SetMesh(MeshHandle mesh, MeshHandle overrideSet = nullptr);
   /// Binds the clip's 1-float and 4-float tracks to the present mesh's materials and starts it from 0.
   void SetPropertyClip(ClipHandle clip);
   ClipHandle PropertyClip() const { return propertyClip_; }
@@ -38,6 +40,7 @@ class StaticObject : public SceneObject, public SceneMesh {
 
  private:
   void ApplyLightMap();
+  void UseVertexColorTechniques();
   void BindTrack(const PropertyTrack& track);
 
   ClipHandle propertyClip_;

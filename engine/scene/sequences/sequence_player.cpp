@@ -19,6 +19,12 @@ Skeleton* FindSkeleton(const Scene& scene, uint64_t objectId) {
   return mesh ? mesh->skeleton.get() : nullptr;
 }
 
+/// A sequence also reaches a game object's materials, which have no map of their own.
+const PropertyTargets* SequenceTargetsOf(const SceneObject& object) {
+  if (object.kind == ObjectKind::GameObject) return static_cast<const GameObject&>(object).MaterialTargets();
+  return object.GetPropertyTargets();
+}
+
 /// Each search starts at the bone found last, so tracks that are listed in bone order are found at once.
 class BoneFinder {
  public:
@@ -70,7 +76,7 @@ void ApplyPropertyTracks(const Scene& scene, const SceneSequence& sequence, int3
   for (const auto tracks : {clip.floatTracks, clip.vector3Tracks, clip.vector4Tracks}) {
     for (const PropertyTrack& track : tracks) {
       const SceneObject* object = track.targetType == targetType ? scene.FindObject(track.targetId) : nullptr;
-      const PropertyTargets* targets = object ? object->GetPropertyTargets() : nullptr;
+      const PropertyTargets* targets = object ? SequenceTargetsOf(*object) : nullptr;
       const bool stepped = stepCameras && IsCamera(object);
       if (targets) ApplyPropertyTrack(track, sequence.time, !stepped, *targets);
     }

@@ -14,7 +14,7 @@ using Testing::IsNear;
 class SkeletonComponent : public Testing::AnimationFixture {
  protected:
   float MaterialValue(std::string_view property) const {
-    ReflectionObject* material = object->GetPropertyTargets()->Find(InternedString("mesh_0_0_0"));
+    ReflectionObject* material = object->MaterialTargets()->Find(InternedString("mesh_0_0_0"));
     return *static_cast<const float*>(material->GetPropertyAddress(InternedString(property)));
   }
 };
@@ -143,6 +143,51 @@ TEST_F(SubLevelComponent, DropsItsControllerWithItsInstance) {
   EXPECT_FALSE(component.controller);
   EXPECT_EQ(scene->FindNode("lamp"), nullptr);
   Frame();
+}
+
+/// A sub-level that places a game object and a static object with the figure's mesh, and a clip that makes
+/// the materials of both glow.
+class SubLevelMaterials : public Testing::AnimationFixture {
+ protected:
+  static constexpr uint64_t kPropId = 81;
+  static constexpr uint64_t kWallId = 82;
+  static constexpr int32_t kEarly = PropertyTrack::kAppliedBySceneUpdate;
+
+  SubLevelMaterials() {
+    package.Add("yard", Authoring::SubLevelSource{
+                            .nodes = {{"prop"}, {"wall"}},
+                            .staticObjects = {{.node = "wall", .id = kWallId, .mesh = "mesh"}},
+                            .gameObjects = {{"prop", kPropId, {ComponentSource::Render("mesh")}}}});
+    const std::vector<Authoring::Key<float>> rising = {{0, 0}, {1, 8}};
+    package.Add("glow", ClipSource{.floatTracks = {{"mesh_0_0_0", "glow", rising, kPropId, kEarly},
+                                                   {"mesh_0_0_0", "glow", rising, kWallId, kEarly}}});
+    package.Add("moves", Authoring::AnimationSystemSource{});
+    SpawnModel({{ComponentSource::SubLevelAnimation("yard", "moves")}});
+    controller = object->subLevelAnimation->controller.get();
+    layer = controller->AddLayerAutoName();
+  }
+
+  float Glow(uint64_t id) const {
+    const SceneObject* placed = scene->FindObject(id);
+    const PropertyTargets* targets = placed->kind == ObjectKind::GameObject
+                                         ? static_cast<const GameObject*>(placed)->MaterialTargets()
+                                         : placed->GetPropertyTargets();
+    ReflectionObject* material = targets->Find(InternedString("mesh_0_0_0"));
+    return *static_cast<const float*>(material->GetPropertyAddress(InternedString("glow")));
+  }
+};
+
+TEST_F(SubLevelMaterials, ASubLevelsClipsAnimateOnlyObjectsWithTargetsOfTheirOwn) {
+  Play("glow");
+  Frame(0.25);
+  EXPECT_FLOAT_EQ(Glow(kWallId), 2);
+  EXPECT_EQ(Glow(kPropId), 0) << "a game object's materials belong to its own clips";
+
+  scene->StartSequence(loaded["glow"]);
+  Frame(0.25);
+  EXPECT_FLOAT_EQ(Glow(kPropId), 2) << "a sequence reaches them";
+  Frame(0.25);
+  EXPECT_FLOAT_EQ(Glow(kPropId), 4);
 }
 
 }  // namespace

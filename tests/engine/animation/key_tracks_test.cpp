@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/animation/pose.h"
 #include "tests/support/near.h"
@@ -30,13 +32,46 @@ TEST(KeyTracks, FindTheSameKeysWhereverTheCursorStands) {
   }
 }
 
-TEST(KeyTracks, AClipWithoutLengthShowsItsFirstKeyAndMissingTracksAreNeutral) {
+TEST(KeyTracks, TheClipsEndGivesTheLastKeyBeforeAnyOtherTest) {
+  const struct {
+    float duration;
+    std::vector<float> times;
+    float time;
+    KeyInterval keys;
+  } cases[] = {
+      {0, {0, 0}, 0, {1, 1, 0}},            // A clip without length, at its only time.
+      {0, {0, 0, 0}, 0, {2, 2, 0}},         // Three keys there.
+      {0.5f, {1, 2, 3}, 0.5f, {2, 2, 0}},   // Its end before its first key.
+      {4, {0, 2, 6, 8}, 4, {3, 3, 0}},      // Its end among its keys.
+      {8, {0, 8}, 8, {1, 1, 0}},            // Its end on its last key.
+      {0, {0}, 0, {0, 0, 0}},               // One key.
+      {0, {0, 0}, -1, {0, 0, 0}},           // Before the first key.
+      {0, {0, 0}, 1, {1, 1, 0}},            // After the last key.
+      {0.5f, {1, 2, 3}, 0.25f, {0, 0, 0}},  // Before the first key, the end not reached.
+      {4, {0, 2, 6, 8}, 3, {1, 2, 0.25f}},  // Between keys.
+  };
+
+  for (const auto& expected : cases) {
+    const AnimationClip clip{.duration = expected.duration};
+    for (int32_t cursor = 0; cursor + 1 < static_cast<int32_t>(expected.times.size()) || cursor == 0;
+         ++cursor) {
+      const KeyInterval found = FindKey({expected.times, &clip, cursor}, expected.time);
+      const std::string where = std::to_string(expected.time) + " in a clip of " +
+                                std::to_string(expected.duration) + " from " + std::to_string(cursor);
+      EXPECT_EQ(found.first, expected.keys.first) << where;
+      EXPECT_EQ(found.second, expected.keys.second) << where;
+      EXPECT_EQ(found.fraction, expected.keys.fraction) << where;
+    }
+  }
+}
+
+TEST(KeyTracks, AClipWithoutLengthShowsItsLastKeyAndMissingTracksAreNeutral) {
   const AnimationClip clip{.duration = 0};
   const float times[] = {0, 0};
   const Vector3 places[] = {{1, 2, 3}, {4, 5, 6}};
   const VectorTrack position{{times, &clip}, places};
   const BoneTrack track{.clip = &clip, .position = &position};
-  EXPECT_EQ(Sample(track, 0), (Transform{{1, 2, 3}}));
+  EXPECT_EQ(Sample(track, 0), (Transform{{4, 5, 6}}));
   EXPECT_EQ(SampleLast(track), (Transform{{4, 5, 6}}));
 }
 

@@ -179,6 +179,7 @@ TEST_P(Records, SubLevelsKeepTheirNodesAndVisibleObjects) {
               FieldsAre(0x2'00000001, Named("floor"), true, false, true, false));
   EXPECT_THAT((std::array{floor.mesh.Slot(), floor.propertyClip.Slot(), floor.lightMap.Slot()}),
               ElementsAre(package_["mesh"], package_["clip"], package_["texture"]));
+  EXPECT_FALSE(floor.overrideSet) << "neither a morph entry nor none is an override set";
   EXPECT_EQ(floor.description->typeName.Text(), "marker");
   ExpectMarkerProperties(floor.description->properties);
 

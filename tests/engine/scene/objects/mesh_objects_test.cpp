@@ -1,7 +1,11 @@
+#include <string_view>
+#include <vector>
+
 #include "engine/animation/gc_animation_skeleton.h"
 #include "engine/graphics/device/texture.h"
 #include "engine/graphics/pipeline/render_operation.h"
 #include "engine/graphics/pipeline/render_pipeline.h"
+#include "engine/resource/records/render_mesh_resource.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/components/gc_render.h"
 #include "engine/scene/objects/game_object.h"
@@ -14,6 +18,7 @@ namespace {
 
 using namespace Testing;
 using Authoring::ComponentSource;
+using testing::ElementsAre;
 using Source = Authoring::Property;
 
 constexpr uint64_t kWall = 101;
@@ -134,6 +139,85 @@ TEST_F(MeshObjectTest, RefreshingRestoresTheMaterials) {
   EXPECT_EQ(PropertyOf(render, 1, 1, "glow").Get<float>(), 1);
   render.RefreshMaterials();
   EXPECT_EQ(PropertyOf(render, 1, 1, "glow").Get<float>(), 7);
+}
+
+/// Two static objects show a mesh with the vertex colours of an override set, and a third shows it plain.
+class VertexColorTest : public SceneFixture {
+ protected:
+  static constexpr uint64_t kPainted = 201;
+  static constexpr uint64_t kAlsoPainted = 202;
+  static constexpr uint64_t kPlain = 203;
+
+  VertexColorTest() {
+    const Authoring::GeometrySource quad = Authoring::GeometrySource::Quad();
+    // A set's geometry is drawn as a second stream of the mesh's; any vertices will do here.
+    const Authoring::GeometrySource colors =
+        Authoring::GeometrySource::Quad(1, 1, {.normal = false, .uv = false});
+    package.Add("plain", Authoring::MaterialSource{})
+        .Add("tinted", Authoring::MaterialSource{.techniques = {"ALPHA_VC"}})
+        .Add("shaded", Authoring::MaterialSource{.techniques = {"ALPHA_VC_VA"}})
+        .Add("mesh", Authoring::MeshSource{.subMeshes = {{quad, {"plain", "tinted"}}, {quad, {"shaded"}}},
+                                           .lowerLods = {{{quad, {"plain"}}}}})
+        .Add("other", Authoring::MeshSource{.subMeshes = {{quad, {"plain"}}}})
+        .Add("paint", Authoring::MeshSource{.subMeshes = {{colors, {}}}, .lowerLods = {{{colors, {}}}}})
+        .Add("yard",
+             Authoring::SubLevelSource{
+                 .nodes = {{"a"}, {"b"}, {"c"}},
+                 .staticObjects = {{.node = "a", .id = kPainted, .mesh = "mesh", .overrideSet = "paint"},
+                                   {.node = "b", .id = kAlsoPainted, .mesh = "mesh", .overrideSet = "paint"},
+                                   {.node = "c", .id = kPlain, .mesh = "mesh"}}});
+    yard = MakePooled<SubLevelInstance>(Pools::scene, scene.get(), Resource("yard"));
+  }
+
+  /// The technique of every material, level by level and sub-mesh by sub-mesh.
+  static std::vector<std::string_view> Techniques(const StaticObject& object) {
+    std::vector<std::string_view> techniques;
+    for (const RenderMeshInstance::Lod& lod : object.meshInstance->lods) {
+      for (const SubMeshInstance& subMesh : lod) {
+        for (const PoolPtr<RenderMaterial>& material : subMesh.materials) {
+          techniques.push_back(material->technique.Text());
+        }
+      }
+    }
+    return techniques;
+  }
+
+  const VertexBufferDesc* PaintOf(size_t level) {
+    return MeshHandle(Resource("paint"))->lods[level].subMeshes[0].geometry.vertexBuffer;
+  }
+
+  PoolPtr<SubLevelInstance> yard;
+};
+
+TEST_F(VertexColorTest, AnOverrideSetGivesTheVertexColoursAndTheirTechniques) {
+  for (const uint64_t id : {kPainted, kAlsoPainted}) {
+    const StaticObject& painted = Object<StaticObject>(id);
+    const auto& lods = painted.meshInstance->lods;
+    EXPECT_EQ(lods[0][0].geometry->secondStream, PaintOf(0)) << id;
+    EXPECT_EQ(lods[1][0].geometry->secondStream, PaintOf(1)) << id;
+    EXPECT_EQ(lods[0][1].geometry->secondStream, nullptr) << "the set covers no second sub-mesh";
+    EXPECT_THAT(Techniques(painted), ElementsAre("OPAQUE_VC", "ALPHA_VC", "ALPHA_VC_VA", "OPAQUE_VC")) << id;
+    EXPECT_EQ(lods[0][0].materials[0].vertexColorMode, VertexColorMode::Color);
+  }
+  const StaticObject& plain = Object<StaticObject>(kPlain);
+  EXPECT_EQ(plain.meshInstance->lods[0][0].geometry->secondStream, nullptr);
+  EXPECT_THAT(Techniques(plain), ElementsAre("OPAQUE", "ALPHA_VC", "ALPHA_VC_VA", "OPAQUE"));
+}
+
+TEST_F(VertexColorTest, SettingTheMeshAgainSwitchesNoTechniqueTwice) {
+  StaticObject& painted = Object<StaticObject>(kPainted);
+  const RenderMeshInstance* instance = painted.meshInstance.get();
+  painted.SetMesh(Resource("mesh"), Resource("paint"));
+  EXPECT_EQ(painted.meshInstance.get(), instance);
+  EXPECT_THAT(Techniques(painted), ElementsAre("OPAQUE_VC", "ALPHA_VC", "ALPHA_VC_VA", "OPAQUE_VC"));
+
+  painted.SetMesh(Resource("other"), Resource("paint"));
+  EXPECT_EQ(painted.meshInstance->lods[0][0].geometry->secondStream, PaintOf(0));
+  EXPECT_THAT(Techniques(painted), ElementsAre("OPAQUE_VC"));
+
+  painted.SetMesh(Resource("mesh"));
+  EXPECT_EQ(painted.meshInstance->lods[0][0].geometry->secondStream, nullptr);
+  EXPECT_THAT(Techniques(painted), ElementsAre("OPAQUE", "ALPHA_VC", "ALPHA_VC_VA", "OPAQUE"));
 }
 
 }  // namespace
