@@ -160,6 +160,7 @@ TEST_F(Program, EndsOnATerminationRequestWhileItShowsAFatalError) {
   process.AskToQuit();
   EXPECT_EQ(process.Wait(10), -1) << process.Log();
   EXPECT_TRUE(process.HasEnded());
+  ExpectNothingLeft(process);
 }
 
 TEST_F(Program, EndsWithAFailureOnceItsFatalErrorIsDismissed) {
