@@ -35,12 +35,14 @@ bool HasDisplay() {
 /// The process that shows a box, while this thread waits for it; 0 otherwise. A child has its creator's copy.
 thread_local pid_t boxOwner = 0;
 
-/// Runs in every new child. One made by the thread that shows a box is the box's, and must not outlive us.
+/// Runs in every new child. One made by the thread that shows a box is the box's, and must not outlive us;
+/// the children that it makes in turn are its own.
 void BindBoxToItsOwner() {
-  if (boxOwner == 0) return;
+  const pid_t owner = std::exchange(boxOwner, 0);
+  if (owner == 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   // An owner that ended before the line above is not signalled for.
-  if (getppid() != boxOwner) _exit(EXIT_FAILURE);
+  if (getppid() != owner) _exit(EXIT_FAILURE);
 }
 
 /// Shows the box and waits until it is dismissed, or until the program ends.
