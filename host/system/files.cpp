@@ -28,6 +28,27 @@ fs::path WithForwardSlashes(std::string_view name) {
 
 bool Exists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; }
 
+bool IsRegular(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// -1 unless the path names a regular file. Nothing else is opened: opening a pipe waits until its other end
+/// is opened, and opening a device may act on it.
+int OpenRegularFile(const char* path) {
+  if (!IsRegular(path)) return -1;
+  // In case the name has been given to a pipe since.
+  const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
 std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
   if (Exists(folder / name)) return folder / name;
   std::optional<fs::path> found;
@@ -53,8 +74,10 @@ std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) 
 
 std::optional<std::string> ConfiguredDocumentsFolder(const std::string& home) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::ifstream file((configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") +
-                     "/user-dirs.dirs");
+  const std::string path =
+      (configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") + "/user-dirs.dirs";
+  if (!IsRegular(path.c_str())) return std::nullopt;
+  std::ifstream file(path);
   constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
   constexpr std::string_view kHome = "$HOME";
   for (std::string line; std::getline(file, line);) {
@@ -77,7 +100,10 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
 }
 
 bool WriteAndSync(const std::string& path, std::span<const std::uint8_t> contents) {
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Into a new file of its own: whatever had the name, a pipe or a link among others, would make the write
+  // wait or go elsewhere, and then be renamed into the place of the file.
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (descriptor < 0) return false;
   const bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
   return close(descriptor) == 0 && written;
@@ -95,6 +121,8 @@ std::optional<std::string> ResolvePath(std::string_view name) {
   }
   return std::nullopt;
 }
+
+bool IsRegularFile(std::string_view path) { return IsRegular(std::string(path).c_str()); }
 
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
@@ -133,10 +161,9 @@ bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) 
 std::optional<InputFile> InputFile::Open(std::string_view name) {
   const std::optional<std::string> path = ResolvePath(name);
   if (!path) return std::nullopt;
-  InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC));
+  InputFile file(OpenRegularFile(path->c_str()));
   struct stat status {};
-  if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
+  if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0) return std::nullopt;
   file.size_ = static_cast<std::uint64_t>(status.st_size);
   return file;
 }

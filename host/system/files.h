@@ -14,6 +14,9 @@ namespace Host {
 /// matches.
 std::optional<std::string> ResolvePath(std::string_view name);
 
+/// Whether the path, links followed, names a regular file: one that opens without waiting for anyone.
+bool IsRegularFile(std::string_view path);
+
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
 void SetDataFolders(std::vector<std::string> folders);
@@ -33,7 +36,8 @@ bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
 /// A regular file open for reading. Reads carry their own offset, so threads may share it.
 class InputFile {
  public:
-  /// Null when the name resolves to no readable file.
+  /// Null when the name resolves to no readable regular file. Never waits: a pipe or a device counts as
+  /// missing.
   static std::optional<InputFile> Open(std::string_view name);
 
   InputFile(InputFile&& other) noexcept;

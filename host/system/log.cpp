@@ -1,7 +1,10 @@
 #include "host/system/log.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdarg>
@@ -27,6 +30,29 @@ bool HasDisplay() {
   if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
     return false;
   return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+/// The process that shows a box, while this thread waits for it; 0 otherwise. A child has its creator's copy.
+thread_local pid_t boxOwner = 0;
+
+/// Runs in every new child. One made by the thread that shows a box is the box's, and must not outlive us;
+/// the children that it makes in turn are its own.
+void BindBoxToItsOwner() {
+  const pid_t owner = std::exchange(boxOwner, 0);
+  if (owner == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // An owner that ended before the line above is not signalled for.
+  if (getppid() != owner) _exit(EXIT_FAILURE);
+}
+
+/// Shows the box and waits until it is dismissed, or until the program ends.
+void ShowBoxUntilDismissed(const char* caption, const char* text) {
+  static const bool bound = pthread_atfork(nullptr, nullptr, BindBoxToItsOwner) == 0;
+  // The window system may show the box from a child process, which holds the program's connection to the
+  // display, its windows with it, for as long as it lives.
+  boxOwner = bound ? getpid() : 0;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+  boxOwner = 0;
 }
 
 }  // namespace
@@ -59,7 +85,7 @@ void ShowMessageBox(const char* caption, const char* text) {
   struct sigaction terminate = {}, previous = {};
   terminate.sa_handler = SIG_DFL;
   sigaction(SIGTERM, &terminate, &previous);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+  ShowBoxUntilDismissed(caption, text);
   sigaction(SIGTERM, &previous, nullptr);
 }
 

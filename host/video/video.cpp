@@ -146,7 +146,9 @@ class WindowsMediaVideo final : public Video {
 std::unique_ptr<Video> Video::Open(std::string_view name) {
   const auto path = ResolvePath(name);
   auto video = std::make_unique<WindowsMediaVideo>();
-  const char* problem = path ? video->Open(*path) : "it was not found";
+  const char* problem = !path                   ? "it was not found"
+                        : !IsRegularFile(*path) ? "it is not a regular file"
+                                                : video->Open(*path);
   if (!problem) return video;
   // The player is not told: the game goes on as if the video had ended.
   Log("Video \"%.*s\": %s", static_cast<int>(name.size()), name.data(), problem);

@@ -1,5 +1,6 @@
 // The shipped program in a real window, worked with real mouse and key events and judged by its pixels.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -132,6 +133,24 @@ TEST_F(RealWindow, AFirstLevelIsWonAndRememberedAfterARestart) {
   ASSERT_TRUE(StartOn(data.Path()));
   ASSERT_TRUE(WaitFor(ShowsMapWithProgress, "map", ClickAt(kButtonX + 200, kPlayY - 20)));
   EXPECT_TRUE(WaitFor(ShowsSecondLevelOpen, "level_select", ClickAt(300, 470)));
+}
+
+TEST_F(RealWindow, ANamedPipeInPlaceOfTheProfileTheSettingsOrAVideoCountsAsMissing) {
+  // Opening a pipe waits until its other end is opened, which nobody does here.
+  const TempFolder data;
+  LinkBuiltData(data.Path());
+  const std::string saveFolder = home.Path("Documents/Quenhall/KVT - Orvane");
+  std::filesystem::create_directories(saveFolder);
+  for (const std::string& pipe :
+       {saveFolder + "/Save.dat", saveFolder + "/Game.cfg", data.Path("video/logo_tarrow.wmv")}) {
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0) << pipe;
+    EXPECT_TRUE(StartOn(data.Path())) << pipe;
+    game->AskToQuit();
+    EXPECT_EQ(game->Wait(10), EXIT_SUCCESS) << pipe << ": " << game->Log();
+    game.reset();
+    std::filesystem::remove(pipe);
+  }
 }
 
 TEST_F(RealWindow, QuitEndsTheProgramWithSuccess) {

@@ -14,7 +14,7 @@ class GameProcess {
   GameProcess(const std::string& workingFolder, const TempFolder& home);
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
-  /// Kills it if it still runs.
+  /// Kills it, and whatever it started, if they still run.
   ~GameProcess();
 
   void AskToQuit() const;
@@ -22,12 +22,15 @@ class GameProcess {
   int Wait(int limitSeconds = 120);
   /// Whether Wait() has seen it end, by itself or by a signal.
   bool HasEnded() const { return process_ <= 0; }
+  /// How many of the processes that it started, itself included, still run: they share its process group.
+  int CountRunning() const;
   /// What it has written to stderr so far.
   std::string Log() const;
 
  private:
   std::string logPath_;
   int process_ = -1;
+  int group_ = -1;
 };
 
 }  // namespace Testing

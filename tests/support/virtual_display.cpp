@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 
 #include "authoring/byte_writer.h"
 #include "host/system/log.h"
@@ -79,6 +80,16 @@ Picture VirtualDisplay::Screen() const {
 
 bool VirtualDisplay::RunXdotool(const std::string& arguments) {
   return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+int VirtualDisplay::CountWindows() {
+  // The empty pattern matches every window, the root too, which is the one at depth 0.
+  FILE* search = popen("xdotool search --onlyvisible --maxdepth 1 '' 2>/dev/null", "r");
+  if (search == nullptr) Host::FatalError("Cannot run xdotool.");
+  int lines = 0;
+  for (int c = 0; (c = std::fgetc(search)) != EOF;) lines += c == '\n';
+  pclose(search);
+  return lines - 1;
 }
 
 }  // namespace Testing

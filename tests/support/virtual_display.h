@@ -22,6 +22,8 @@ class VirtualDisplay {
   Picture Screen() const;
   /// Plays the user, e.g. "key Escape" or "mousemove 10 20 click 1". False when that fails.
   static bool RunXdotool(const std::string& arguments);
+  /// How many windows are shown on the screen, whoever made them.
+  static int CountWindows();
 
  private:
   std::string StartServer(Host::Size size);

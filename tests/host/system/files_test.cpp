@@ -1,8 +1,14 @@
 #include "host/system/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
@@ -14,6 +20,27 @@ namespace {
 
 using Authoring::LoadTextFile;
 using Authoring::ToBytes;
+
+/// Whether the check, run in a process of its own, ends within two seconds and passes.
+bool PassesPromptly(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check() ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = 0;
+  for (int look = 0; look < 200; ++look, usleep(10'000)) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return false;
+}
+
+/// A named pipe: opening it waits until its other end is opened, which nobody does here.
+std::string MakePipe(const Testing::TempFolder& folder, const std::string& name) {
+  const std::string path = folder.Path(name);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  EXPECT_EQ(mkfifo(path.c_str(), 0666), 0) << path;
+  return path;
+}
 
 TEST(Paths, IgnoreCaseAndSlashKindButPreferAnExactMatchAndTheEarlierFolder) {
   const Testing::TempFolder first, second;
@@ -40,6 +67,32 @@ TEST(Files, AFailedReplacementKeepsTheOldContents) {
   EXPECT_EQ(LoadTextFile(path), "new");
 }
 
+TEST(Files, ANamedPipeIsNoFileToRead) {
+  const Testing::TempFolder folder;
+  const std::string pipe = MakePipe(folder, "Save.dat");
+  EXPECT_TRUE(PassesPromptly([&] { return !InputFile::Open(pipe); }));
+  EXPECT_FALSE(InputFile::Open("/dev/null")) << "nor is a device";
+}
+
+TEST(Files, AReplacementWaitsOnNoPipeAndPutsNoneInThePlaceOfTheFile) {
+  const Testing::TempFolder folder;
+  const std::string path = folder.WriteText("Save.dat", "old");
+  MakePipe(folder, "Save.dat.new");
+  const auto holds = [&](std::string_view contents) {
+    // Reading a pipe would wait.
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path)) &&
+           LoadTextFile(path) == contents;
+  };
+  EXPECT_TRUE(PassesPromptly([&] { return ReplaceFile(path, ToBytes("new")); }));
+  EXPECT_TRUE(holds("new"));
+
+  // A file in the place of a pipe is what a save must give.
+  std::filesystem::remove(path);
+  MakePipe(folder, "Save.dat");
+  EXPECT_TRUE(PassesPromptly([&] { return ReplaceFile(path, ToBytes("newer")); }));
+  EXPECT_TRUE(holds("newer"));
+}
+
 TEST(Files, TheDocumentsFolderFollowsTheDesktopsSetting) {
   const Testing::TempFolder home;
   setenv("HOME", home.Path().c_str(), 1);
@@ -47,6 +100,10 @@ TEST(Files, TheDocumentsFolderFollowsTheDesktopsSetting) {
   EXPECT_EQ(DocumentsFolder(), home.Path("Documents"));
   home.WriteText(".config/user-dirs.dirs", "# note\nXDG_DOCUMENTS_DIR=\"$HOME/Mes papiers\"\n");
   EXPECT_EQ(DocumentsFolder(), home.Path("Mes papiers"));
+
+  std::filesystem::remove(home.Path(".config/user-dirs.dirs"));
+  MakePipe(home, ".config/user-dirs.dirs");
+  EXPECT_TRUE(PassesPromptly([&] { return DocumentsFolder() == home.Path("Documents"); }));
 }
 
 TEST(FatalError, SaysWhyAndExitsWithAFailure) {

@@ -1,6 +1,7 @@
 // Runs the program itself, off screen, on a copy of the data folder that is made of links.
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,17 +40,7 @@ std::vector<size_t> CutLengths(const Authoring::Bytes& package) {
 
 class Program : public testing::Test {
  protected:
-  Program() {
-    const fs::path source = Testing::BuildPath("data");
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
-      const fs::path copy = data.Path() / entry.path().lexically_relative(source);
-      if (entry.is_directory()) {
-        fs::create_directory(copy);
-      } else {
-        fs::create_symlink(entry, copy);
-      }
-    }
-  }
+  Program() { Testing::LinkBuiltData(data.Path()); }
 
   void Remove(const std::string& file) {
     ASSERT_TRUE(fs::remove(Host::ResolvePath(data.Path(file)).value()));
@@ -61,10 +52,22 @@ class Program : public testing::Test {
   }
 
   /// Runs it to its end, which must be a failure, and returns what it said.
-  std::string Complaint(const std::string& folder) {
+  std::string Complaint(const std::string& folder, int limitSeconds = 120) {
     Testing::GameProcess process(folder, home);
-    EXPECT_EQ(process.Wait(), EXIT_FAILURE);
+    EXPECT_EQ(process.Wait(limitSeconds), EXIT_FAILURE);
     return process.Log();
+  }
+
+  /// Puts a named pipe in the place of the data file. Opening a pipe waits until its other end is opened.
+  void ReplaceByPipe(const std::string& file) {
+    const std::string path = Host::ResolvePath(data.Path(file)).value();
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << path;
+  }
+  void Restore(const std::string& file) {
+    const std::string path = Host::ResolvePath(data.Path(file)).value();
+    fs::remove(path);
+    fs::create_symlink(Testing::BuildPath("data/" + file), path);
   }
 
   /// Cuts the system package short; its copy here is a link to the generated one.
@@ -72,6 +75,33 @@ class Program : public testing::Test {
     Authoring::Bytes bytes = Authoring::LoadFile(Testing::BuildPath("data/system.rcb"));
     bytes.resize(length);
     Replace("system.rcb", bytes);
+  }
+
+  /// Waits until the program has said why it fails, and a box stands out from the rest of the screen.
+  static bool ShowsFatalBox(const Testing::VirtualDisplay& display, const Testing::GameProcess& process) {
+    const auto boxIsUp = [&] {
+      const Testing::Picture screen = display.Screen();
+      const Tresk::Color corner = screen.At(0, 0);
+      for (int y = 0; y < screen.Height(); y += 4) {
+        for (int x = 0; x < screen.Width(); x += 4) {
+          if (!screen.Shows(x, y, corner)) return true;
+        }
+      }
+      return false;
+    };
+    for (int i = 0; i < 600 && !(process.Log().find("Fatal Error") != std::string::npos && boxIsUp()); ++i)
+      usleep(100'000);
+    EXPECT_THAT(process.Log(), HasSubstr("Fatal Error: \"system.rcb\""));
+    return boxIsUp();
+  }
+
+  /// The box may be shown by a process of its own, which shares the connection that holds the game's window.
+  static void ExpectNothingLeft(const Testing::GameProcess& process) {
+    for (int i = 0; i < 50 && (process.CountRunning() > 0 || Testing::VirtualDisplay::CountWindows() > 0);
+         ++i)
+      usleep(100'000);
+    EXPECT_EQ(process.CountRunning(), 0);
+    EXPECT_EQ(Testing::VirtualDisplay::CountWindows(), 0);
   }
 
   Testing::TempFolder data;
@@ -85,6 +115,28 @@ TEST_F(Program, EndsWithSuccessWhenAskedToQuit) {
   sleep(2);
   process.AskToQuit();
   EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << process.Log();
+}
+
+TEST_F(Program, EndsPromptlyOnATerminationRequestAtAnyStage) {
+  // At once, while it loads, as the window opens, and while the intro videos or the title run.
+  for (const int milliseconds : {0, 300, 1000, 4000}) {
+    Testing::GameProcess process(data.Path(), home);
+    usleep(milliseconds * 1000);
+    process.AskToQuit();
+    process.Wait(5);
+    EXPECT_TRUE(process.HasEnded()) << milliseconds << " ms: " << process.Log();
+    EXPECT_EQ(process.CountRunning(), 0) << milliseconds << " ms";
+  }
+}
+
+TEST_F(Program, NamesADataFileThatIsNotAFile) {
+  // The system package is opened on the main thread, the others by the loader.
+  for (const std::string& file : {std::string(kSystemPackagePath), PackagePath(Package::kEnemies)}) {
+    ReplaceByPipe(file);
+    const std::string name = fs::path(file).filename();
+    EXPECT_THAT(Complaint(data.Path(), 20), HasSubstr(name + "\" is damaged or unreadable")) << file;
+    Restore(file);
+  }
 }
 
 TEST_F(Program, NamesTheFileAndTheFolderWhenThereIsNoData) {
@@ -102,24 +154,25 @@ TEST_F(Program, EndsOnATerminationRequestWhileItShowsAFatalError) {
   const Testing::VirtualDisplay display({640, 360});
   CutSystemPackage(kPackageHeaderSize);
   Testing::GameProcess process(data.Path(), home);
-  const auto boxIsUp = [&] {
-    const Testing::Picture screen = display.Screen();
-    const Tresk::Color corner = screen.At(0, 0);
-    for (int y = 0; y < screen.Height(); y += 4) {
-      for (int x = 0; x < screen.Width(); x += 4) {
-        if (!screen.Shows(x, y, corner)) return true;
-      }
-    }
-    return false;
-  };
-  for (int i = 0; i < 600 && !(process.Log().find("Fatal Error") != std::string::npos && boxIsUp()); ++i)
-    usleep(100'000);
-  ASSERT_THAT(process.Log(), HasSubstr("Fatal Error: \"system.rcb\""));
+  ASSERT_TRUE(ShowsFatalBox(display, process));
   display.Screen().Keep("fatal_error");
 
   process.AskToQuit();
   EXPECT_EQ(process.Wait(10), -1) << process.Log();
   EXPECT_TRUE(process.HasEnded());
+  ExpectNothingLeft(process);
+}
+
+TEST_F(Program, EndsWithAFailureOnceItsFatalErrorIsDismissed) {
+  const Testing::VirtualDisplay display({640, 360});
+  CutSystemPackage(kPackageHeaderSize);
+  Testing::GameProcess process(data.Path(), home);
+  ASSERT_TRUE(ShowsFatalBox(display, process));
+
+  // On the box's button, in the middle of the screen.
+  EXPECT_TRUE(Testing::VirtualDisplay::RunXdotool("mousemove 320 158 sleep 0.2 click 1"));
+  EXPECT_EQ(process.Wait(10), EXIT_FAILURE) << process.Log();
+  ExpectNothingLeft(process);
 }
 
 TEST_F(Program, NamesAMissingPackage) {
