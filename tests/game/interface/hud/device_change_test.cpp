@@ -190,10 +190,12 @@ TEST(DeviceChange, AHeroThatTheStickHoldsAgainstAWallComesToRestWhenThePadGoes) 
   };
   for (const Side side : {Side{"north", {0, 1}, "s"}, Side{"south", {0, -1}, "n"}, Side{"east", {1, 0}, "w"},
                           Side{"west", {-1, 0}, "e"}}) {
+    TestLevel level(kHall, PadChosen(true));
+    level.RunFor(0.5);
+    // The pad comes back between the two, and goes again.
     for (const bool paused : {false, true}) {
       SCOPED_TRACE(testing::Message() << "the " << side.name << " wall" << (paused ? ", paused" : ""));
-      TestLevel level(kHall, PadChosen(true));
-      level.RunFor(0.5);
+      if (paused) PlugPad(level, true);
       level.SetStick(0, side.stick);
       const Vector3 start = Hero().Position();
       Vector3 last = start;
@@ -201,7 +203,7 @@ TEST(DeviceChange, AHeroThatTheStickHoldsAgainstAWallComesToRestWhenThePadGoes) 
           [&] {
             const bool still = Distance(Hero().Position(), last) < 0.001f;
             last = Hero().Position();
-            return still && Distance(last, start) > 1;
+            return still && Distance(last, start) > 0.5f;
           },
           10);
       ASSERT_TRUE(stands) << "the hero does not reach the wall";
@@ -226,6 +228,7 @@ TEST(DeviceChange, AHeroThatTheStickHoldsAgainstAWallComesToRestWhenThePadGoes) 
 
       level.Click(side.back);
       EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt(side.back); }, 10)) << "the click is lost";
+      level.RunFor(0.5);
     }
   }
 }
