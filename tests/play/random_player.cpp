@@ -34,9 +34,9 @@ constexpr float kFullDeflection = 32767;
 
 bool IsInLevel() { return Game::Flow().IsActive(FlowState::InGame); }
 
-void LetGo() {
+void LetGo(bool plugsPadIn = true) {
   for (KeyIndex key = Key::Escape; key <= Key::Mouse5; ++key) SetKey(key, false);
-  ScriptedDevices().ConnectPad(0, true);
+  if (plugsPadIn) ScriptedDevices().ConnectPad(0, true);
   ScriptedDevices().SetFocus(true);
 }
 
@@ -52,7 +52,8 @@ std::vector<Vector3> ThingsInView() {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(TestGame& game, uint32_t seed) : game_(game), random_(seed) {
+RandomPlayer::RandomPlayer(TestGame& game, uint32_t seed, bool pullsThePad)
+    : game_(game), random_(seed), pullsThePad_(pullsThePad) {
   game.Start();
   LetGo();
   ScriptedDevices().onPoll = [this] { OnPoll(); };
@@ -66,6 +67,7 @@ RandomPlayer::~RandomPlayer() {
 void RandomPlayer::OnPoll() {
   // The title page's quit button would cut every later video short.
   Tresk::GraphicGlobals::quitRequested = false;
+  if (resting_) return;
   while (gesture_.empty()) PlanGesture();
   gesture_.front()();
   gesture_.pop_front();
@@ -76,7 +78,9 @@ void RandomPlayer::PlanGesture() {
   if (OneIn(4)) ChangeStep();
   if (OneIn(60)) Disturb();
   if (OneIn(12)) PressKey();
-  if (prefersPad != OneIn(8)) {
+  if (pullsThePad_ && IsInLevel() && OneIn(40)) {
+    PlugOrPullPad();
+  } else if (prefersPad != OneIn(8)) {
     OneIn(2) ? PushStick() : PressPadButton();
   } else {
     OneIn(4) ? Drag() : Click();
@@ -135,7 +139,26 @@ void RandomPlayer::Disturb() {
     Tresk::GraphicGlobals::device->window->SetClientSize(kWindowSizes[Below(std::size(kWindowSizes))]);
   OneIn(2) ? ScriptedDevices().SetFocus(false) : ScriptedDevices().ConnectPad(0, false);
   Pause(Below(6));
-  Then(LetGo);
+  Then([] { LetGo(); });
+}
+
+void RandomPlayer::PlugOrPullPad() {
+  if (OneIn(2)) {
+    // Long enough, often, to hold the hero against a wall.
+    const Vector2 towards = Vector2{Fraction(), Fraction()} - Vector2{0.5f, 0.5f};
+    const float push = kFullDeflection / std::max(Length(towards), 0.01f);
+    Then([=] {
+      ScriptedDevices().SetPadStick(0, 0,
+                                    {static_cast<int>(towards.x * push), static_cast<int>(towards.y * push)});
+    });
+    Pause(Below(60));
+  }
+  Then([this] {
+    if (!ScriptedDevices().IsPadConnected(0)) return ScriptedDevices().ConnectPad(0, true);
+    ScriptedDevices().ConnectPad(0, false);
+    LetGo(/*plugsPadIn=*/false);
+    resting_ = true;
+  });
 }
 
 Vector2 RandomPlayer::AnyPoint() {

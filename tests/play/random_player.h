@@ -15,9 +15,15 @@ class TestGame;
 /// step from 0 to 0.25 s. It prefers buttons and a level's things to bare ground, so that it gets somewhere.
 class RandomPlayer {
  public:
-  RandomPlayer(TestGame& game, uint32_t seed);
+  /// With `pullsThePad`, it also plugs the pad in and pulls it out in a level, often with the stick held.
+  RandomPlayer(TestGame& game, uint32_t seed, bool pullsThePad = false);
   /// Lets go of everything.
   ~RandomPlayer();
+
+  /// Whether it has just pulled the pad out. It has let go of everything else, and does nothing more until
+  /// PlayOn, so that a test can see what the game does meanwhile.
+  bool PulledThePad() const { return resting_; }
+  void PlayOn() { resting_ = false; }
 
  private:
   int Below(size_t limit) { return static_cast<int>(random_() % limit); }
@@ -39,6 +45,7 @@ class RandomPlayer {
   void PushStick();
   void ChangeStep();
   void Disturb();
+  void PlugOrPullPad();
 
   Tresk::Vector2 AnyPoint();
   Tresk::Vector2 PointOnPage();
@@ -47,6 +54,8 @@ class RandomPlayer {
   TestGame& game_;
   std::mt19937 random_;
   std::deque<std::function<void()>> gesture_;
+  bool pullsThePad_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace Testing

@@ -134,6 +134,7 @@ void CGameManager::GoToPlay() { ChangeState(InLevelState::Play); }
 
 void CGameManager::UpdatePlay() {
   if (IsPaused() || PlayDisabled()) return;
+  commands_.NoticePadGoing();
   if (HandleHeroSwitch() || !HandleHeroCommands()) PlayerCommands::EndFollowing();
 }
 

@@ -154,6 +154,13 @@ void PlayerCommands::EndFollowing() {
   }
 }
 
+void PlayerCommands::NoticePadGoing() {
+  const bool padGone = padInUse_ && !Game::Input().UsesGamepad();
+  padInUse_ = Game::Input().UsesGamepad();
+  CPlayerOrder* order = Players().GetCurrentOrder();
+  if (padGone && order && order->Kind() == PlayerOrderKind::Follow) order->Clear();
+}
+
 bool PlayerCommands::CanDropAt(const Tresk::Vector2& screen) {
   const CPlayer* hero = Players().GetCurrentHero();
   const std::optional<PointerRay> ray = PointerRay::Through(screen);

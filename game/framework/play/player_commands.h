@@ -13,6 +13,9 @@ class PlayerCommands {
   /// For a frame without a command: a hero who followed the pointer walks on to where it was last, and one
   /// who followed the stick stops.
   static void EndFollowing();
+  /// Call it first in every frame of play. Once the pad has gone, the walk that its stick led ends as letting
+  /// go of the stick ends it: walked on, it would aim for a point that the stick may have set against a wall.
+  void NoticePadGoing();
   /// Whether another hero, or a support for what the current one carries, is at that point of the screen.
   static bool CanDropAt(const Tresk::Vector2& screen);
 
@@ -25,4 +28,6 @@ class PlayerCommands {
   float stickHoldTime_ = 0;
   /// The stick, held while the player pressed the action button, must not cancel that order.
   bool padActRunning_ = false;
+  /// Whether the pad played in the last frame of play.
+  bool padInUse_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/actors/heroes/pad_target_indicator.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
+#include "game/actors/heroes/player_order.h"
 #include "game/actors/mechanisms/mechanism.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/play/input_manager.h"
@@ -170,6 +171,66 @@ TEST(DeviceChange, AWalkOnTheStickStopsWhenThePadGoes) {
 
   level.Click("2");
   EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt("2", 0.8f); }, 10));
+}
+
+TEST(DeviceChange, AHeroThatTheStickHoldsAgainstAWallComesToRestWhenThePadGoes) {
+  constexpr std::string_view kHall = R"(
+    ###########
+    #.........#
+    #....n....#
+    #..w.1.e..#
+    #....s....#
+    #.........#
+    ###########)";
+  struct Side {
+    const char* name;
+    Vector2 stick;
+    /// A spot on the way back, a few cells from the wall.
+    const char* back;
+  };
+  for (const Side side : {Side{"north", {0, 1}, "s"}, Side{"south", {0, -1}, "n"}, Side{"east", {1, 0}, "w"},
+                          Side{"west", {-1, 0}, "e"}}) {
+    TestLevel level(kHall, PadChosen(true));
+    level.RunFor(0.5);
+    // The pad comes back between the two, and goes again.
+    for (const bool paused : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "the " << side.name << " wall" << (paused ? ", paused" : ""));
+      if (paused) PlugPad(level, true);
+      level.SetStick(0, side.stick);
+      const Vector3 start = Hero().Position();
+      Vector3 last = start;
+      const bool stands = level.RunUntil(
+          [&] {
+            const bool still = Distance(Hero().Position(), last) < 0.001f;
+            last = Hero().Position();
+            return still && Distance(last, start) > 0.5f;
+          },
+          10);
+      ASSERT_TRUE(stands) << "the hero does not reach the wall";
+      level.RunFor(0.5);
+      if (paused) {
+        level.PressPadButton(PadKey::Start);
+        level.RunFor(1.1);
+        ASSERT_TRUE(IsPaused());
+      }
+
+      PlugPad(level, false);
+      if (paused) {
+        level.Click(TabPoint());
+        level.RunFor(1.1);
+        ASSERT_FALSE(IsPaused());
+      }
+      EXPECT_TRUE(level.RunUntil([] { return Hero().IsSettled(); }, 2))
+          << "the hero stays in state " << static_cast<int>(Hero().State()) << " with an order of kind "
+          << static_cast<int>(Hero().Order().Kind()) << " to a point "
+          << Distance(Flattened(Hero().Order().Destination()), Flattened(Hero().Position())) << " away";
+      EXPECT_FALSE(Hero().Order().IsPending());
+
+      level.Click(side.back);
+      EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt(side.back); }, 10)) << "the click is lost";
+      level.RunFor(0.5);
+    }
+  }
 }
 
 TEST(DeviceChange, AMouseWalkThatFollowsThePointerStopsWhenAPadComes) {
