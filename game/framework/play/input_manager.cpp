@@ -120,7 +120,11 @@ void CInputManager::ReadWorldPress(const InputState& mouse, bool overHud) {
   } else if (!PointerDown && !released) {
     WorldPress = false;
   }
-  Drag = WorldPress && PointerDown && PressTime >= kDragTime;
+  // `Drag` still holds the last frame's answer here. A press whose held time reaches the drag time only in
+  // the frame that sees its release was too long for a click and has not been a drag: it drags in that frame,
+  // so that every press from the world gives its order.
+  const bool dragsAtRelease = released && !Drag;
+  Drag = WorldPress && (PointerDown || dragsAtRelease) && PressTime >= kDragTime;
   Click = WorldPress && released && PressTime < kDragTime;
   PressActive = WorldPress && (PointerDown || released);
 }

@@ -21,7 +21,8 @@ struct InputIntents {
   Tresk::Vector2 Pointer;
   /// A short press that began in the world has just ended.
   bool Click = false;
-  /// A press that began in the world has lasted too long for a click, and goes on.
+  /// A press that began in the world has lasted too long for a click, and goes on; or has just ended, having
+  /// become too long for a click only in its last frame.
   bool Drag = false;
   /// A press that began in the world goes on or has just ended.
   bool PressActive = false;

@@ -53,6 +53,16 @@ TEST_F(InputManager, AShortPressIsAClickAndALongOneADrag) {
   EXPECT_TRUE(Press(6).ends_with("DDp."));
 }
 
+// At 0.06 s a frame, the held time that a press has reached by its last frame of being held is 0.06 s times
+// its frames less one: four frames are the first to reach 0.15 s, and only at the frame of the release.
+TEST_F(InputManager, EveryPressFromTheWorldIsAClickOrADrag) {
+  const struct {
+    int frames;
+    std::string seen;
+  } presses[] = {{1, "pC."}, {3, "pppC."}, {4, "ppppD."}, {5, "ppppDp."}, {7, "ppppDDDp."}};
+  for (const auto& press : presses) EXPECT_EQ(Press(press.frames), press.seen) << press.frames << " frames";
+}
+
 TEST_F(InputManager, APressBelongsToWhereItBegan) {
   hud.pointerOnHudItem = true;
   MouseFrame(true);

@@ -49,6 +49,28 @@ TEST(PointerOrders, AHeldPressIsFollowedAndFinishedOnRelease) {
   EXPECT_TRUE(level.RunUntil([&] { return Distance(level.CurrentHero().Position(), goal) < 0.3f; }, 10));
 }
 
+// Whatever its length, a press on the ground sends the hero there: as a click, as a drag, or as a press that
+// became too long for a click only in the frame of its release.
+TEST(PointerOrders, EveryPressOnTheGroundSendsTheHero) {
+  TestLevel level(kLongHall);
+  CPlayer& hero = level.CurrentHero();
+  for (int frames = 1; frames <= 16; ++frames) {
+    ASSERT_TRUE(level.RunUntil([&] { return Order().Kind() == PlayerOrderKind::None && hero.IsSettled(); }, 5));
+    hero.PlaceAt(level.Spot("1"), hero.Orientation());
+    level.RunFor(0.5);
+    MovePointer(level.ScreenPoint("e"));
+    level.Step();
+    SetKey(Tresk::Key::MouseLeft, true);
+    level.Step(frames);
+    SetKey(Tresk::Key::MouseLeft, false);
+    level.Step();
+    std::printf("DBG %d kind %d drag %d click %d pt %f\n", frames, int(Order().Kind()), Game::Input().Drag, Game::Input().Click, Game::Input().PressTime);
+    EXPECT_TRUE(level.RunUntil([&] { return Distance(hero.Position(), level.Spot("e")) < 0.3f; }, 5))
+        << "a press of " << frames << " frames left the hero at "
+        << Distance(hero.Position(), level.Spot("e")) << " from the point";
+  }
+}
+
 TEST(PointerOrders, AClickOnTheSkyIsNoOrder) {
   TestLevel level(kLongHall,
                   {.prepare = [](TestGame& game) { game.SetTunable("Cam_IngamePlay_Angle_V", -3); }});
