@@ -11,6 +11,9 @@ using namespace Testing;
 using Authoring::Bytes;
 using testing::HasSubstr;
 
+/// A frame of the sprite sets that the game loads for its fade pages.
+constexpr std::string_view kLoadedFrame = "fade/solid@4x4";
+
 LayoutDescription EveryKindOfRecord() {
   LayoutDescription layout = CompileLayout(R"(page p
   button B  10 20 300 40  anchor=left,bottom scale=2,3 pivot=5,6 turn=90
@@ -19,6 +22,7 @@ LayoutDescription EveryKindOfRecord() {
     text -  font=big size=20 align=right
 page q)");
   layout.spriteSets = {"sprites/missing#set"};
+  layout.sections[0].items[2].sprite = kLoadedFrame;
   layout.sections[0].items[4].textId = "PLAY";
   layout.sections[0].items[3].lateLook = LayoutLook{{1, 1}, {}, 1, Tresk::Color::Black};
   return layout;
@@ -114,6 +118,26 @@ TEST(Layout, AnItemOfAnUnknownKindIsLeftOutWithItsRecords) {
   }
 }
 
+TEST(Layout, APageThatShowsAFrameOfNoLoadedSetIsRefused) {
+  PageStage game;
+  LayoutDescription layout = CompileLayout("page p\n picture A 0 0 10 10");
+  layout.sections[0].items[1].sprite = "nowhere@4x4";
+  game.Overlay().Write("test.icd", Authoring::WriteLayout(layout));
+  const LayoutLoading loading = MainLayer().LoadLayout(PageStage::kPackage, 0);
+  EXPECT_FALSE(loading.loaded);
+  EXPECT_THAT(loading.refusal, testing::MatchesRegex(
+                                   "Cannot load the interface's pictures: the frame \"nowhere@4x4\", which "
+                                   "the page \"p\" of \"test.icd\" shows, is in none of the sprite sets that "
+                                   "\"[^\"]*fade_ms_ss.icd\" and \"[^\"]*hud_ms_ss.icd\" name."));
+  EXPECT_FALSE(MainLayer().FindPage("p"));
+
+  layout.sections[0].items[1].sprite = kLoadedFrame;
+  ASSERT_TRUE(game.Load(Authoring::WriteLayout(layout)));
+  ASSERT_TRUE(MainLayer().ShowPage("p", 0));
+  game.Step();
+  EXPECT_EQ(SightOf("p").pictures, 1);
+}
+
 TEST(Layout, DamagedFilesAreRefusedOrCanBeShown) {
   PageStage game;
   const Bytes file = Authoring::WriteLayout(EveryKindOfRecord());
@@ -130,7 +154,7 @@ TEST(Layout, DamagedFilesAreRefusedOrCanBeShown) {
 TEST(Layout, LoadsOncePerPathAndNotWithoutItsFile) {
   PageStage game;
   const LogCapture log;
-  EXPECT_FALSE(MainLayer().LoadLayout("nowhere.rcb", 0));
+  EXPECT_FALSE(MainLayer().LoadLayout("nowhere.rcb", 0).loaded);
   game.Load("page first");
   game.Load("page second");
   EXPECT_TRUE(MainLayer().FindPage("FIRST"));
