@@ -107,7 +107,7 @@ LayoutLoading PageLayer::LoadLayout(std::string_view packagePath, uint32_t packa
     return {.loaded = false, .refusal = std::move(refusal)};
   }
   for (const LayoutSection& section : layout.description.sections) {
-    layout.pages.PushBack(Game::Gui().CreatePage({section.name, *this, section}));
+    layout.pages.PushBack(Game::Gui().CreatePage({section.name, *this, section, layout.path}));
   }
   return {.loaded = true, .refusal = {}};
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "authoring/byte_writer.h"
+#include "authoring/layout_writer.h"
 #include "game/interface/gui/page_names.h"
 #include "game/interface/text/text_banks.h"
 #include "tests/support/log_capture.h"
@@ -294,6 +295,22 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSpriteSetLayout, testing::ValuesIn(SpriteSetLa
                                   std::to_string(info.param.mask) + "_from_" +
                                   std::to_string(info.param.first);
                          });
+
+TEST(LayoutWithoutARequiredItem, StopsTheGameNamingThePageTheItemAndTheFile) {
+  LayoutDescription layout = DecodeLayout(IntactBytes(kHudLayout), kHudLayout).value();
+  const auto hud = std::ranges::find(layout.sections, PageName::kHud, &LayoutSection::name);
+  ASSERT_NE(hud, layout.sections.end());
+  const auto help = std::ranges::find(hud->items, "BUTTON_HELP", &LayoutItem::name);
+  ASSERT_NE(help, hud->items.end());
+  help->name = "BUTTON_HELPS";
+  const Outcome outcome = Play(kHudLayout, Authoring::WriteLayout(layout));
+  EXPECT_EQ(outcome.status, EXIT_FAILURE);
+  EXPECT_THAT(outcome.log,
+              testing::HasSubstr("Fatal Error: In the layout of the page \"hud_ms_hud_main\", the item "
+                                 "\"BUTTON_HELP\" inside \"CONTAINER_PAUSE\" is missing. Cannot show the "
+                                 "interface's pages: \"" +
+                                 kHudLayout + "\" is damaged."));
+}
 
 INSTANTIATE_TEST_SUITE_P(, DamagedInterfaceFile, testing::ValuesIn(InterfaceFiles()), [](const auto& info) {
   std::string name = info.param.path + (info.param.damage == Damage::CutInHalf ? "_cut" : "_flipped");

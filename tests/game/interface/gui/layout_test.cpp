@@ -161,12 +161,12 @@ TEST(Layout, LoadsOncePerPathAndNotWithoutItsFile) {
   EXPECT_FALSE(MainLayer().ShowPage("second", 0));
 }
 
-TEST(Layout, AMissingRequiredItemIsNamedWithItsPage) {
+TEST(Layout, AMissingRequiredItemIsNamedWithItsPageAndFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   PageStage game;
   Menu::CItem& root = game.Show("page p\n group BOX\n  group TEXT").Root();
-  EXPECT_DEATH(root.RequireChild("TEXT"), "page \"p\".*\"TEXT\".*missing");
-  EXPECT_DEATH(root.Require<Menu::CItemText>("TEXT"), "\"TEXT\".*wrong kind");
+  EXPECT_DEATH(root.RequireChild("TEXT"), "page \"p\".*\"TEXT\".*missing.*\"test.icd\"");
+  EXPECT_DEATH(root.Require<Menu::CItemText>("TEXT"), "\"TEXT\".*wrong kind.*\"test.icd\"");
 }
 
 constexpr std::string_view kHudLayout = "assets/interface/hd_platforms/hud_ms/hud_ms.icd";
