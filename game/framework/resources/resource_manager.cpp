@@ -166,7 +166,9 @@ void CResourceManager::FinishUiSlot(int index, bool packageLoaded) {
   if (!packageLoaded) FatalFileError(layout.path, "the interface's pictures");
   slot.loaded = true;
   slot.pending = false;
-  slot.layoutLoaded = LayerOf(layout).LoadLayout(layout.path, slot.packageId);
+  const LayoutLoading loading = LayerOf(layout).LoadLayout(layout.path, slot.packageId);
+  if (!loading.refusal.empty()) Host::FatalError("%s", loading.refusal.c_str());
+  slot.layoutLoaded = loading.loaded;
   if (!slot.layoutLoaded) FatalFileError(LayoutPathOf(layout.path), "the interface's pages");
 }
 

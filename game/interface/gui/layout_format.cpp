@@ -35,6 +35,7 @@ class LayoutDecoder {
       return;
     if (type == LayoutRecordType::DesignSize) return ReadDesignSize();
     if (type == LayoutRecordType::BeginItem) return BeginItem();
+    if (skippingItem_) return;
     if (!item_) return Fail("a property stands outside an item");
     DecodeProperty(type);
   }
@@ -64,6 +65,7 @@ class LayoutDecoder {
   void BeginSection() {
     layout.sections.emplace_back().name = reader_.ReadTerminatedText();
     item_ = nullptr;
+    skippingItem_ = false;
   }
 
   void ReadDesignSize() {
@@ -77,7 +79,8 @@ class LayoutDecoder {
     openItem_ = {};
     openItem_.kind = static_cast<ItemKind>(reader_.ReadU16());
     openItem_.name = NameAt(itemNames_, reader_.ReadI16());
-    item_ = openItem_.kind <= ItemKind::Group ? &openItem_ : nullptr;
+    skippingItem_ = openItem_.kind > ItemKind::Group;
+    item_ = skippingItem_ ? nullptr : &openItem_;
   }
 
   void EndItem() {
@@ -140,6 +143,8 @@ class LayoutDecoder {
   LayoutItem openItem_;
   /// What properties go to: `openItem_`, or after its end its place in the section.
   LayoutItem* item_ = nullptr;
+  /// An item of a kind that the game does not know is left out, with its records up to the next item.
+  bool skippingItem_ = false;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
@@ -17,8 +19,16 @@ class CPage;
 namespace Tresk {
 class HeapMemoryPool;
 class UISprite;
+struct UISpriteSetEntry;
 class UIText;
 }  // namespace Tresk
+
+/// What came of loading a layout.
+struct LayoutLoading {
+  bool loaded = false;
+  /// Why a layout that could be read was refused, in a sentence that names the files; empty otherwise.
+  std::string refusal;
+};
 
 /// Masks that choose among a layer's lists of shown pages.
 namespace PageLists {
@@ -51,9 +61,10 @@ class PageLayer {
   /// Moves the fades on by `frameTime` seconds and runs the listed pages.
   void Update(float frameTime);
 
-  /// `packageId` is the engine's, and 0 for a layout without a package. False, with the reason logged, when
-  /// the layout file beside the package is missing or damaged.
-  bool LoadLayout(std::string_view packagePath, uint32_t packageId);
+  /// `packageId` is the engine's, and 0 for a layout without a package. Not loaded, with the reason logged,
+  /// when the layout file beside the package is missing or damaged; refused when its pages show a frame that
+  /// no loaded sprite set of either screen holds, since the pages would be drawn without it.
+  LayoutLoading LoadLayout(std::string_view packagePath, uint32_t packageId);
   /// Destroys its pages, shown or not.
   void UnloadLayout(std::string_view packagePath);
   void UnloadAllLayouts();
@@ -83,6 +94,9 @@ class PageLayer {
 
   /// Gives the node the frame of that name, if one of this layer's sprite sets has it.
   bool SetSpriteFrame(std::string_view frameName, Tresk::UISprite& sprite) const;
+  bool HasSpriteFrame(std::string_view frameName) const;
+  /// Appends the files of the layouts that brought sprite sets, or sought them in their package.
+  void ListPictureLayouts(std::vector<std::string>& paths) const;
   void CollectTextNodes(Tresk::Array<Tresk::UIText*>& nodes) const;
 
   /// The first of the engine's UI layers that belong to this screen.
@@ -131,6 +145,13 @@ class PageLayer {
   void UpdateEntry(Place place, bool allowActive);
   bool IsTop(Place place) const;
   void RunActivePage(Menu::CPage& page);
+
+  struct FrameHolder {
+    Tresk::UISpriteSetEntry* set = nullptr;
+    int32_t frame = 0;
+  };
+  /// The first set of its loaded layouts that has the frame; none when none has it.
+  FrameHolder FindSpriteFrame(std::string_view frameName) const;
 
   int IndexOfLayout(std::string_view packagePath) const;
   void UnloadLayoutAt(size_t index);

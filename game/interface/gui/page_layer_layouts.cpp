@@ -35,6 +35,39 @@ Tresk::UISpriteSetEntry* LoadSpriteSet(std::string_view packagePath, uint32_t pa
   return Tresk::UIGlobals::manager->AddSpriteSet(name, resource);
 }
 
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+/// "A", "A" and "B", "A", "B" and "C".
+std::string Enumerated(const std::vector<std::string>& paths) {
+  std::string list;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (i > 0) list += i + 1 == paths.size() ? " and " : ", ";
+    list += Quoted(paths[i]);
+  }
+  return list;
+}
+
+/// Empty when every frame that the layout's pages show is in a loaded sprite set of either screen; otherwise
+/// names the first frame that is not, with its page, and the files that could have brought it.
+std::string FindMissingFrame(const LayoutFile& layout) {
+  CGuiManager& gui = Game::Gui();
+  for (const LayoutSection& section : layout.description.sections) {
+    for (const LayoutItem& item : section.items) {
+      if (item.sprite.empty() || gui.MainLayer().HasSpriteFrame(item.sprite) ||
+          gui.SecondLayer().HasSpriteFrame(item.sprite))
+        continue;
+      std::vector<std::string> sources;
+      gui.MainLayer().ListPictureLayouts(sources);
+      gui.SecondLayer().ListPictureLayouts(sources);
+      return "Cannot load the interface's pictures: the frame " + Quoted(item.sprite) + ", which the page " +
+             Quoted(section.name) + " of " + Quoted(layout.path) + " shows, is " +
+             (sources.empty() ? "in no loaded sprite set."
+                              : "in none of the sprite sets that " + Enumerated(sources) + " name.");
+    }
+  }
+  return {};
+}
+
 /// Pages of other layouts may still show its frames.
 void WithdrawSpriteSet(Tresk::UINode& node, const Tresk::UISpriteSetEntry* set) {
   if (node.type == Tresk::UINodeType::Sprite) {
@@ -56,21 +89,27 @@ void UnloadSpriteSet(const Tresk::UISpriteSetEntry* set) {
 
 }  // namespace
 
-bool PageLayer::LoadLayout(std::string_view packagePath, uint32_t packageId) {
-  if (IndexOfLayout(packagePath) != Tresk::kNoIndex) return true;
-  std::optional<LayoutDescription> description = ReadLayout(LayoutPathOf(packagePath));
-  if (!description) return false;
+LayoutLoading PageLayer::LoadLayout(std::string_view packagePath, uint32_t packageId) {
+  if (IndexOfLayout(packagePath) != Tresk::kNoIndex) return {.loaded = true, .refusal = {}};
+  std::string path = LayoutPathOf(packagePath);
+  std::optional<LayoutDescription> description = ReadLayout(path);
+  if (!description) return {};
 
   LayoutFile& layout = *layouts_.EmplaceBack(
-      Tresk::MakePooled<LayoutFile>(pool_, pool_, HashName(packagePath), std::move(*description)));
+      Tresk::MakePooled<LayoutFile>(pool_, pool_, HashName(packagePath), std::move(path),
+                                    packageId != Tresk::kNoPackage, std::move(*description)));
   for (const std::string& resourceName : layout.description.spriteSets) {
     if (Tresk::UISpriteSetEntry* set = LoadSpriteSet(packagePath, packageId, resourceName))
       layout.spriteSets.PushBack(set);
   }
-  for (const LayoutSection& section : layout.description.sections) {
-    layout.pages.PushBack(Game::Gui().CreatePage({section.name, *this, section}));
+  if (std::string refusal = FindMissingFrame(layout); !refusal.empty()) {
+    UnloadLayoutAt(layouts_.Size() - 1);
+    return {.loaded = false, .refusal = std::move(refusal)};
   }
-  return true;
+  for (const LayoutSection& section : layout.description.sections) {
+    layout.pages.PushBack(Game::Gui().CreatePage({section.name, *this, section, layout.path}));
+  }
+  return {.loaded = true, .refusal = {}};
 }
 
 void PageLayer::UnloadLayout(std::string_view packagePath) {
@@ -112,19 +151,34 @@ Menu::CPage* PageLayer::FindPage(std::string_view name) const {
   return nullptr;
 }
 
-bool PageLayer::SetSpriteFrame(std::string_view frameName, Tresk::UISprite& sprite) const {
+PageLayer::FrameHolder PageLayer::FindSpriteFrame(std::string_view frameName) const {
   for (const auto& layout : layouts_) {
     for (Tresk::UISpriteSetEntry* set : layout->spriteSets) {
       const auto frames = set->resource->frames;
       const auto found = std::ranges::find(frames, frameName,
                                            [](const Tresk::SpriteFrame& each) { return each.name.Text(); });
-      if (found == frames.end()) continue;
-      sprite.SetSpriteSet(set);
-      sprite.SetFrame(static_cast<int32_t>(found - frames.begin()));
-      return true;
+      if (found != frames.end()) return {set, static_cast<int32_t>(found - frames.begin())};
     }
   }
-  return false;
+  return {};
+}
+
+bool PageLayer::SetSpriteFrame(std::string_view frameName, Tresk::UISprite& sprite) const {
+  const FrameHolder holder = FindSpriteFrame(frameName);
+  if (!holder.set) return false;
+  sprite.SetSpriteSet(holder.set);
+  sprite.SetFrame(holder.frame);
+  return true;
+}
+
+bool PageLayer::HasSpriteFrame(std::string_view frameName) const {
+  return FindSpriteFrame(frameName).set != nullptr;
+}
+
+void PageLayer::ListPictureLayouts(std::vector<std::string>& paths) const {
+  for (const auto& layout : layouts_) {
+    if (layout->hasPackage || !layout->spriteSets.Empty()) paths.push_back(layout->path);
+  }
 }
 
 void PageLayer::CollectTextNodes(Tresk::Array<Tresk::UIText*>& nodes) const {

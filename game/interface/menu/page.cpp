@@ -44,6 +44,7 @@ CPage::CPage(const PageSetup& setup)
     : heap_(Tresk::PoolRegistry::CreatePool(kPageHeapChunkSize, kPageHeapChunkSize, "MenuPagePool")),
       layer_(setup.layer),
       section_(setup.section),
+      layoutPath_(setup.layoutPath),
       name_(setup.name),
       nameHash_(HashName(setup.name)),
       selectionCells_(*heap_),

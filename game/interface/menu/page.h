@@ -18,6 +18,7 @@ struct PageSetup {
   std::string_view name;
   PageLayer& layer;
   const LayoutSection& section;  ///< Outlives the page.
+  std::string_view layoutPath;   ///< Of the file that holds the section, for messages; outlives the page.
 };
 
 /// A button, and where the pointer was on the screen.
@@ -60,6 +61,7 @@ class CPage {
   void RefreshScreen();
 
   std::string_view Name() const { return name_.Text(); }
+  std::string_view LayoutPath() const { return layoutPath_; }
   uint32_t NameHash() const { return nameHash_; }
   PageLayer& Layer() const { return layer_; }
   Tresk::HeapMemoryPool& Heap() const { return *heap_; }
@@ -123,6 +125,7 @@ class CPage {
   Tresk::OwnedPool heap_;
   PageLayer& layer_;
   const LayoutSection& section_;
+  std::string_view layoutPath_;
   Tresk::InternedString name_;
   uint32_t nameHash_ = 0;
   Tresk::Array<Tresk::PoolPtr<CItem>> items_;

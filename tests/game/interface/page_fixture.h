@@ -41,7 +41,7 @@ class PageStage : public TestGame {
 
   bool Load(std::span<const uint8_t> file) {
     Overlay().Write("test.icd", file);
-    return MainLayer().LoadLayout(kPackage, 0);
+    return MainLayer().LoadLayout(kPackage, 0).loaded;
   }
   void Load(std::string_view source) { ASSERT_TRUE(Load(Authoring::WriteLayout(CompileLayout(source)))); }
 

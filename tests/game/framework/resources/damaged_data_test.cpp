@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "authoring/byte_writer.h"
+#include "authoring/layout_writer.h"
 #include "game/interface/gui/page_names.h"
 #include "game/interface/text/text_banks.h"
 #include "tests/support/log_capture.h"
@@ -84,37 +86,80 @@ std::vector<DamagedFile> InterfaceFiles() {
   return files;
 }
 
-/// Whether the title page, then the first level's HUD, show both pictures and words.
-bool ShowsItsPages(TestGame& game) {
+/// What the title page, then the first level's HUD, showed.
+struct Sights {
+  Testing::PageSight title;
+  Testing::PageSight hud;
+
+  bool operator==(const Sights& other) const {
+    return title.pictures == other.title.pictures && title.texts == other.title.texts &&
+           hud.pictures == other.hud.pictures && hud.texts == other.hud.texts;
+  }
+};
+
+void PrintTo(const Sights& sights, std::ostream* out) {
+  *out << "title " << sights.title.pictures << " pictures, " << sights.title.texts << " texts; HUD "
+       << sights.hud.pictures << " pictures, " << sights.hud.texts << " texts";
+}
+
+/// Written to the log by the process that played.
+constexpr const char* kSightsLine = "Sights: %d %d %d %d\n";
+
+Sights PlayToTheHud(TestGame& game) {
+  Sights sights;
   game.RunToMenus();
-  const Testing::PageSight title = Testing::SightOf(PageName::kTitle);
-  if (title.pictures == 0 || title.texts == 0) return false;
+  sights.title = Testing::SightOf(PageName::kTitle);
   game.StartLevel(0, 0);
   game.WaitForFade();
-  return Testing::SightOf(PageName::kHud).pictures > 0;
+  sights.hud = Testing::SightOf(PageName::kHud);
+  return sights;
+}
+
+/// Whether the title page shows both pictures and words, and the HUD pictures.
+bool ShowsItsPages(const Sights& sights) {
+  return sights.title.pictures > 0 && sights.title.texts > 0 && sights.hud.pictures > 0;
 }
 
 struct Outcome {
   int status = -1;
   std::string log;
+  Sights sights;
 };
 
-/// Plays in a process of its own, since a fatal error ends the process, with its log in a file.
-Outcome Play(const DamagedFile& file) {
+/// Plays with `bytes` in place of the file at `path`, in a process of its own since a fatal error ends the
+/// process, with its log in a file.
+Outcome Play(const std::string& path, const Authoring::Bytes& bytes) {
   const Testing::TempFolder logs;
   const std::string logPath = logs.Path("log");
   const pid_t child = fork();
   if (child == 0) {
     dup2(open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
     TestGame game;
-    game.WriteProfile({.options = {.language = LanguageOf(file.path)}, .progress = {}});
-    const Authoring::Bytes intact = Authoring::LoadFile(Testing::BuildPath("data/" + file.path));
-    game.Overlay().Write(file.path, Damaged(intact, file.damage));
-    _exit(ShowsItsPages(game) ? kPagesDrawn : kPageMissing);
+    game.WriteProfile({.options = {.language = LanguageOf(path)}, .progress = {}});
+    game.Overlay().Write(path, bytes);
+    const Sights sights = PlayToTheHud(game);
+    std::fprintf(stderr, kSightsLine, sights.title.pictures, sights.title.texts, sights.hud.pictures,
+                 sights.hud.texts);
+    std::fflush(stderr);
+    _exit(ShowsItsPages(sights) ? kPagesDrawn : kPageMissing);
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Authoring::LoadTextFile(logPath)};
+  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Authoring::LoadTextFile(logPath), {}};
+  if (const size_t line = outcome.log.rfind("Sights: "); line != std::string::npos) {
+    Sights& sights = outcome.sights;
+    std::sscanf(outcome.log.c_str() + line, kSightsLine, &sights.title.pictures, &sights.title.texts,
+                &sights.hud.pictures, &sights.hud.texts);
+  }
+  return outcome;
+}
+
+Authoring::Bytes IntactBytes(const std::string& path) {
+  return Authoring::LoadFile(Testing::BuildPath("data/" + path));
+}
+
+Outcome Play(const DamagedFile& file) {
+  return Play(file.path, Damaged(IntactBytes(file.path), file.damage));
 }
 
 void PrintTo(const DamagedFile& file, std::ostream* out) {
@@ -161,6 +206,110 @@ TEST(DamagedDataFile, ThatLacksItsClosingMarkerIsLoggedAndPlayed) {
       EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("stands in")));
     }
   }
+}
+
+const std::string kHudSprites = "assets/interface/hd_platforms/common/hud_ms_ss/hud_ms_ss.icd";
+const std::string kMenuSprites = "assets/interface/hd_platforms/common/menus_ms_ss/menus_ms_ss.icd";
+const std::string kHudLayout = "assets/interface/hd_platforms/hud_ms/hud_ms.icd";
+
+struct ByteChange {
+  std::string path;
+  size_t at = 0;
+  uint8_t mask = 0;
+};
+
+Outcome Play(const ByteChange& change) {
+  Authoring::Bytes bytes = IntactBytes(change.path);
+  bytes.at(change.at) ^= change.mask;
+  return Play(change.path, bytes);
+}
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// A sprite set's record that reads as one of another type, or names another set of the package, leaves
+// pages whose frames no set holds.
+TEST(DamagedSpriteSetRecord, StopsTheGameNamingAFrameThatNoSetHoldsAndTheFile) {
+  const ByteChange changes[] = {{kHudSprites, 0, 0xFF},  {kHudSprites, 1, 0xFF},  {kHudSprites, 21, 0xFF},
+                                {kHudSprites, 22, 0xFF}, {kHudSprites, 15, 0x01}, {kHudSprites, 36, 0x01},
+                                {kMenuSprites, 0, 0x01}, {kMenuSprites, 17, 0x01}};
+  for (const ByteChange& change : changes) {
+    SCOPED_TRACE(change.path + " at " + std::to_string(change.at));
+    const Outcome outcome = Play(change);
+    EXPECT_EQ(outcome.status, EXIT_FAILURE) << outcome.log;
+    EXPECT_THAT(outcome.log, testing::ContainsRegex(
+                                 "Fatal Error: Cannot load the interface's pictures: the frame \"[^\"]+\", "
+                                 "which the page \"[a-z_]+\" of \"[^\"]+\" shows, is in none of the "
+                                 "sprite sets that .*" +
+                                 FileName(change.path) + "\" .*name"))
+        << outcome.log;
+  }
+}
+
+/// One change to each byte of a stretch of the file, which is short enough to run beside the others.
+struct EveryByte {
+  static constexpr size_t kStretch = 24;
+
+  std::string path;
+  uint8_t mask = 0;
+  size_t first = 0;
+};
+
+/// The lowest bit is enough: it turns the type of a sprite set's record into 0 or 0x0101, and names another
+/// set of the package where a digit tells them apart. Other changes to a text name a set that is not there.
+std::vector<EveryByte> SpriteSetLayoutBytes() {
+  std::vector<EveryByte> stretches;
+  for (const std::string& path : {kHudSprites, kMenuSprites}) {
+    for (size_t first = 0; first < IntactBytes(path).size(); first += EveryByte::kStretch)
+      stretches.push_back({path, 0x01, first});
+  }
+  return stretches;
+}
+
+void PrintTo(const EveryByte& stretch, std::ostream* out) {
+  *out << stretch.path << " from byte " << stretch.first << ", each XOR " << int{stretch.mask};
+}
+
+class DamagedSpriteSetLayout : public testing::TestWithParam<EveryByte> {};
+
+TEST_P(DamagedSpriteSetLayout, AnyByteChangedStopsTheGameNamingItOrChangesNothingOnScreen) {
+  const auto& [path, mask, first] = GetParam();
+  const Outcome intact = Play(path, IntactBytes(path));
+  ASSERT_EQ(intact.status, kPagesDrawn) << intact.log;
+  const size_t end = std::min(first + EveryByte::kStretch, IntactBytes(path).size());
+  for (size_t at = first; at < end; ++at) {
+    SCOPED_TRACE("byte " + std::to_string(at));
+    const Outcome outcome = Play({path, at, mask});
+    if (outcome.status == kPagesDrawn) {
+      EXPECT_EQ(outcome.sights, intact.sights) << "the game went on with other pictures\n" << outcome.log;
+    } else {
+      EXPECT_EQ(outcome.status, EXIT_FAILURE) << outcome.log;
+      EXPECT_THAT(Lower(outcome.log), testing::ContainsRegex("fatal error: .*" + FileName(path)))
+          << outcome.log;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSpriteSetLayout, testing::ValuesIn(SpriteSetLayoutBytes()),
+                         [](const auto& info) {
+                           return fs::path(info.param.path).stem().string() + "_xor_" +
+                                  std::to_string(info.param.mask) + "_from_" +
+                                  std::to_string(info.param.first);
+                         });
+
+TEST(LayoutWithoutARequiredItem, StopsTheGameNamingThePageTheItemAndTheFile) {
+  LayoutDescription layout = DecodeLayout(IntactBytes(kHudLayout), kHudLayout).value();
+  const auto hud = std::ranges::find(layout.sections, PageName::kHud, &LayoutSection::name);
+  ASSERT_NE(hud, layout.sections.end());
+  const auto help = std::ranges::find(hud->items, "BUTTON_HELP", &LayoutItem::name);
+  ASSERT_NE(help, hud->items.end());
+  help->name = "BUTTON_HELPS";
+  const Outcome outcome = Play(kHudLayout, Authoring::WriteLayout(layout));
+  EXPECT_EQ(outcome.status, EXIT_FAILURE);
+  EXPECT_THAT(outcome.log,
+              testing::HasSubstr("Fatal Error: In the layout of the page \"hud_ms_hud_main\", the item "
+                                 "\"BUTTON_HELP\" inside \"CONTAINER_PAUSE\" is missing. Cannot show the "
+                                 "interface's pages: \"" +
+                                 kHudLayout + "\" is damaged."));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedInterfaceFile, testing::ValuesIn(InterfaceFiles()), [](const auto& info) {
