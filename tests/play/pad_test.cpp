@@ -26,9 +26,6 @@ bool IsPaused() { return Game::Manager().IsPausedFor(PauseReason::Menu); }
 bool IsDialogueRunning() { return Game::Manager().Dialogue().IsRunning(); }
 const CPlayer& Hero() { return *Game::World().Players().GetCurrentHero(); }
 
-/// On the half of the pause tab that is never off the screen.
-Vector2 TabPoint() { return CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0}; }
-
 TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   TestGame game;
   game.WriteProfile({.options = {.inputMode = InputMode::Gamepad, .controlsChosen = true}, .progress = {}});
@@ -48,10 +45,10 @@ TEST(PadMode, WithoutAPadTheMouseAndKeyboardPlayUntilOneIsConnected) {
   EXPECT_EQ(Game::Input().Mode, InputMode::MouseAndKeyboard);
 
   game.RunFor(1);
-  game.Click(TabPoint());
+  game.Click(PauseTabPoint());
   EXPECT_TRUE(game.RunUntil(IsPaused, 1)) << "the pause tab cannot be reached";
   game.RunFor(1.1);
-  game.Click(TabPoint());
+  game.Click(PauseTabPoint());
   ASSERT_TRUE(game.RunUntil([] { return !IsPaused(); }, 1));
   game.RunFor(1);
 

@@ -71,6 +71,8 @@ Tresk::Vector2 CentreOf(std::string_view page, std::string_view path) {
   return {centre.x, Tresk::UIToScreenY(centre.y, item.AspectFactor())};
 }
 
+Tresk::Vector2 PauseTabPoint() { return CentreOf(PageName::kHud, "BUTTON_SLIDE") + Tresk::Vector2{0.02f, 0}; }
+
 std::string TextOf(std::string_view page, std::string_view path) {
   Menu::CItem& item = ItemOf(page, path);
   const Tresk::TextEntry* row = item.Require<Menu::CItemText>(item.Name()).Text().entry;

@@ -33,6 +33,8 @@ Menu::CItem& ItemOf(std::string_view page, std::string_view path);
 bool IsOnScreen(std::string_view page, std::string_view path);
 /// Where it is drawn, in screen units.
 Tresk::Vector2 CentreOf(std::string_view page, std::string_view path);
+/// On the half of the HUD's pause tab that is never off the screen, the tab slid in or out.
+Tresk::Vector2 PauseTabPoint();
 /// What a text item shows, in UTF-8 and in reading order.
 std::string TextOf(std::string_view page, std::string_view path);
 

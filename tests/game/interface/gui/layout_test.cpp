@@ -178,9 +178,6 @@ constexpr std::string_view kRoom = R"(
   #.2.3.*.*.#
   ###########)";
 
-/// On the half of the pause tab that is never off the screen.
-Tresk::Vector2 TabPoint() { return CentreOf(PageName::kHud, "BUTTON_SLIDE") + Tresk::Vector2{0.02f, 0}; }
-
 TEST(Layout, AnItemOfAnUnknownKindLeavesTheHudWholeAndWorking) {
   PageSight intact;
   {
@@ -199,11 +196,11 @@ TEST(Layout, AnItemOfAnUnknownKindLeavesTheHudWholeAndWorking) {
   EXPECT_EQ(SightOf(PageName::kHud).pictures, intact.pictures);
   EXPECT_EQ(SightOf(PageName::kHud).texts, intact.texts);
 
-  level.Click(TabPoint());
+  level.Click(PauseTabPoint());
   level.RunFor(1.1);
   EXPECT_TRUE(Game::Manager().IsPausedFor(PauseReason::Menu));
   EXPECT_TRUE(IsOnScreen(PageName::kHud, "BUTTON_RESTART"));
-  level.Click(TabPoint());
+  level.Click(PauseTabPoint());
   level.RunFor(1.1);
   EXPECT_FALSE(Game::Manager().IsPausedFor(PauseReason::Menu));
 }

@@ -51,7 +51,6 @@ void PlugPad(TestLevel& level, bool in) {
 }
 
 bool IsPaused() { return Game::Manager().IsPausedFor(PauseReason::Menu); }
-Vector2 TabPoint() { return CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0}; }
 const CPlayer& Hero() { return TestLevel::CurrentHero(); }
 
 /// Holds the stick towards the thing until the pad's indicator chooses it.
@@ -74,7 +73,7 @@ TEST(DeviceChange, TheQuitQuestionStaysAndIsAnsweredOnce) {
     if (padAtFirst) {
       level.PressPadButton(PadKey::Start);
     } else {
-      level.Click(TabPoint());
+      level.Click(PauseTabPoint());
     }
     level.RunFor(1.1);
     ASSERT_TRUE(IsPaused());
@@ -216,7 +215,7 @@ TEST(DeviceChange, AHeroThatTheStickHoldsAgainstAWallComesToRestWhenThePadGoes) 
 
       PlugPad(level, false);
       if (paused) {
-        level.Click(TabPoint());
+        level.Click(PauseTabPoint());
         level.RunFor(1.1);
         ASSERT_FALSE(IsPaused());
       }

@@ -24,11 +24,8 @@ constexpr std::string_view kRoom = R"(
 
 bool IsPaused() { return Game::Manager().IsPausedFor(PauseReason::Menu); }
 
-/// On the half of the tab that is never off the screen.
-Vector2 TabPoint() { return CentreOf(kHud, "BUTTON_SLIDE") + Vector2{0.02f, 0}; }
-
 void OpenMenu(TestLevel& level) {
-  level.Click(TabPoint());
+  level.Click(PauseTabPoint());
   level.RunFor(1.1);
   ASSERT_TRUE(IsPaused());
 }
@@ -38,7 +35,7 @@ TEST(PauseMenu, TheTabFreezesTheLevelAndLetsItGoOn) {
   level.SetStep(0.1);
   level.Click("a");
   level.RunFor(0.5);
-  level.Click(TabPoint());
+  level.Click(PauseTabPoint());
   ASSERT_TRUE(level.RunUntil(IsPaused, 0.3));
   const Tresk::Vector3 frozen = TestLevel::CurrentHero().Position();
   level.RunFor(1.1);
@@ -47,7 +44,7 @@ TEST(PauseMenu, TheTabFreezesTheLevelAndLetsItGoOn) {
             u"Find 2 more sparks.");
   level.Screenshot().Keep("hud_pause");
 
-  level.Click(TabPoint());
+  level.Click(PauseTabPoint());
   level.Step(2);
   EXPECT_FALSE(IsPaused());
   EXPECT_TRUE(level.RunUntil([&] { return level.HeroIsAt("a"); }, 10));
@@ -60,7 +57,7 @@ TEST(PauseMenu, TheDrawerCanBeDraggedOrFlicked) {
   TestLevel level(kRoom);
   level.RunFor(0.5);
   const auto drag = [&](float distance, double seconds) {
-    level.Drag(TabPoint(), TabPoint() + Vector2{distance, 0}, seconds);
+    level.Drag(PauseTabPoint(), PauseTabPoint() + Vector2{distance, 0}, seconds);
     level.RunFor(1.1);
   };
   drag(0.08f, 3);
@@ -138,7 +135,7 @@ TEST(PauseMenu, WhileOpenItKeepsPressesFromTheWorldWhicheverDeviceOpenedIt) {
         level.PressPadButton(Tresk::PadKey::Start);
         ScriptedDevices().ConnectPad(0, false);
       } else {
-        level.Click(TabPoint());
+        level.Click(PauseTabPoint());
       }
       level.RunFor(1.1);
       ASSERT_TRUE(IsPaused());
@@ -161,7 +158,7 @@ TEST(PauseMenu, WhileOpenItKeepsPressesFromTheWorldWhicheverDeviceOpenedIt) {
     EXPECT_TRUE(APressReachesTheWorld(level)) << "in the level begun anew";
     open();
     EXPECT_FALSE(APressReachesTheWorld(level)) << "open again";
-    level.Click(TabPoint());
+    level.Click(PauseTabPoint());
     level.RunFor(1.1);
     ASSERT_FALSE(IsPaused());
     EXPECT_TRUE(APressReachesTheWorld(level)) << "closed";
