@@ -55,7 +55,8 @@ TEST(PointerOrders, EveryPressOnTheGroundSendsTheHero) {
   TestLevel level(kLongHall);
   CPlayer& hero = level.CurrentHero();
   for (int frames = 1; frames <= 16; ++frames) {
-    ASSERT_TRUE(level.RunUntil([&] { return Order().Kind() == PlayerOrderKind::None && hero.IsSettled(); }, 5));
+    ASSERT_TRUE(
+        level.RunUntil([&] { return Order().Kind() == PlayerOrderKind::None && hero.IsSettled(); }, 5));
     hero.PlaceAt(level.Spot("1"), hero.Orientation());
     level.RunFor(0.5);
     MovePointer(level.ScreenPoint("e"));
@@ -64,7 +65,6 @@ TEST(PointerOrders, EveryPressOnTheGroundSendsTheHero) {
     level.Step(frames);
     SetKey(Tresk::Key::MouseLeft, false);
     level.Step();
-    std::printf("DBG %d kind %d drag %d click %d pt %f\n", frames, int(Order().Kind()), Game::Input().Drag, Game::Input().Click, Game::Input().PressTime);
     EXPECT_TRUE(level.RunUntil([&] { return Distance(hero.Position(), level.Spot("e")) < 0.3f; }, 5))
         << "a press of " << frames << " frames left the hero at "
         << Distance(hero.Position(), level.Spot("e")) << " from the point";
