@@ -24,7 +24,10 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
+# lld rather than Debian 12's mold: that mold can put a thread-local segment on a page that no loaded segment
+# holds, and the loader then refuses the program ("cannot apply additional memory protection after relocation").
+# Whether it happens hangs on the sizes of what comes before, so a longer checkout path alone could bring it on.
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
 endif()
