@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "authoring/byte_writer.h"
@@ -92,6 +93,27 @@ TEST_F(ProfileFile, WhatAMissingOrShortFileLacksIsAsInANewProfile) {
 
   Read(Bytes(10));
   EXPECT_EQ(static_cast<Profile&>(profile), (Profile{.options = {.sound = false}, .progress = {}}));
+}
+
+TEST_F(ProfileFile, AnUnsupportedLanguageReadsAndIsSavedAsEnglish) {
+  constexpr size_t kLanguageOffset = 24;
+  // Portuguese has no texts of its own in every data folder, but it is a language that the game offers.
+  for (const auto& [stored, read] : {std::pair{5, LanguageId::ENG},
+                                     {7, LanguageId::ENG},
+                                     {14, LanguageId::ENG},
+                                     {999, LanguageId::ENG},
+                                     {-1, LanguageId::ENG},
+                                     {10, LanguageId::POR},
+                                     {12, LanguageId::ARB},
+                                     {13, LanguageId::POL}}) {
+    Read(SaveFileWith({{kLanguageOffset, stored}}));
+    EXPECT_EQ(profile.options.language, read) << stored;
+    profile.changed = true;
+    ASSERT_TRUE(profile.Save());
+    int32_t saved = 0;
+    std::memcpy(&saved, Stored().data() + kLanguageOffset, sizeof saved);
+    EXPECT_EQ(saved, static_cast<int32_t>(read)) << stored;
+  }
 }
 
 TEST_F(ProfileFile, TheFurthestStepBecomesOneFromWhichPlayCanResume) {
