@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace Host {
@@ -34,19 +36,42 @@ bool IsRegular(const char* path) {
 }
 
 /// -1 unless the path names a regular file. Nothing else is opened: opening a pipe waits until its other end
-/// is opened, and opening a device may act on it.
-int OpenRegularFile(const char* path) {
-  if (!IsRegular(path)) return -1;
+/// is opened, and opening a device may act on it. `error`, when given, gets the system's error number if the
+/// path is there but cannot be looked at or opened, and 0 otherwise.
+int OpenRegularFile(const char* path, int* error = nullptr) {
+  int unused = 0;
+  int& reason = error != nullptr ? *error : unused;
+  reason = 0;
+  struct stat status {};
+  if (stat(path, &status) != 0) {
+    // A dangling link or a loop of links leads to no file.
+    if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) reason = errno;
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) return -1;
   // In case the name has been given to a pipe since.
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0) return -1;
-  struct stat status {};
+  if (descriptor < 0) {
+    reason = errno;
+    return -1;
+  }
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
       fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
     close(descriptor);
     return -1;
   }
   return descriptor;
+}
+
+std::string Reason(int error) { return std::system_category().message(error); }
+
+/// 0, or the system's error number; EEXIST when `to` is taken.
+int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  // Some file systems cannot promise it; the check beside the rename then leaves a narrow gap.
+  if (errno != EINVAL) return errno;
+  if (struct stat status{}; lstat(to.c_str(), &status) == 0) return EEXIST;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
@@ -158,12 +183,37 @@ bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) 
   return false;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name) {
+std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure) {
   const std::optional<std::string> path = ResolvePath(name);
   if (!path) return std::nullopt;
-  InputFile file(OpenRegularFile(path->c_str()));
+  constexpr int kMostNames = 100;
+  for (int number = 1; number <= kMostNames; ++number) {
+    const std::string aside = *path + std::string(suffix) + (number > 1 ? "." + std::to_string(number) : "");
+    const int error = RenameWithoutReplacing(*path, aside);
+    if (error == 0) return aside;
+    // Gone meanwhile: nothing is left to keep.
+    if (error == ENOENT && !Exists(*path)) return std::nullopt;
+    if (error != EEXIST) {
+      failure = Reason(error);
+      return std::nullopt;
+    }
+  }
+  failure =
+      "every name up to \"" + *path + std::string(suffix) + "." + std::to_string(kMostNames) + "\" is taken";
+  return std::nullopt;
+}
+
+std::optional<InputFile> InputFile::Open(std::string_view name, std::string* failure) {
+  const std::optional<std::string> path = ResolvePath(name);
+  if (!path) return std::nullopt;
+  int error = 0;
+  InputFile file(OpenRegularFile(path->c_str(), &error));
   struct stat status {};
-  if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0) return std::nullopt;
+  if (file.descriptor_ >= 0 && fstat(file.descriptor_, &status) != 0) error = errno;
+  if (file.descriptor_ < 0 || error != 0) {
+    if (failure != nullptr && error != 0) *failure = Reason(error);
+    return std::nullopt;
+  }
   file.size_ = static_cast<std::uint64_t>(status.st_size);
   return file;
 }
@@ -181,12 +231,16 @@ InputFile::~InputFile() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
-bool InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination) const {
+bool InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination,
+                       std::string* failure) const {
   while (!destination.empty()) {
     const ssize_t count =
         pread(descriptor_, destination.data(), destination.size(), static_cast<off_t>(offset));
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
+    if (count <= 0) {
+      if (failure != nullptr) *failure = count < 0 ? Reason(errno) : "it has become shorter";
+      return false;
+    }
     offset += static_cast<std::uint64_t>(count);
     destination = destination.subspan(static_cast<std::size_t>(count));
   }

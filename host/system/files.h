@@ -32,13 +32,18 @@ void SetDocumentsFolder(std::string folder);
 bool CreateFolders(std::string_view folder);
 /// Writes a file so that a failure or a crash leaves either the old contents or the new, whole.
 bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
+/// Renames what the name resolves to, without replacing anything, to its own name and the suffix, followed by
+/// ".2", ".3" and so on while that is taken. The new path; null when the name names nothing, or with the
+/// reason in `failure` when it cannot be moved.
+std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure);
 
 /// A regular file open for reading. Reads carry their own offset, so threads may share it.
 class InputFile {
  public:
   /// Null when the name resolves to no readable regular file. Never waits: a pipe or a device counts as
-  /// missing.
-  static std::optional<InputFile> Open(std::string_view name);
+  /// missing. `failure`, when given, gets the reason if the name is there but cannot be looked at or opened,
+  /// and is left empty when the name is missing or not a regular file.
+  static std::optional<InputFile> Open(std::string_view name, std::string* failure = nullptr);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;
@@ -46,8 +51,9 @@ class InputFile {
 
   /// In bytes, as it was when the file was opened.
   std::uint64_t Size() const { return size_; }
-  /// False unless the whole destination was filled.
-  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination) const;
+  /// False unless the whole destination was filled; `failure`, when given, then gets the reason.
+  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> destination,
+              std::string* failure = nullptr) const;
 
  private:
   explicit InputFile(int descriptor) : descriptor_(descriptor) {}

@@ -126,6 +126,7 @@ void TestGame::Start() {
   params.multisampleType = 0;
   if (!application_.emplace().EngineStartup(params)) Host::FatalError("The test's engine did not start.");
   if (padPluggedIn_) ScriptedDevices().ConnectPad(0, true);
+  if (options_.onPoll) ScriptedDevices().onPoll = options_.onPoll;
   SetStep(options_.step);
   if (!application_->GameStartup()) Host::FatalError("The test's game did not start.");
   if (options_.playIntroVideos) application_->PlayIntroVideos();

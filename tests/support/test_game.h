@@ -25,6 +25,8 @@ struct TestGameOptions {
   /// Seconds per frame.
   double step = 1.0 / 60;
   bool playIntroVideos = false;
+  /// Becomes the scripted devices' onPoll as soon as they exist, so that it also sees the videos at start-up.
+  std::function<void()> onPoll = nullptr;
 };
 
 /// The real game on the generated data folder, with a documents folder of its own. Reach into it through

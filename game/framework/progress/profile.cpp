@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/byte_reader.h"
+#include "game/base/language.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Profile DecodeProfile(const ProfileImage& image) {
   profile.options.music = reader.ReadU32();
   profile.options.help = reader.ReadU32();
   profile.options.inputMode = static_cast<InputMode>(reader.ReadU32());
-  profile.options.language = static_cast<LanguageId>(reader.ReadI32());
+  profile.options.language = SupportedOrEnglish(static_cast<LanguageId>(reader.ReadI32()));
   profile.options.controlsChosen = reader.ReadU32();
   profile.reserved = reader.ReadI32();
   profile.progress.marker = reader.ReadI32();

@@ -20,7 +20,8 @@ inline constexpr uint32_t kAll = kCompassMarks | kBonusFound;
 /// A stored word whose every value but 0 means on. It is kept as it is, so that saving changes no option.
 using OptionWord = uint32_t;
 
-/// Each is kept as stored, so not necessarily one of the values that the game writes.
+/// Each is kept as stored, so not necessarily one of the values that the game writes; only the language is
+/// always one of kSupportedLanguages.
 struct ProfileOptions {
   OptionWord sound = 1;
   OptionWord music = 1;
@@ -60,5 +61,6 @@ inline constexpr size_t kProfileFileSize = 284;
 using ProfileImage = std::array<uint8_t, kProfileFileSize>;
 
 ProfileImage EncodeProfile(const Profile& profile);
-/// Takes every value as it is, except that the furthest step is made one from which play can resume.
+/// Takes every value as it is, except that an unsupported language is English and the furthest step is made
+/// one from which play can resume.
 Profile DecodeProfile(const ProfileImage& image);

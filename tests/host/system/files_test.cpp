@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
 #include "host/system/log.h"
+#include "tests/support/normal_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace Host {
@@ -72,6 +74,47 @@ TEST(Files, ANamedPipeIsNoFileToRead) {
   const std::string pipe = MakePipe(folder, "Save.dat");
   EXPECT_TRUE(PassesPromptly([&] { return !InputFile::Open(pipe); }));
   EXPECT_FALSE(InputFile::Open("/dev/null")) << "nor is a device";
+}
+
+TEST(Files, SayWhyAFileThatIsThereCannotBeOpenedOrRead) {
+  const auto check = [] {
+    const Testing::TempFolder folder;
+    const std::string locked = folder.WriteText("locked", "");
+    chmod(locked.c_str(), 0);
+    const std::string pipe = MakePipe(folder, "pipe");
+    for (const auto& [path, reason] : {std::pair{locked, "Permission denied"},
+                                       {folder.Path("missing"), ""},
+                                       {pipe, ""},
+                                       {"/dev/null", ""},
+                                       {folder.Path(), ""}}) {
+      std::string failure;
+      EXPECT_FALSE(InputFile::Open(path, &failure)) << path;
+      EXPECT_EQ(failure, reason) << path;
+    }
+
+    const std::string shrinking = folder.WriteText("shrinking", "0123456789");
+    const std::optional<InputFile> file = InputFile::Open(shrinking);
+    ASSERT_TRUE(file);
+    std::filesystem::resize_file(shrinking, 4);
+    std::array<std::uint8_t, 10> bytes{};
+    std::string failure;
+    EXPECT_FALSE(file->ReadAt(0, bytes, &failure));
+    EXPECT_EQ(failure, "it has become shorter");
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
+}
+
+TEST(Files, AFileMovedAsideReplacesNothing) {
+  const Testing::TempFolder folder;
+  const std::string path = folder.WriteText("Save.dat", "unreadable");
+  folder.WriteText("Save.dat.aside", "earlier");
+  std::string failure;
+  EXPECT_EQ(MoveAside(folder.Path("SAVE.dat"), ".aside", failure), path + ".aside.2")
+      << "found whatever its case";
+  EXPECT_EQ(LoadTextFile(path + ".aside"), "earlier");
+  EXPECT_EQ(LoadTextFile(path + ".aside.2"), "unreadable");
+  EXPECT_FALSE(MoveAside(path, ".aside", failure)) << "nothing is left to move";
+  EXPECT_EQ(failure, "");
 }
 
 TEST(Files, AReplacementWaitsOnNoPipeAndPutsNoneInThePlaceOfTheFile) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "authoring/byte_writer.h"
 #include "game/framework/progress/profile_manager.h"
+#include "host/system/files.h"
 #include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/normal_user.h"
 #include "tests/support/test_engine.h"
+#include "tests/support/test_pages.h"
 
 namespace {
 
@@ -90,6 +95,27 @@ TEST_F(ProfileFile, WhatAMissingOrShortFileLacksIsAsInANewProfile) {
   EXPECT_EQ(static_cast<Profile&>(profile), (Profile{.options = {.sound = false}, .progress = {}}));
 }
 
+TEST_F(ProfileFile, AnUnsupportedLanguageReadsAndIsSavedAsEnglish) {
+  constexpr size_t kLanguageOffset = 24;
+  // Portuguese has no texts of its own in every data folder, but it is a language that the game offers.
+  for (const auto& [stored, read] : {std::pair{5, LanguageId::ENG},
+                                     {7, LanguageId::ENG},
+                                     {14, LanguageId::ENG},
+                                     {999, LanguageId::ENG},
+                                     {-1, LanguageId::ENG},
+                                     {10, LanguageId::POR},
+                                     {12, LanguageId::ARB},
+                                     {13, LanguageId::POL}}) {
+    Read(SaveFileWith({{kLanguageOffset, stored}}));
+    EXPECT_EQ(profile.options.language, read) << stored;
+    profile.changed = true;
+    ASSERT_TRUE(profile.Save());
+    int32_t saved = 0;
+    std::memcpy(&saved, Stored().data() + kLanguageOffset, sizeof saved);
+    EXPECT_EQ(saved, static_cast<int32_t>(read)) << stored;
+  }
+}
+
 TEST_F(ProfileFile, TheFurthestStepBecomesOneFromWhichPlayCanResume) {
   for (const auto& [stored, read] :
        {std::pair{34, 34}, {35, 36}, {54, 54}, {60, 54}, {-1, 0}, {INT32_MIN, 0}}) {
@@ -137,6 +163,129 @@ TEST_F(ProfileFile, AProcessKilledWhileSavingLeavesAWholeProfile) {
     waitpid(saver, nullptr, 0);
     EXPECT_TRUE(Stored() == first || Stored() == second);
   }
+}
+
+using namespace PageName;
+using Testing::TestGame;
+
+/// Progress that a player would not like to lose.
+Profile PlayersProfile() {
+  Profile profile;
+  profile.options.language = LanguageId::GER;
+  profile.progress.objectives[0] = Objective::kAll;
+  profile.progress.furthestStep = 20;
+  return profile;
+}
+
+/// As a player does it: the help goes off in the options, and going back to the title saves the profile.
+void TurnTheHelpOff(TestGame& game) {
+  ClickItem(game, kTitle, "BUTTON_PREFS");
+  ASSERT_TRUE(WaitForPage(game, kOptions, 5));
+  ClickItem(game, kOptions, "BUTTON_HELP");
+  ClickItem(game, kOptions, "BUTTON_BACK");
+  ASSERT_TRUE(WaitForPage(game, kTitle, 5));
+}
+
+/// The profile that the game plays and saves is a new one, with the help turned off.
+void ExpectANewProfileWithoutHelp(const Profile& profile) {
+  EXPECT_EQ(profile.progress, ProfileProgress{});
+  EXPECT_FALSE(profile.options.help);
+}
+
+/// What the file holds. It may have to be made readable first, which its owner may do.
+Bytes ContentsOf(const std::string& path) {
+  EXPECT_EQ(chmod(path.c_str(), 0600), 0) << path;
+  return Authoring::LoadFile(path);
+}
+
+TEST(UnreadableProfile, IsMovedAsideBeforeTheFirstSaveAndPlayGoesOnWithANewOne) {
+  const auto play = [] {
+    TestGame game;
+    game.WriteProfile(PlayersProfile());
+    const std::string path = game.Documents().Path(TestGame::ProfilePath());
+    const Bytes stored = Authoring::LoadFile(path);
+    // One that was moved aside before stays as it is.
+    game.Documents().WriteText(TestGame::ProfilePath() + ".unreadable", "earlier");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+
+    const Testing::LogCapture log;
+    game.RunToMenus();
+    EXPECT_TRUE(log.Contains("Cannot read \"" + path + "\": Permission denied.")) << log.Text();
+    EXPECT_EQ(Game::Profile().progress, ProfileProgress{});
+    TurnTheHelpOff(game);
+
+    const std::string aside = path + ".unreadable.2";
+    EXPECT_TRUE(log.Contains("aside to \"" + aside + "\"")) << log.Text();
+    struct stat status {};
+    ASSERT_EQ(stat(aside.c_str(), &status), 0) << log.Text();
+    EXPECT_EQ(status.st_mode & 07777, 0u) << "it is moved, not copied";
+    EXPECT_EQ(ContentsOf(aside), stored);
+    EXPECT_EQ(Authoring::LoadTextFile(path + ".unreadable"), "earlier");
+    ASSERT_TRUE(game.SavedProfile());
+    ExpectANewProfileWithoutHelp(*game.SavedProfile());
+    EXPECT_FALSE(Game::Profile().changed);
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(play));
+}
+
+TEST(UnreadableProfile, ThatCannotBeMovedAsideIsNotSavedOverAndPlayGoesOn) {
+  const auto play = [] {
+    TestGame game;
+    game.WriteProfile(PlayersProfile());
+    const std::string path = game.Documents().Path(TestGame::ProfilePath());
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const Bytes stored = Authoring::LoadFile(path);
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+
+    const Testing::LogCapture log;
+    game.RunToMenus();
+    TurnTheHelpOff(game);
+    EXPECT_TRUE(log.Contains("Cannot move \"" + path + "\" aside: Permission denied.")) << log.Text();
+    ExpectANewProfileWithoutHelp(Game::Profile());
+    EXPECT_TRUE(Game::Profile().changed) << "the save is tried again later";
+
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(ContentsOf(path), stored);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(play));
+}
+
+TEST(UnreadableProfile, ThatFailsToReadOnceOpenIsMovedAsideToo) {
+  // The kernel opens this file, and then refuses to read it: the loopback device has no speed.
+  const std::string failing = "/sys/class/net/lo/speed";
+  const std::optional<Host::InputFile> file = Host::InputFile::Open(failing);
+  std::array<uint8_t, 4> bytes{};
+  if (!file || file->ReadAt(0, bytes)) GTEST_SKIP() << "No file here fails to read once open.";
+
+  TestGame game;
+  const std::string path = game.Documents().Path(TestGame::ProfilePath());
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::create_symlink(failing, path);
+  const Testing::LogCapture log;
+  game.RunToMenus();
+  EXPECT_TRUE(log.Contains("Cannot read \"" + path + "\": Invalid argument.")) << log.Text();
+  TurnTheHelpOff(game);
+
+  std::error_code error;
+  EXPECT_EQ(std::filesystem::read_symlink(path + ".unreadable", error), failing) << log.Text();
+  ASSERT_TRUE(game.SavedProfile());
+  ExpectANewProfileWithoutHelp(*game.SavedProfile());
+}
+
+TEST(UnreadableProfile, SomethingOtherThanAFileStillCountsAsMissing) {
+  TestGame game;
+  const std::string path = game.Documents().Path(TestGame::ProfilePath());
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::create_symlink("/dev/zero", path);
+  const Testing::LogCapture log;
+  game.RunToMenus();
+  TurnTheHelpOff(game);
+  EXPECT_FALSE(log.Contains("Save.dat")) << log.Text();
+  EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
+  ASSERT_TRUE(game.SavedProfile());
+  ExpectANewProfileWithoutHelp(*game.SavedProfile());
 }
 
 }  // namespace

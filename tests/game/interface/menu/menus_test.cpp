@@ -1,3 +1,4 @@
+#include "authoring/byte_writer.h"
 #include "authoring/text_bank_writer.h"
 #include "engine/graphics/device/texture.h"
 #include "engine/graphics/graphic_globals.h"
@@ -31,6 +32,43 @@ TEST(TitlePage, ShowsTheProfilesCountersAndLanguage) {
   EXPECT_TRUE(IsOnScreen(kTitle, "TITLE_GER"));
   EXPECT_FALSE(IsOnScreen(kTitle, "TITLE_EN"));
   EXPECT_EQ(Game::PointerBinding().focusItem, &ItemOf(kTitle, "BUTTON_PLAY"));
+}
+
+/// The title page, fully shown, after a start on that profile file.
+Picture TitleOn(std::span<const uint8_t> profileFile, const std::string& name) {
+  TestGame game({.backend = Host::Backend::Real, .step = 0.1});
+  game.Documents().Write(TestGame::ProfilePath(), profileFile);
+  game.RunToMenus();
+  EXPECT_TRUE(IsOnScreen(kTitle, "TITLE_EN")) << name;
+  EXPECT_TRUE(IsOnScreen(kTitle, "SUBTITLE_EN")) << name;
+  EXPECT_EQ(Game::Profile().options.language, LanguageId::ENG) << name;
+  const Picture title = game.Screenshot();
+  title.Keep("title_" + name);
+  return title;
+}
+
+/// Of the rows above that one.
+int CountDifferingPixels(const Picture& one, const Picture& other, int bottom) {
+  int count = 0;
+  for (int y = 0; y < bottom; ++y) {
+    for (int x = 0; x < one.Width(); ++x) count += !(one.At(x, y) == other.At(x, y));
+  }
+  return count;
+}
+
+TEST(TitlePage, AProfileWithAnUnsupportedLanguageShowsTheEnglishTitle) {
+  const Picture english = TitleOn(EncodeProfile(ProfileIn(LanguageId::ENG)), "english");
+  for (const int32_t word : {5, 14, 999}) {
+    const std::string name = "language_" + std::to_string(word);
+    EXPECT_EQ(TitleOn(EncodeProfile(ProfileIn(static_cast<LanguageId>(word))), name).Hash(), english.Hash())
+        << name;
+  }
+  // Its other words are as unlike a profile's, so only the title and the subtitle, above the play button, are
+  // the English ones to the pixel.
+  constexpr int kAboveTheButtons = 390;
+  const Picture text =
+      TitleOn(Authoring::ToBytes("Orvane: notes on the second world, where the bells are.\n"), "text_file");
+  EXPECT_EQ(CountDifferingPixels(text, english, kAboveTheButtons), 0);
 }
 
 TEST(TitlePage, ButtonsAreHitWhereTheyAreDrawnOnBothShapesOfScreen) {

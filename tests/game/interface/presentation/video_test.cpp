@@ -67,6 +67,32 @@ TEST(Video, AMissingFileStillLeavesTheScreenBlack) {
   EXPECT_EQ(Game::Fade().Main().Level(), 1);
 }
 
+/// What the player sees of the videos at start-up and of the first cut-scene, from a profile with that
+/// language word: a hash of every frame, and whether the subtitle page came up.
+std::pair<uint64_t, bool> FilmsSeenWith(int32_t languageWord) {
+  uint64_t frames = Picture::kHashStart;
+  bool subtitled = false;
+  const auto look = [&] {
+    if (!MoviePlayer::opened) return;
+    frames = Picture::Capture().Hash(frames);
+    subtitled |= IsPageShown(PageName::kSubtitles);
+  };
+  TestGame game({.backend = Host::Backend::Real, .step = 0.1, .playIntroVideos = true, .onPoll = look});
+  game.WriteProfile({.options = {.language = static_cast<LanguageId>(languageWord)}, .progress = {}});
+  game.RunToMenus();
+  ClickItem(game, PageName::kTitle, "BUTTON_PLAY");
+  EXPECT_TRUE(game.RunUntilState(FlowState::LevelLoading)) << languageWord;
+  ScriptedDevices().onPoll = nullptr;
+  return {frames, subtitled};
+}
+
+TEST(Video, AProfileWithAnUnsupportedLanguagePlaysTheEnglishFilms) {
+  // The English films speak English and show their lines in their pictures: no subtitle page comes over them.
+  const auto english = FilmsSeenWith(0);
+  EXPECT_FALSE(english.second);
+  for (const int32_t word : {5, 14, 999}) EXPECT_EQ(FilmsSeenWith(word), english) << word;
+}
+
 TEST(Subtitles, GermanLinesComeAndGoOnTime) {
   PageStage game({.backend = Host::Backend::Real, .step = 0.05});
   Game::Text().SetLanguage(LanguageId::GER);
