@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,16 @@ Sweep SweepLevel(int number) {
   return sweep;
 }
 
+/// "1:12 3:4": how many cells each guard sees, by his number.
+std::string ByGuard(const std::vector<Sighting>& seen) {
+  std::map<int, int> counts;
+  for (const Sighting& sighting : seen) ++counts[sighting.guard];
+  std::string text;
+  for (const auto& [guard, cells] : counts)
+    text += (text.empty() ? "" : " ") + std::to_string(guard) + ":" + std::to_string(cells);
+  return text;
+}
+
 std::string Examples(const std::vector<Sighting>& seen) {
   std::string text;
   const size_t step = std::max<size_t>(seen.size() / 3, 1);
@@ -144,11 +155,13 @@ int main(int count, char** arguments) {
     for (int number = 1; number <= 30; ++number) numbers.push_back(number);
 
   bool sound = true;
-  std::puts("level | cells | seen from a post | saved there | unseen but refused | examples (x, z)");
+  std::puts(
+      "level | cells | seen from a post | by guard | saved there | unseen but refused | examples (x, z)");
   for (const int number : numbers) {
     const Sweep sweep = SweepLevel(number);
-    std::printf("%5d | %5d | %16zu | %11d | %18d | %s\n", number, sweep.cells, sweep.seen.size(),
-                sweep.seenButSafe, sweep.unseenButRefused, Examples(sweep.seen).c_str());
+    std::printf("%5d | %5d | %16zu | %8s | %11d | %18d | %s\n", number, sweep.cells, sweep.seen.size(),
+                ByGuard(sweep.seen).c_str(), sweep.seenButSafe, sweep.unseenButRefused,
+                Examples(sweep.seen).c_str());
     sound = sound && sweep.seenButSafe == 0 && sweep.unseenButRefused == 0;
   }
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
