@@ -76,6 +76,10 @@ class CEnemySpawn final : public CEnemyElement {
 
   /// Whether a hero who stood there, and did not hide, would be seen.
   bool CanSeeHero(const Tresk::Vector3& heroPosition) const;
+  /// Whether it would see the hero where they stand now, had a return to a checkpoint just put it back at its
+  /// post: at the start of its route, facing as it starts there. Not a hero who hides, nor one whom it would
+  /// take for an officer. Changes nothing.
+  bool WouldSeeFromPost(const CPlayer& hero) const;
 
   /// Set by the bird.
   bool keyTaken = false;
@@ -122,6 +126,14 @@ class CEnemySpawn final : public CEnemyElement {
   Tresk::Vector3 GetEyeDirection() const;
   float DistanceTo(const Tresk::Vector3& point) const;
 
+  /// Where and how RouteStart puts it.
+  struct PatrolStart {
+    EnemyRoute route;
+    Tresk::Vector3 position;
+    Tresk::Quaternion rotation = Tresk::Quaternion::Identity;
+    EnemyState state = EnemyState::Inactive;
+  };
+  PatrolStart PlanPatrolStart() const;
   void RouteStart();
   void EnterWait();
   void UpdateWait(float dt);

@@ -21,6 +21,21 @@ constexpr float kAlertTurnRate = 225 * Tresk::DegToRad;
 
 bool HasFadedIn(const Tresk::AnimationEntry* clip) { return !clip || clip->weight >= 1; }
 
+/// The facing of a guard at `position` who turns to the point, or keeps `rotation` when standing on it.
+Quaternion RotationToward(const Vector3& point, const Vector3& position, const Quaternion& rotation) {
+  const Vector3 direction = Flattened(point - position);
+  return direction == Vector3::Zero ? rotation : LookRotation(direction);
+}
+
+/// Where the route has a guard look: the current stop's point, else the next waypoint. A stop without a
+/// point keeps `rotation`.
+Quaternion TargetRotationOn(const EnemyRoute& route, const Vector3& position, const Quaternion& rotation) {
+  const WaypointStop* stop = route.CurrentStop();
+  const CEnemyElement* goal = stop ? stop->lookAt : route.next;
+  if (goal) return RotationToward(goal->WorldPosition(), position, rotation);
+  return stop ? rotation : Quaternion::Identity;
+}
+
 Quaternion ScaleAngle(const Quaternion& rotation, float factor) {
   if (factor == 1) return rotation;
   const Vector3 axis = Normalized(rotation.Xyz());
@@ -30,19 +45,30 @@ Quaternion ScaleAngle(const Quaternion& rotation, float factor) {
 
 }  // namespace
 
-void CEnemySpawn::RouteStart() {
-  route_ = {};
-  rotation_ = targetRotation_ = Quaternion::Identity;
-  position_ = WorldPosition();
-  if (!startWaypoint_) return ChangeState(EnemyState::Inactive);
+CEnemySpawn::PatrolStart CEnemySpawn::PlanPatrolStart() const {
+  PatrolStart start;
+  start.position = WorldPosition();
+  if (!startWaypoint_) return start;
 
-  route_.SetCurrentWaypoint(*startWaypoint_);
-  if (!startWaypoint_->HasStops() && !route_.next && startWaypoint_->Previous()) route_.Reverse();
-  position_ = route_.PlaceOnRoute();
-  ComputeTargetRotation();
-  rotation_ = targetRotation_;
-  if (startWaypoint_->HasStops()) return ChangeState(EnemyState::Wait);
-  ChangeState(route_.next ? EnemyState::Walk : EnemyState::Inactive);
+  start.route.SetCurrentWaypoint(*startWaypoint_);
+  if (!startWaypoint_->HasStops() && !start.route.next && startWaypoint_->Previous()) start.route.Reverse();
+  start.position = start.route.PlaceOnRoute();
+  // It starts already facing its first goal.
+  start.rotation = TargetRotationOn(start.route, start.position, Quaternion::Identity);
+  if (startWaypoint_->HasStops()) {
+    start.state = EnemyState::Wait;
+  } else if (start.route.next) {
+    start.state = EnemyState::Walk;
+  }
+  return start;
+}
+
+void CEnemySpawn::RouteStart() {
+  const PatrolStart start = PlanPatrolStart();
+  route_ = start.route;
+  position_ = start.position;
+  rotation_ = targetRotation_ = start.rotation;
+  ChangeState(start.state);
 }
 
 void CEnemySpawn::EnterWait() {
@@ -187,15 +213,11 @@ bool CEnemySpawn::WaitingForPartner() const {
 }
 
 void CEnemySpawn::ComputeTargetRotation() {
-  const WaypointStop* stop = route_.CurrentStop();
-  const CEnemyElement* goal = stop ? stop->lookAt : route_.next;
-  if (goal) return FaceToward(goal->WorldPosition());
-  targetRotation_ = stop ? rotation_ : Quaternion::Identity;
+  targetRotation_ = TargetRotationOn(route_, position_, rotation_);
 }
 
 void CEnemySpawn::FaceToward(const Vector3& point) {
-  const Vector3 direction = Flattened(point - position_);
-  targetRotation_ = direction == Vector3::Zero ? rotation_ : LookRotation(direction);
+  targetRotation_ = RotationToward(point, position_, rotation_);
 }
 
 bool CEnemySpawn::IsTargetCounterClockwise() const {

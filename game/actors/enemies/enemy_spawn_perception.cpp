@@ -32,6 +32,18 @@ bool IsCellExposed(GridCell eye, GridCell cell) {
   return false;
 }
 
+/// The sight test of a guard who stands at `eye` and sees by `cone`; `facing` gives the way it looks.
+template <class Facing>
+bool SeesFrom(const EnemyPerception& perception, const SightCone& cone, const Vector3& eye,
+              const Vector3& heroPosition, const Facing& facing) {
+  const float distance = Length(Flattened(heroPosition - eye));
+  if (distance <= perception.distanceMin) return true;
+  if (distance >= cone.distanceMax) return false;
+  const Vector3 bearing = Normalized(Flattened(heroPosition - eye));
+  return AngleBetweenDirections(bearing, facing()) <= cone.aperture &&
+         IsCellExposed(WorldToCell(eye), WorldToCell(heroPosition));
+}
+
 float FillTime(const EnemyPerception& perception, float distance) {
   const float beyondNear = distance - perception.distanceMed;
   const float range = perception.alert.distanceMax - perception.distanceMed;
@@ -76,13 +88,20 @@ bool CEnemySpawn::NoticesWaitingCostume() const {
 }
 
 bool CEnemySpawn::CanSeeHero(const Vector3& heroPosition) const {
-  const float distance = DistanceTo(heroPosition);
-  if (distance <= perception_->distanceMin) return true;
   const SightCone& cone = IsAlerted() ? perception_->alert : perception_->calm;
-  if (distance >= cone.distanceMax) return false;
-  const Vector3 bearing = Normalized(Flattened(heroPosition - position_));
-  return AngleBetweenDirections(bearing, GetEyeDirection()) <= cone.aperture &&
-         IsCellExposed(WorldToCell(position_), WorldToCell(heroPosition));
+  return SeesFrom(*perception_, cone, position_, heroPosition, [this] { return GetEyeDirection(); });
+}
+
+bool CEnemySpawn::WouldSeeFromPost(const CPlayer& hero) const {
+  const PatrolStart start = PlanPatrolStart();
+  if (start.state == EnemyState::Inactive || hero.Flags().hidden) return false;
+  // A restored guard takes his perception afresh, and starts calm.
+  const EnemyPerception& perception = PerceptionOf(kind_, size_);
+  const Vector3 facing = Forward(start.rotation);
+  if (!SeesFrom(perception, perception.calm, start.position, hero.Position(), [&] { return facing; }))
+    return false;
+  return !hero.Flags().costume ||
+         Length(Flattened(hero.Position() - start.position)) <= perception.distanceMin;
 }
 
 Vector3 CEnemySpawn::GetEyeDirection() const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/enemies/enemy_tuning.h"
 #include "game/actors/heroes/pad_target_indicator.h"
+#include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/actors/heroes/quolo_bird.h"
 #include "game/actors/mechanisms/level_camera.h"
@@ -213,7 +215,15 @@ void CGameWorld::UpdateCheckpointTimer() {
 bool CGameWorld::CanSaveCheckpoint() const {
   const CGameManager& manager = Game::Manager();
   return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play &&
-         levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle();
+         levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle() &&
+         HeroesSafeFromPosts();
+}
+
+bool CGameWorld::HeroesSafeFromPosts() const {
+  return std::ranges::none_of(Section().EnemySpawns(), [this](const CEnemySpawn* guard) {
+    return std::ranges::any_of(players_->Heroes(),
+                               [guard](const auto& hero) { return guard->WouldSeeFromPost(*hero); });
+  });
 }
 
 void CGameWorld::TrySaveCheckpoint() {

@@ -43,6 +43,11 @@ class CGameWorld {
   bool HasCheckpoint() const { return checkpointExists_; }
   /// False, with nothing changed, when none has been saved in this level.
   bool RestoreCheckpoint();
+  /// Whether a checkpoint would be saved now, were one requested.
+  bool CanSaveCheckpoint() const;
+  /// Whether every hero, where they stand now, would be out of every guard's sight once a return to a
+  /// checkpoint had put the guards back at their posts. A checkpoint is saved only then.
+  bool HeroesSafeFromPosts() const;
 
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// Whether the level's file could not be read, so that the empty default level stands in.
@@ -78,7 +83,6 @@ class CGameWorld {
   void StampDynamicFootprints();
   void StampActorFootprints();
   void UpdateCheckpointTimer();
-  bool CanSaveCheckpoint() const;
   void TrySaveCheckpoint();
 
   LifeState state_ = LifeState::None;

@@ -225,6 +225,49 @@ TEST(Catch, ReturnsToTheCheckpointWithTheAlarmOff) {
   EXPECT_FALSE(Game::World().Section().enemyAlert);
 }
 
+// He looks north from his post and south from the far end of his route, where he waits for long.
+constexpr char kPatrol[] = R"(
+    ..........
+    ..........
+    ....k.....
+    ..........
+    1...G.....
+    ..........
+    ..........
+    ....g.....
+  legend
+    k hideout barrel
+    G guard wait=1@north route=g:60@south
+)";
+
+TEST(Checkpoint, IsNotSavedWhereTheGuardWouldSeeAHeroFromHisPost) {
+  TestLevel level(kPatrol, {.prepare = TuneSenses});
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  ASSERT_TRUE(
+      level.RunUntil([&] { return IsNear(guard.Position(), level.Spot("g")) && guard.State() == Wait; }, 10));
+
+  struct Spot {
+    const char* where;
+    Vector3 offset;
+    bool saved;
+  };
+  const Spot spots[] = {{"ahead of his post", {0, 0, -4}, false},
+                        {"beside his post, out of his cone", {-4, 0, 0}, true},
+                        {"behind his post", {0, 0, 2}, true},
+                        {"behind his post, within his recognition distance", {0, 0, 0.8f}, false},
+                        {"ahead of his post, beyond his sight", {0, 0, -5.5f}, true}};
+  for (const auto& [where, offset, saved] : spots) {
+    PutHero(level, offset);
+    level.Step();
+    EXPECT_FALSE(guard.SeesHero()) << where;
+    EXPECT_EQ(Game::World().CanSaveCheckpoint(), saved) << where;
+  }
+
+  level.Click("k");
+  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().State() == PlayerState::Hidden; }, 10));
+  EXPECT_TRUE(Game::World().CanSaveCheckpoint()) << "hidden ahead of his post";
+}
+
 TEST(Catch, RestartsTheLevelWithoutACheckpoint) {
   TestLevel level(kSentry, {.mode = PlayMode::NoCheckpoints, .prepare = TuneSenses});
   PutHero(level, kAhead);
