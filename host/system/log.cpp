@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "host/system/backend.h"
+#include "host/system/message_lines.h"
 
 namespace Host {
 namespace {
@@ -78,14 +80,16 @@ LogSink* SetLogSink(LogSink* sink) {
 }
 
 void ShowMessageBox(const char* caption, const char* text) {
-  Log("%s: %s", caption, text);
+  // The box is as wide as its longest line, so one that is not broken can reach past the screen's edge.
+  const std::string lines = BreakIntoLines(text);
+  Log("%s: %s", caption, lines.c_str());
   if (!HasDisplay()) return;
   // The window system's handler only notes a termination request for the main loop, which does not run while
   // the box waits, so until it is dismissed the request ends the program.
   struct sigaction terminate = {}, previous = {};
   terminate.sa_handler = SIG_DFL;
   sigaction(SIGTERM, &terminate, &previous);
-  ShowBoxUntilDismissed(caption, text);
+  ShowBoxUntilDismissed(caption, lines.c_str());
   sigaction(SIGTERM, &previous, nullptr);
 }
 

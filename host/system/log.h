@@ -17,7 +17,8 @@ class LogSink {
 /// Null restores standard error. Returns the sink that was set before.
 LogSink* SetLogSink(LogSink* sink);
 
-/// Logs the text and, where there is a display, shows it until it is dismissed.
+/// Logs the text and, where there is a display, shows it until it is dismissed; both break it into the same
+/// lines (`BreakIntoLines`).
 void ShowMessageBox(const char* caption, const char* text);
 
 /// The one route for errors after which the program cannot go on: the message goes to standard error and to

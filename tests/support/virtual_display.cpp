@@ -92,4 +92,24 @@ int VirtualDisplay::CountWindows() {
   return lines - 1;
 }
 
+std::optional<VirtualDisplay::Place> VirtualDisplay::PlaceOfWindow(const std::string& title) {
+  FILE* listing = popen("xwininfo -root -tree 2>/dev/null", "r");
+  if (listing == nullptr) Host::FatalError("Cannot run xwininfo.");
+  // A line is: id "title": (class) WIDTHxHEIGHT+X+Y  +ABSOLUTE_X+ABSOLUTE_Y, where the window has a title.
+  const std::string named = "\"" + title + "\":";
+  std::optional<Place> place;
+  for (std::array<char, 1024> line{}; !place && std::fgets(line.data(), line.size(), listing);) {
+    const std::string text = line.data();
+    const size_t name = text.find(named);
+    if (name == std::string::npos) continue;
+    const size_t size = text.find_last_of(')');
+    Place found;
+    if (size != std::string::npos && std::sscanf(text.c_str() + size + 1, " %dx%d%*s +%d+%d", &found.width,
+                                                 &found.height, &found.x, &found.y) == 4)
+      place = found;
+  }
+  pclose(listing);
+  return place;
+}
+
 }  // namespace Testing

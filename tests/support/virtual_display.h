@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/window/window.h"
@@ -24,6 +25,16 @@ class VirtualDisplay {
   static bool RunXdotool(const std::string& arguments);
   /// How many windows are shown on the screen, whoever made them.
   static int CountWindows();
+
+  /// Where a window lies on the screen, in pixels from its top left corner.
+  struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  /// Of the first window with that title, as the window system's own listing gives it; none without one.
+  static std::optional<Place> PlaceOfWindow(const std::string& title);
 
  private:
   std::string StartServer(Host::Size size);

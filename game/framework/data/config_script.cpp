@@ -93,7 +93,8 @@ float CConfigScript::GetFloat(std::string_view name) const {
   std::ranges::transform(source, key, Tresk::ToLowerAscii);
   const float* value = keys_.Find({key, source.size()});
   if (!value)
-    Host::FatalError("The tunable \"%s\" is missing from \"%s\".", std::string(name).c_str(), kPath);
+    Host::FatalError("\"%s\" is damaged: the tunable \"%s\" is missing from it.", kPath,
+                     std::string(name).c_str());
   return *value;
 }
 

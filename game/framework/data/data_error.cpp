@@ -8,8 +8,8 @@
 void FatalFileError(std::string_view path, const char* contents) {
   const std::string name(path);
   if (Host::ResolvePath(path)) {
-    Host::FatalError("Cannot load %s: \"%s\" is damaged or unreadable.", contents, name.c_str());
+    Host::FatalError("\"%s\" is damaged or unreadable: cannot load %s.", name.c_str(), contents);
   }
-  Host::FatalError("Cannot load %s: \"%s\" was not found in %s.", contents, name.c_str(),
-                   Host::DescribeDataFolders().c_str());
+  Host::FatalError("\"%s\" was not found in \"%s\": cannot load %s.", name.c_str(),
+                   Host::DescribeDataFolders().c_str(), contents);
 }

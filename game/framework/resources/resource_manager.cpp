@@ -126,8 +126,8 @@ void CResourceManager::ResolvePackageAssets(int package) {
     if (info.package != package) continue;
     resolved_[asset] = FindPackageResource(package, info.name);
     if (!resolved_[asset]) {
-      Host::FatalError("The asset \"%s\" is missing from \"%s\".", info.name.c_str(),
-                       PackagePath(package).c_str());
+      Host::FatalError("\"%s\" is damaged: the asset \"%s\" is missing from it.",
+                       PackagePath(package).c_str(), info.name.c_str());
     }
   }
 }

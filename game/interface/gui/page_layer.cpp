@@ -4,6 +4,7 @@
 
 #include "engine/graphics/device/render_context.h"
 #include "engine/graphics/graphic_globals.h"
+#include "engine/platform/input/input_state.h"
 #include "engine/platform/input/keys.h"
 #include "engine/ui/ui_globals.h"
 #include "engine/ui/ui_manager.h"
@@ -141,6 +142,9 @@ void PageLayer::StartFade(CPage& page, float fadeTime) {
   const bool restarts = entry.state == PageState::FadingOut || entry.state == PageState::Closed;
   if (restarts) {
     page.SetTakesPresses(false);
+    // Shown by a click, most likely, whose second click if it is a double-click lands where it did.
+    if (fadeTime > 0 && Tresk::UIGlobals::manager && Tresk::UIGlobals::manager->input)
+      page.HoldPressesBackAround(Tresk::UIGlobals::manager->input->GetPointer());
     entry.state = fadeTime > 0 ? PageState::FadingIn : PageState::Shown;
     entry.speed = SpeedOf(fadeTime);
     entry.shownTime = 0;

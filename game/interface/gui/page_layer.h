@@ -49,8 +49,11 @@ enum class PageState { FadingIn, Shown, FadingOut, Closed };
 class PageLayer {
  public:
   /// Seconds from the first click of a double-click to the second. A page that fades in takes presses once it
-  /// has been shown that long.
+  /// has been shown that long, and before then those farther than `kDoubleClickReach` from where the pointer
+  /// was as it appeared.
   static constexpr float kDoubleClickTime = 0.3f;
+  /// How far, across or down the screen (0 to 1), the second click of a double-click may land from the first.
+  static constexpr float kDoubleClickReach = 0.02f;
 
   /// Layouts and pages are allocated from `pool`.
   PageLayer(PageScreen screen, Tresk::HeapMemoryPool& pool);

@@ -28,27 +28,29 @@ Tresk::UISpriteSetEntry* LoadSpriteSet(std::string_view packagePath, uint32_t pa
       Tresk::ResourceManager::Instance().FindResource(packageId, resourceName);
   if (!resource && packageId != Tresk::kNoPackage) {
     Host::FatalError(
-        "Cannot load the interface's pictures: \"%s\", which \"%s\" names, is missing from \"%s\".",
-        std::string(resourceName).c_str(), LayoutPathOf(packagePath).c_str(),
-        std::string(packagePath).c_str());
+        "\"%s\" is damaged: \"%s\", which \"%s\" names, is missing from it. Cannot load the interface's "
+        "pictures.",
+        std::string(packagePath).c_str(), std::string(resourceName).c_str(),
+        LayoutPathOf(packagePath).c_str());
   }
   return Tresk::UIGlobals::manager->AddSpriteSet(name, resource);
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-/// "A", "A" and "B", "A", "B" and "C".
-std::string Enumerated(const std::vector<std::string>& paths) {
+/// "A", "A" or "B", "A", "B" or "C".
+std::string Alternatives(const std::vector<std::string>& paths) {
   std::string list;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (i > 0) list += i + 1 == paths.size() ? " and " : ", ";
+    if (i > 0) list += i + 1 == paths.size() ? " or " : ", ";
     list += Quoted(paths[i]);
   }
   return list;
 }
 
 /// Empty when every frame that the layout's pages show is in a loaded sprite set of either screen; otherwise
-/// names the first frame that is not, with its page, and the files that could have brought it.
+/// names the files that could have brought the first frame that is not, one of which is damaged, then the
+/// frame and its page. Without such files the layout itself names a frame that nothing brings.
 std::string FindMissingFrame(const LayoutFile& layout) {
   CGuiManager& gui = Game::Gui();
   for (const LayoutSection& section : layout.description.sections) {
@@ -59,10 +61,13 @@ std::string FindMissingFrame(const LayoutFile& layout) {
       std::vector<std::string> sources;
       gui.MainLayer().ListPictureLayouts(sources);
       gui.SecondLayer().ListPictureLayouts(sources);
-      return "Cannot load the interface's pictures: the frame " + Quoted(item.sprite) + ", which the page " +
-             Quoted(section.name) + " of " + Quoted(layout.path) + " shows, is " +
-             (sources.empty() ? "in no loaded sprite set."
-                              : "in none of the sprite sets that " + Enumerated(sources) + " name.");
+      const std::string frame = "the frame " + Quoted(item.sprite) + ", which the page " +
+                                Quoted(section.name) + " of " + Quoted(layout.path) + " shows, is in ";
+      const std::string consequence = " Cannot load the interface's pictures.";
+      if (sources.empty())
+        return Quoted(layout.path) + " is damaged: " + frame + "no loaded sprite set." + consequence;
+      return Alternatives(sources) + " is damaged: " + frame + "none of the sprite sets that " +
+             (sources.size() == 1 ? "it names." : "they name.") + consequence;
     }
   }
   return {};

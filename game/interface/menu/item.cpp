@@ -49,10 +49,10 @@ CItem* CItem::FindNextByHash(uint32_t hash, const CItem& start, bool& passedStar
 
 void CItem::FailRequired(std::string_view name, bool wrongKind) const {
   Host::FatalError(
-      "In the layout of the page \"%s\", the item \"%s\" inside \"%s\" is %s. Cannot show the interface's "
-      "pages: \"%s\" is damaged.",
-      std::string(page_.Name()).c_str(), std::string(name).c_str(), name_.CStr(),
-      wrongKind ? "of the wrong kind" : "missing", std::string(page_.LayoutPath()).c_str());
+      "\"%s\" is damaged: in the layout of the page \"%s\", the item \"%s\" inside \"%s\" is %s. Cannot "
+      "show the interface's pages.",
+      std::string(page_.LayoutPath()).c_str(), std::string(page_.Name()).c_str(), std::string(name).c_str(),
+      name_.CStr(), wrongKind ? "of the wrong kind" : "missing");
 }
 
 void CItem::SetVisible(bool visible) {

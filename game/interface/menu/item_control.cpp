@@ -45,14 +45,14 @@ void CItemControl::EnablePointerInput() {
 }
 
 void CItemControl::OnPointerEvent(const Tresk::UIPointerEvent& event) {
-  if (TakesInput() && OwnsPress(event.code)) HandlePointer(event);
+  if (TakesInput() && OwnsPress(event)) HandlePointer(event);
 }
 
 // A page that appears under the pointer takes neither the press of a click meant for the page before it,
 // nor the release that ends that press: the second click of a double-click would answer it unread.
-bool CItemControl::OwnsPress(Tresk::UIEvent code) {
-  switch (code) {
-    case Tresk::UIEvent::Pressed: pressOwned_ = Page().TakesPresses(); return pressOwned_;
+bool CItemControl::OwnsPress(const Tresk::UIPointerEvent& event) {
+  switch (event.code) {
+    case Tresk::UIEvent::Pressed: pressOwned_ = Page().TakesPressAt(event.position); return pressOwned_;
     case Tresk::UIEvent::Held: return pressOwned_;
     case Tresk::UIEvent::Released: return std::exchange(pressOwned_, false);
     default: return true;

@@ -33,7 +33,7 @@ class CItemControl : public CItem, private Tresk::UIPointerListener {
  private:
   void OnPointerEvent(const Tresk::UIPointerEvent& event) override;
   /// Whether the event is part of a press that this item took.
-  bool OwnsPress(Tresk::UIEvent code);
+  bool OwnsPress(const Tresk::UIPointerEvent& event);
   void ResolveVisuals();
 
   std::array<CItem*, static_cast<size_t>(Visual::Count)> visuals_{};

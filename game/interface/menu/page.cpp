@@ -1,6 +1,7 @@
 #include "game/interface/menu/page.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/ui_globals.h"
 #include "game/framework/view/game_renderer.h"
@@ -191,6 +192,13 @@ void CPage::ClearPointerState() {
   selectionCells_.ClearAndShrink();
   tabCells_.ClearAndShrink();
   pointerResults = {};
+}
+
+bool CPage::TakesPressAt(const Tresk::Vector2& pointer) const {
+  if (takesPresses_ || !heldBackAround_) return takesPresses_;
+  const Tresk::Vector2 offset = pointer - *heldBackAround_;
+  return std::abs(offset.x) > PageLayer::kDoubleClickReach ||
+         std::abs(offset.y) > PageLayer::kDoubleClickReach;
 }
 
 }  // namespace Menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -88,6 +89,9 @@ class CPage {
   /// a double-click's span after it appears if it still fades in then, until it is shown anew or loses the
   /// input. A press that began before then belongs to the page that was there.
   bool TakesPresses() const { return takesPresses_; }
+  /// The same for a press at `pointer`, which a page that fades in also takes before then where it cannot
+  /// be the second click of a double-click: away from where the pointer was as the page appeared.
+  bool TakesPressAt(const Tresk::Vector2& pointer) const;
 
   CItem* FocusedItem() const { return focusedItem_; }
   void SetFocusedItem(CItem* item);
@@ -106,7 +110,12 @@ class CPage {
   void DestroyItems();
   void SetUILayer(int uiLayer);
   void DetachRoot();
-  void SetTakesPresses(bool takes) { takesPresses_ = takes; }
+  void SetTakesPresses(bool takes) {
+    takesPresses_ = takes;
+    heldBackAround_.reset();
+  }
+  /// Until SetTakesPresses, only a press near `pointer`, where the click that showed it was, is held back.
+  void HoldPressesBackAround(const Tresk::Vector2& pointer) { heldBackAround_ = pointer; }
   /// Forgets the pointer results, and which buttons and tabs were selected.
   void ClearPointerState();
 
@@ -136,6 +145,7 @@ class CPage {
   float pulseTime_ = 0;
   bool anchored_ = false;
   bool takesPresses_ = false;
+  std::optional<Tresk::Vector2> heldBackAround_;
 };
 
 }  // namespace Menu

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include "authoring/tunables_writer.h"
 #include "game/framework/data/config_script.h"
@@ -175,6 +177,56 @@ TEST_F(Program, EndsWithAFailureOnceItsFatalErrorIsDismissed) {
   ExpectNothingLeft(process);
 }
 
+/// The lines that the program gave for its fatal error, the caption taken off the first.
+std::vector<std::string> FatalLines(const std::string& log) {
+  const std::string caption = "Fatal Error: ";
+  const size_t start = log.find(caption);
+  if (start == std::string::npos) return {};
+  std::vector<std::string> lines;
+  std::istringstream text(log.substr(start + caption.size()));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(Program, ShowsAFatalErrorThatFitsTheScreenAndNamesTheDamagedFileFirst) {
+  const Testing::VirtualDisplay display({1280, 720});
+  const std::string sprites = "assets/interface/hd_platforms/common/menus_ms_ss/menus_ms_ss.icd";
+  const Authoring::Bytes intact = Authoring::LoadFile(Testing::BuildPath("data/" + sprites));
+  // The types of the first and of the last sprite set's record read as another; the frames that the last
+  // set brings make the longest message of all.
+  for (const size_t record : {0, 69}) {
+    SCOPED_TRACE("record at " + std::to_string(record));
+    Authoring::Bytes bytes = intact;
+    bytes.at(record) ^= 0x2B;
+    Replace(sprites, bytes);
+    Testing::GameProcess process(data.Path(), home);
+    std::optional<Testing::VirtualDisplay::Place> box;
+    for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
+      usleep(100'000);
+    ASSERT_TRUE(box) << process.Log();
+    EXPECT_GE(box->x, 0);
+    EXPECT_GE(box->y, 0);
+    EXPECT_LE(box->x + box->width, 1280) << box->width;
+    EXPECT_LE(box->y + box->height, 720) << box->height;
+    // The box lists its lines once it is drawn.
+    usleep(500'000);
+    display.Screen().Keep("fatal_error_" + std::to_string(record));
+
+    const std::vector<std::string> lines = FatalLines(process.Log());
+    ASSERT_FALSE(lines.empty()) << process.Log();
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    // The files that could have brought the frame come first, the damaged one among them.
+    EXPECT_THAT(lines.front(), testing::StartsWith("\"assets/interface/hd_platforms/common/"))
+        << process.Log();
+    const std::string all = process.Log();
+    ASSERT_NE(all.find(" is damaged"), std::string::npos) << all;
+    EXPECT_LT(all.find("menus_ms_ss.icd\""), all.find(" is damaged")) << all;
+    process.AskToQuit();
+    process.Wait(10);
+    ExpectNothingLeft(process);
+  }
+}
+
 TEST_F(Program, NamesAMissingPackage) {
   Remove(PackagePath(Package::kFxCommon));
   EXPECT_THAT(Complaint(data.Path()),
@@ -210,7 +262,11 @@ TEST_F(Program, NamesADamagedLayoutPicturePackageOrEnglishTextBank) {
 TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   const Authoring::TunableValue only[] = {{"Unused", 1}};
   Replace(ConfigFormat::kPath, Authoring::WriteTunables(only));
-  EXPECT_THAT(Complaint(data.Path()), testing::ContainsRegex("The tunable \"[A-Za-z_0-9]+\" is missing"));
+  // A fatal error comes broken into lines at its spaces.
+  std::string complaint = Complaint(data.Path());
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint,
+              testing::ContainsRegex("Config.dat\" is damaged: the tunable \"[A-Za-z_0-9]+\" is missing"));
 
   Remove(ConfigFormat::kPath);
   EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));

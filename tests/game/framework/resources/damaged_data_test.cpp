@@ -226,6 +226,12 @@ Outcome Play(const ByteChange& change) {
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+/// A fatal error comes broken into lines at its spaces.
+std::string OnOneLine(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
+
 // A sprite set's record that reads as one of another type, or names another set of the package, leaves
 // pages whose frames no set holds.
 TEST(DamagedSpriteSetRecord, StopsTheGameNamingAFrameThatNoSetHoldsAndTheFile) {
@@ -236,11 +242,12 @@ TEST(DamagedSpriteSetRecord, StopsTheGameNamingAFrameThatNoSetHoldsAndTheFile) {
     SCOPED_TRACE(change.path + " at " + std::to_string(change.at));
     const Outcome outcome = Play(change);
     EXPECT_EQ(outcome.status, EXIT_FAILURE) << outcome.log;
-    EXPECT_THAT(outcome.log, testing::ContainsRegex(
-                                 "Fatal Error: Cannot load the interface's pictures: the frame \"[^\"]+\", "
-                                 "which the page \"[a-z_]+\" of \"[^\"]+\" shows, is in none of the "
-                                 "sprite sets that .*" +
-                                 FileName(change.path) + "\" .*name"))
+    EXPECT_THAT(
+        OnOneLine(outcome.log),
+        testing::ContainsRegex("Fatal Error: \"[^:]*" + FileName(change.path) +
+                               "\"[^:]* is damaged: the frame \"[^\"]+\", which the page \"[a-z_]+\" of "
+                               "\"[^\"]+\" shows, is in none of the sprite sets that (it|they) name. "
+                               "Cannot load the interface's pictures."))
         << outcome.log;
   }
 }
@@ -305,11 +312,12 @@ TEST(LayoutWithoutARequiredItem, StopsTheGameNamingThePageTheItemAndTheFile) {
   help->name = "BUTTON_HELPS";
   const Outcome outcome = Play(kHudLayout, Authoring::WriteLayout(layout));
   EXPECT_EQ(outcome.status, EXIT_FAILURE);
-  EXPECT_THAT(outcome.log,
-              testing::HasSubstr("Fatal Error: In the layout of the page \"hud_ms_hud_main\", the item "
+  EXPECT_THAT(OnOneLine(outcome.log),
+              testing::HasSubstr("Fatal Error: \"" + kHudLayout +
+                                 "\" is damaged: in the layout of the page \"hud_ms_hud_main\", the item "
                                  "\"BUTTON_HELP\" inside \"CONTAINER_PAUSE\" is missing. Cannot show the "
-                                 "interface's pages: \"" +
-                                 kHudLayout + "\" is damaged."));
+                                 "interface's pages."))
+      << outcome.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedInterfaceFile, testing::ValuesIn(InterfaceFiles()), [](const auto& info) {

@@ -125,10 +125,11 @@ TEST(Layout, APageThatShowsAFrameOfNoLoadedSetIsRefused) {
   game.Overlay().Write("test.icd", Authoring::WriteLayout(layout));
   const LayoutLoading loading = MainLayer().LoadLayout(PageStage::kPackage, 0);
   EXPECT_FALSE(loading.loaded);
-  EXPECT_THAT(loading.refusal, testing::MatchesRegex(
-                                   "Cannot load the interface's pictures: the frame \"nowhere@4x4\", which "
-                                   "the page \"p\" of \"test.icd\" shows, is in none of the sprite sets that "
-                                   "\"[^\"]*fade_ms_ss.icd\" and \"[^\"]*hud_ms_ss.icd\" name."));
+  EXPECT_THAT(
+      loading.refusal,
+      testing::MatchesRegex("\"[^\"]*fade_ms_ss.icd\" or \"[^\"]*hud_ms_ss.icd\" is damaged: the frame "
+                            "\"nowhere@4x4\", which the page \"p\" of \"test.icd\" shows, is in none of "
+                            "the sprite sets that they name. Cannot load the interface's pictures."));
   EXPECT_FALSE(MainLayer().FindPage("p"));
 
   layout.sections[0].items[1].sprite = kLoadedFrame;
@@ -165,8 +166,8 @@ TEST(Layout, AMissingRequiredItemIsNamedWithItsPageAndFile) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   PageStage game;
   Menu::CItem& root = game.Show("page p\n group BOX\n  group TEXT").Root();
-  EXPECT_DEATH(root.RequireChild("TEXT"), "page \"p\".*\"TEXT\".*missing.*\"test.icd\"");
-  EXPECT_DEATH(root.Require<Menu::CItemText>("TEXT"), "\"TEXT\".*wrong kind.*\"test.icd\"");
+  EXPECT_DEATH(root.RequireChild("TEXT"), "\"test.icd\" is damaged: .*page \"p\".*\"TEXT\".*missing");
+  EXPECT_DEATH(root.Require<Menu::CItemText>("TEXT"), "\"test.icd\" is damaged: .*\"TEXT\".*wrong kind");
 }
 
 constexpr std::string_view kHudLayout = "assets/interface/hd_platforms/hud_ms/hud_ms.icd";

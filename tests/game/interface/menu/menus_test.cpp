@@ -97,6 +97,30 @@ TEST(TitlePage, ButtonsAreHitWhereTheyAreDrawnOnBothShapesOfScreen) {
   }
 }
 
+// Only the second click of a double-click, which comes where the first one was, is held back from a page
+// that fades in. A press on one of its buttons elsewhere answers what the player sees.
+TEST(TitlePage, TakesAClickOnItsButtonsAsSoonAsTheyShowWhileItFadesIn) {
+  TestGame game;
+  game.RunToMenus();
+  ClickItem(game, kTitle, "BUTTON_PREFS");
+  ASSERT_TRUE(WaitForPage(game, kOptions));
+  MovePointer(CentreOf(kOptions, "CONTAINER_LEFT/BUTTON_BACK"));
+  game.Step(2);
+  TapKey(Tresk::Key::MouseLeft);
+  ASSERT_TRUE(
+      game.RunUntil([] { return MainLayer().ShownTime(kTitle) && IsOnScreen(kTitle, "BUTTON_PLAY"); }, 1));
+  ASSERT_LT(MainLayer().ShownTime(kTitle), PageLayer::kDoubleClickTime / 2);
+
+  // As a person clicks: the pointer goes there, and the button is down for a tenth of a second.
+  MovePointer(CentreOf(kTitle, "BUTTON_PLAY"));
+  game.Step();
+  SetKey(Tresk::Key::MouseLeft, true);
+  game.RunFor(0.1);
+  SetKey(Tresk::Key::MouseLeft, false);
+  ASSERT_FALSE(IsPageShown(kTitle)) << "it has faded in already";
+  EXPECT_TRUE(game.RunUntil([] { return MainLayer().IsPageClosing(kTitle); }, 0.5)) << "the click was lost";
+}
+
 TEST(TitlePage, ArabicRunsFromRightToLeft) {
   TestGame game({.backend = Host::Backend::Real, .step = 0.1});
   game.WriteProfile(ProfileIn(LanguageId::ARB));
