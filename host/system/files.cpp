@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace Host {
@@ -49,6 +50,23 @@ int OpenRegularFile(const char* path) {
   return descriptor;
 }
 
+/// The whole file, read through one checked open; null unless the path names a readable regular file.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+  const int descriptor = OpenRegularFile(path.c_str());
+  if (descriptor < 0) return std::nullopt;
+  std::string text;
+  std::array<char, 4096> chunk{};
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      close(descriptor);
+      return count == 0 ? std::optional(std::move(text)) : std::nullopt;
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+}
+
 std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
   if (Exists(folder / name)) return folder / name;
   std::optional<fs::path> found;
@@ -76,11 +94,12 @@ std::optional<std::string> ConfiguredDocumentsFolder(const std::string& home) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const std::string path =
       (configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") + "/user-dirs.dirs";
-  if (!IsRegular(path.c_str())) return std::nullopt;
-  std::ifstream file(path);
+  const std::optional<std::string> text = ReadRegularFile(path);
+  if (!text) return std::nullopt;
+  std::istringstream lines(*text);
   constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
   constexpr std::string_view kHome = "$HOME";
-  for (std::string line; std::getline(file, line);) {
+  for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with(kKey)) continue;
     const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
     if (value.starts_with(kHome)) return home + value.substr(kHome.size());
