@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -29,30 +30,42 @@ fs::path WithForwardSlashes(std::string_view name) {
 
 bool Exists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; }
 
-bool IsRegular(const char* path) {
-  struct stat status {};
-  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+/// -1, once `failure`, if given, says why.
+int Fail(OpenFailure* failure, OpenFailure::Kind kind, int error = 0) {
+  if (failure != nullptr) *failure = {kind, error != 0 ? std::strerror(error) : ""};
+  return -1;
 }
 
-/// -1 unless the path names a regular file. Nothing else is opened: opening a pipe waits until its other end
-/// is opened, and opening a device may act on it.
-int OpenRegularFile(const char* path) {
-  if (!IsRegular(path)) return -1;
+/// How a path that named a regular file when it was checked can fail to open.
+OpenFailure::Kind KindOfOpenError(int error) {
+  if (error == ENOENT || error == ENOTDIR) return OpenFailure::Kind::NotFound;
+  // A socket or a device has taken the name since.
+  if (error == ENXIO || error == ENODEV) return OpenFailure::Kind::NotRegular;
+  return OpenFailure::Kind::Refused;
+}
+
+/// -1 unless the path names a regular file, and then `failure`, if given, says why. Nothing else is opened:
+/// opening a pipe waits until its other end is opened, and opening a device may act on it.
+int OpenRegularFile(const char* path, OpenFailure* failure) {
+  struct stat status {};
+  if (stat(path, &status) != 0) return Fail(failure, KindOfOpenError(errno), errno);
+  if (!S_ISREG(status.st_mode)) return Fail(failure, OpenFailure::Kind::NotRegular);
   // In case the name has been given to a pipe since.
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0) return -1;
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+  if (descriptor < 0) return Fail(failure, KindOfOpenError(errno), errno);
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  if (!regular || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = errno;
     close(descriptor);
-    return -1;
+    return Fail(failure, regular ? OpenFailure::Kind::Refused : OpenFailure::Kind::NotRegular,
+                regular ? error : 0);
   }
   return descriptor;
 }
 
 /// The whole file, read through one checked open; null unless the path names a readable regular file.
 std::optional<std::string> ReadRegularFile(const std::string& path) {
-  const int descriptor = OpenRegularFile(path.c_str());
+  const int descriptor = OpenRegularFile(path.c_str(), nullptr);
   if (descriptor < 0) return std::nullopt;
   std::string text;
   std::array<char, 4096> chunk{};
@@ -141,8 +154,6 @@ std::optional<std::string> ResolvePath(std::string_view name) {
   return std::nullopt;
 }
 
-bool IsRegularFile(std::string_view path) { return IsRegular(std::string(path).c_str()); }
-
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
 std::string DescribeDataFolders() {
@@ -177,12 +188,19 @@ bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) 
   return false;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name) {
+std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure) {
   const std::optional<std::string> path = ResolvePath(name);
-  if (!path) return std::nullopt;
-  InputFile file(OpenRegularFile(path->c_str()));
+  if (!path) {
+    Fail(failure, OpenFailure::Kind::NotFound);
+    return std::nullopt;
+  }
+  InputFile file(OpenRegularFile(path->c_str(), failure));
+  if (file.descriptor_ < 0) return std::nullopt;
   struct stat status {};
-  if (file.descriptor_ < 0 || fstat(file.descriptor_, &status) != 0) return std::nullopt;
+  if (fstat(file.descriptor_, &status) != 0) {
+    Fail(failure, OpenFailure::Kind::Refused, errno);
+    return std::nullopt;
+  }
   file.size_ = static_cast<std::uint64_t>(status.st_size);
   return file;
 }
