@@ -62,8 +62,9 @@ std::optional<std::string> PrepareSaveFolder(std::string_view name) {
 
 void LoadSaveFile(std::span<std::uint8_t> record) {
   const std::string path = SaveFilePath();
-  std::string failure;
-  const auto file = Host::InputFile::Open(path, &failure);
+  Host::OpenFailure refused;
+  const auto file = Host::InputFile::Open(path, &refused);
+  std::string failure = file || refused.kind != Host::OpenFailure::Kind::Refused ? "" : refused.reason;
   std::vector<std::uint8_t> stored(file ? std::min<std::uint64_t>(file->Size(), record.size()) : 0);
   if (file && file->ReadAt(0, stored, &failure)) {
     unreadableFile.reset();

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -30,40 +30,58 @@ fs::path WithForwardSlashes(std::string_view name) {
 
 bool Exists(const fs::path& path) { return access(path.c_str(), F_OK) == 0; }
 
-bool IsRegular(const char* path) {
-  struct stat status {};
-  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+std::string Reason(int error) { return std::system_category().message(error); }
+
+/// -1, once `failure`, if given, says why.
+int Fail(OpenFailure* failure, OpenFailure::Kind kind, int error = 0) {
+  if (failure != nullptr) *failure = {kind, error != 0 ? Reason(error) : ""};
+  return -1;
 }
 
-/// -1 unless the path names a regular file. Nothing else is opened: opening a pipe waits until its other end
-/// is opened, and opening a device may act on it. `error`, when given, gets the system's error number if the
-/// path is there but cannot be looked at or opened, and 0 otherwise.
-int OpenRegularFile(const char* path, int* error = nullptr) {
-  int unused = 0;
-  int& reason = error != nullptr ? *error : unused;
-  reason = 0;
+/// How a path that named a regular file when it was checked can fail to open.
+OpenFailure::Kind KindOfOpenError(int error) {
+  // A dangling link or a loop of links leads to no file.
+  if (error == ENOENT || error == ENOTDIR || error == ELOOP) return OpenFailure::Kind::NotFound;
+  // A socket or a device has taken the name since.
+  if (error == ENXIO || error == ENODEV) return OpenFailure::Kind::NotRegular;
+  return OpenFailure::Kind::Refused;
+}
+
+/// -1 unless the path names a regular file, and then `failure`, if given, says why. Nothing else is opened:
+/// opening a pipe waits until its other end is opened, and opening a device may act on it.
+int OpenRegularFile(const char* path, OpenFailure* failure) {
   struct stat status {};
-  if (stat(path, &status) != 0) {
-    // A dangling link or a loop of links leads to no file.
-    if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) reason = errno;
-    return -1;
-  }
-  if (!S_ISREG(status.st_mode)) return -1;
+  if (stat(path, &status) != 0) return Fail(failure, KindOfOpenError(errno), errno);
+  if (!S_ISREG(status.st_mode)) return Fail(failure, OpenFailure::Kind::NotRegular);
   // In case the name has been given to a pipe since.
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0) {
-    reason = errno;
-    return -1;
-  }
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+  if (descriptor < 0) return Fail(failure, KindOfOpenError(errno), errno);
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  if (!regular || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int error = errno;
     close(descriptor);
-    return -1;
+    return Fail(failure, regular ? OpenFailure::Kind::Refused : OpenFailure::Kind::NotRegular,
+                regular ? error : 0);
   }
   return descriptor;
 }
 
-std::string Reason(int error) { return std::system_category().message(error); }
+/// The whole file, read through one checked open; null unless the path names a readable regular file.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+  const int descriptor = OpenRegularFile(path.c_str(), nullptr);
+  if (descriptor < 0) return std::nullopt;
+  std::string text;
+  std::array<char, 4096> chunk{};
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      close(descriptor);
+      return count == 0 ? std::optional(std::move(text)) : std::nullopt;
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+}
 
 /// 0, or the system's error number; EEXIST when `to` is taken.
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {
@@ -101,11 +119,12 @@ std::optional<std::string> ConfiguredDocumentsFolder(const std::string& home) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const std::string path =
       (configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") + "/user-dirs.dirs";
-  if (!IsRegular(path.c_str())) return std::nullopt;
-  std::ifstream file(path);
+  const std::optional<std::string> text = ReadRegularFile(path);
+  if (!text) return std::nullopt;
+  std::istringstream lines(*text);
   constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
   constexpr std::string_view kHome = "$HOME";
-  for (std::string line; std::getline(file, line);) {
+  for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with(kKey)) continue;
     const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
     if (value.starts_with(kHome)) return home + value.substr(kHome.size());
@@ -146,8 +165,6 @@ std::optional<std::string> ResolvePath(std::string_view name) {
   }
   return std::nullopt;
 }
-
-bool IsRegularFile(std::string_view path) { return IsRegular(std::string(path).c_str()); }
 
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
@@ -203,15 +220,17 @@ std::optional<std::string> MoveAside(std::string_view name, std::string_view suf
   return std::nullopt;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name, std::string* failure) {
+std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure) {
   const std::optional<std::string> path = ResolvePath(name);
-  if (!path) return std::nullopt;
-  int error = 0;
-  InputFile file(OpenRegularFile(path->c_str(), &error));
+  if (!path) {
+    Fail(failure, OpenFailure::Kind::NotFound);
+    return std::nullopt;
+  }
+  InputFile file(OpenRegularFile(path->c_str(), failure));
+  if (file.descriptor_ < 0) return std::nullopt;
   struct stat status {};
-  if (file.descriptor_ >= 0 && fstat(file.descriptor_, &status) != 0) error = errno;
-  if (file.descriptor_ < 0 || error != 0) {
-    if (failure != nullptr && error != 0) *failure = Reason(error);
+  if (fstat(file.descriptor_, &status) != 0) {
+    Fail(failure, OpenFailure::Kind::Refused, errno);
     return std::nullopt;
   }
   file.size_ = static_cast<std::uint64_t>(status.st_size);

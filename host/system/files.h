@@ -14,9 +14,6 @@ namespace Host {
 /// matches.
 std::optional<std::string> ResolvePath(std::string_view name);
 
-/// Whether the path, links followed, names a regular file: one that opens without waiting for anyone.
-bool IsRegularFile(std::string_view path);
-
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
 void SetDataFolders(std::vector<std::string> folders);
@@ -37,13 +34,20 @@ bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
 /// reason in `failure` when it cannot be moved.
 std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure);
 
+/// Why a name gave no InputFile.
+struct OpenFailure {
+  enum class Kind { NotFound, NotRegular, Refused };
+  Kind kind = Kind::NotFound;
+  /// For Refused, the system's reason, e.g. "Permission denied".
+  std::string reason;
+};
+
 /// A regular file open for reading. Reads carry their own offset, so threads may share it.
 class InputFile {
  public:
-  /// Null when the name resolves to no readable regular file. Never waits: a pipe or a device counts as
-  /// missing. `failure`, when given, gets the reason if the name is there but cannot be looked at or opened,
-  /// and is left empty when the name is missing or not a regular file.
-  static std::optional<InputFile> Open(std::string_view name, std::string* failure = nullptr);
+  /// Null when the name resolves to no readable regular file, and then `failure`, if given, says why. Never
+  /// waits: a pipe or a device counts as missing.
+  static std::optional<InputFile> Open(std::string_view name, OpenFailure* failure = nullptr);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;

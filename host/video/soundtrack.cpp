@@ -19,9 +19,9 @@ int64_t ToSamples(double seconds) { return static_cast<int64_t>(seconds * kSampl
 
 }  // namespace
 
-void Soundtrack::Open(const std::string& path) {
+void Soundtrack::Open(const InputFile& file) {
   resampler_.reset(swr_alloc());
-  exhausted_ = !resampler_ || decoder_.Open(path, AVMEDIA_TYPE_AUDIO) != StreamProblem::None;
+  exhausted_ = !resampler_ || decoder_.Open(file, AVMEDIA_TYPE_AUDIO) != StreamProblem::None;
 }
 
 void Soundtrack::OpenDevice() {

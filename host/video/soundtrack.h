@@ -15,8 +15,8 @@ class Soundtrack {
   Soundtrack& operator=(const Soundtrack&) = delete;
   ~Soundtrack() { CloseDevice(); }
 
-  /// A file without usable sound gives a soundtrack that has already ended.
-  void Open(const std::string& path);
+  /// A file without usable sound gives a soundtrack that has already ended. The file must outlive it.
+  void Open(const InputFile& file);
   /// Without a device the soundtrack is silent.
   void OpenDevice();
   void CloseDevice();

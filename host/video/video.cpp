@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "host/system/backend.h"
@@ -34,18 +36,32 @@ constexpr const char* kStreamProblems[] = {"",
                                            "its pictures are over the size limit"};
 static_assert(std::size(kStreamProblems) == static_cast<size_t>(StreamProblem::TooLarge) + 1);
 
+/// For the log: why the name gave no file to play.
+std::string DescribeFailure(const OpenFailure& failure) {
+  switch (failure.kind) {
+    case OpenFailure::Kind::NotFound: return "it was not found";
+    case OpenFailure::Kind::NotRegular: return "it is not a regular file";
+    case OpenFailure::Kind::Refused: break;
+  }
+  return "it cannot be opened (" + failure.reason + ")";
+}
+
 class WindowsMediaVideo final : public Video {
  public:
+  /// Pictures and sound are read through this one file, so that its name is opened only once, when it was
+  /// checked.
+  explicit WindowsMediaVideo(InputFile file) : file_(std::move(file)) {}
+
   /// Null when it opens, and otherwise what is wrong with the file.
-  const char* Open(const std::string& path) {
-    if (const StreamProblem problem = pictures_.Open(path, AVMEDIA_TYPE_VIDEO);
+  const char* Open() {
+    if (const StreamProblem problem = pictures_.Open(file_, AVMEDIA_TYPE_VIDEO);
         problem != StreamProblem::None)
       return kStreamProblems[static_cast<int>(problem)];
     DecodeUpcoming();
     if (!upcoming_ || !AllocateFrame({upcoming_->width, upcoming_->height}))
-      return IsCutShortAsf(path) ? kStreamProblems[static_cast<int>(StreamProblem::CutShort)]
-                                 : "its first picture cannot be decoded";
-    soundtrack_.Open(path);
+      return IsCutShortAsf(file_) ? kStreamProblems[static_cast<int>(StreamProblem::CutShort)]
+                                  : "its first picture cannot be decoded";
+    soundtrack_.Open(file_);
     return nullptr;
   }
 
@@ -126,6 +142,7 @@ class WindowsMediaVideo final : public Video {
                                    kFrameFormat, converted_->width, converted_->height, 1) >= 0;
   }
 
+  InputFile file_;  ///< Before its readers, which it outlives.
   StreamDecoder pictures_;
   Soundtrack soundtrack_;
   AvPtr<SwsContext> scaler_;
@@ -144,14 +161,17 @@ class WindowsMediaVideo final : public Video {
 }  // namespace
 
 std::unique_ptr<Video> Video::Open(std::string_view name) {
-  const auto path = ResolvePath(name);
-  auto video = std::make_unique<WindowsMediaVideo>();
-  const char* problem = !path                   ? "it was not found"
-                        : !IsRegularFile(*path) ? "it is not a regular file"
-                                                : video->Open(*path);
-  if (!problem) return video;
+  OpenFailure failure;
+  std::optional<InputFile> file = InputFile::Open(name, &failure);
+  std::string problem = file ? "" : DescribeFailure(failure);
+  if (file) {
+    auto video = std::make_unique<WindowsMediaVideo>(std::move(*file));
+    const char* wrong = video->Open();
+    if (!wrong) return video;
+    problem = wrong;
+  }
   // The player is not told: the game goes on as if the video had ended.
-  Log("Video \"%.*s\": %s", static_cast<int>(name.size()), name.data(), problem);
+  Log("Video \"%.*s\": %s", static_cast<int>(name.size()), name.data(), problem.c_str());
   return nullptr;
 }
 

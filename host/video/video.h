@@ -13,8 +13,9 @@ namespace Host {
 /// and by the fixed step when headless. Main thread only.
 class Video {
  public:
-  /// Null, with the name and the reason in the log, when the name resolves to no file, or the file holds no
-  /// pictures that can be decoded.
+  /// Null, with the name and the reason in the log, when the name resolves to no regular file that can be
+  /// opened, or the file holds no pictures that can be decoded. The name is opened once, and checked as it
+  /// is.
   static std::unique_ptr<Video> Open(std::string_view name);
 
   virtual ~Video() = default;

@@ -14,11 +14,15 @@
 
 namespace Testing {
 
-GameProcess::GameProcess(const std::string& workingFolder, const TempFolder& home)
+GameProcess::GameProcess(const std::string& workingFolder, const TempFolder& home, Rights rights)
     : logPath_(home.Path("log")) {
   const std::string driver = VirtualDisplay::IsRunning() ? "x11" : "offscreen";
+  // Tests may run as root, which reads and writes any file.
+  const std::string launcher = rights == Rights::OfANormalUser && geteuid() == 0
+                                   ? "setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all "
+                                   : "";
   const std::string command = "cd '" + workingFolder + "' && HOME='" + home.Path() +
-                              "' XDG_CONFIG_HOME= SDL_VIDEODRIVER=" + driver + " exec '" +
+                              "' XDG_CONFIG_HOME= SDL_VIDEODRIVER=" + driver + " exec " + launcher + "'" +
                               BuildPath("orvane") + "' 2>'" + logPath_ + "'";
   process_ = fork();
   if (process_ == 0) {
@@ -75,6 +79,19 @@ int GameProcess::CountRunning() const {
 std::string GameProcess::Log() const {
   // The shell makes the file only once it has started.
   return std::filesystem::exists(logPath_) ? Authoring::LoadTextFile(logPath_) : std::string();
+}
+
+bool GameProcess::HasOpen(const std::string& path) const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file = fs::canonical(path, error);
+  if (process_ <= 0 || error) return false;
+  for (fs::directory_iterator entry("/proc/" + std::to_string(process_) + "/fd", error), end;
+       !error && entry != end; entry.increment(error)) {
+    std::error_code unreadable;
+    if (fs::read_symlink(entry->path(), unreadable) == file) return true;
+  }
+  return false;
 }
 
 }  // namespace Testing

@@ -10,8 +10,15 @@ namespace Testing {
 /// and otherwise off screen. A test that uses it must depend on the target `orvane`.
 class GameProcess {
  public:
+  /// What it may do beyond what the files' modes allow it.
+  enum class Rights {
+    AsTheTest,
+    /// Those of a normal user: root keeps its user id but may no longer read or write whatever it likes.
+    OfANormalUser,
+  };
+
   /// Starts it in `workingFolder`, with `home` as the user's folder.
-  GameProcess(const std::string& workingFolder, const TempFolder& home);
+  GameProcess(const std::string& workingFolder, const TempFolder& home, Rights rights = Rights::AsTheTest);
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
   /// Kills it, and whatever it started, if they still run.
@@ -26,6 +33,8 @@ class GameProcess {
   int CountRunning() const;
   /// What it has written to stderr so far.
   std::string Log() const;
+  /// Whether it holds the file open now; links are followed.
+  bool HasOpen(const std::string& path) const;
 
  private:
   std::string logPath_;

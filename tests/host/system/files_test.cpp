@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
@@ -82,14 +83,17 @@ TEST(Files, SayWhyAFileThatIsThereCannotBeOpenedOrRead) {
     const std::string locked = folder.WriteText("locked", "");
     chmod(locked.c_str(), 0);
     const std::string pipe = MakePipe(folder, "pipe");
-    for (const auto& [path, reason] : {std::pair{locked, "Permission denied"},
-                                       {folder.Path("missing"), ""},
-                                       {pipe, ""},
-                                       {"/dev/null", ""},
-                                       {folder.Path(), ""}}) {
-      std::string failure;
+    using enum OpenFailure::Kind;
+    for (const auto& [path, kind, reason] : {std::tuple{locked, Refused, "Permission denied"},
+                                             {folder.Path("missing"), NotFound, ""},
+                                             {folder.Path("missing/below"), NotFound, ""},
+                                             {pipe, NotRegular, ""},
+                                             {"/dev/null", NotRegular, ""},
+                                             {folder.Path(), NotRegular, ""}}) {
+      OpenFailure failure;
       EXPECT_FALSE(InputFile::Open(path, &failure)) << path;
-      EXPECT_EQ(failure, reason) << path;
+      EXPECT_EQ(failure.kind, kind) << path;
+      EXPECT_EQ(failure.reason, reason) << path;
     }
 
     const std::string shrinking = folder.WriteText("shrinking", "0123456789");

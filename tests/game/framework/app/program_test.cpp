@@ -15,6 +15,7 @@
 #include "host/system/files.h"
 #include "tests/game/framework/resources/stand_in_package.h"
 #include "tests/support/game_process.h"
+#include "tests/support/name_swapper.h"
 #include "tests/support/paths.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/virtual_display.h"
@@ -129,6 +130,41 @@ TEST_F(Program, EndsPromptlyOnATerminationRequestAtAnyStage) {
     EXPECT_TRUE(process.HasEnded()) << milliseconds << " ms: " << process.Log();
     EXPECT_EQ(process.CountRunning(), 0) << milliseconds << " ms";
   }
+}
+
+TEST_F(Program, WaitsOnNoPipeThatTakesTheNameOfAFileItHasChecked) {
+  // The documents folder's setting is read twice, and then the first logo is opened.
+  home.WriteText(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+  const std::string logos[] = {Testing::BuildPath("data/video/logo_tarrow.wmv"),
+                               Testing::BuildPath("data/video/logo_pimla.wmv")};
+  for (const std::string& file : {home.Path(".config/user-dirs.dirs"), data.Path("video/logo_tarrow.wmv")}) {
+    for (int start = 0; start < 10; ++start) {
+      Testing::NameSwapper swapper(file);
+      Testing::GameProcess process(data.Path(), home);
+      // Either logo plays for a second, by which time the file has been read or refused.
+      bool passed = false;
+      for (int look = 0; look < 3000 && !passed; ++look, usleep(10'000))
+        passed = process.HasOpen(logos[0]) || process.HasOpen(logos[1]);
+      EXPECT_TRUE(swapper.Stop()) << file;
+      EXPECT_FALSE(swapper.SomeoneWaitsOnThePipe()) << file << ", start " << start;
+      EXPECT_TRUE(passed) << file << ", start " << start;
+      process.AskToQuit();
+      EXPECT_EQ(process.Wait(5), EXIT_SUCCESS) << file << ", start " << start << ": " << process.Log();
+    }
+  }
+}
+
+TEST_F(Program, SaysWhyItCannotOpenAVideoThatItMayNotRead) {
+  // A copy, since a link's mode is not its file's.
+  Replace("video/logo_tarrow.wmv", Authoring::LoadFile(Testing::BuildPath("data/video/logo_tarrow.wmv")));
+  ASSERT_EQ(chmod(data.Path("video/logo_tarrow.wmv").c_str(), 0), 0);
+  Testing::GameProcess process(data.Path(), home, Testing::GameProcess::Rights::OfANormalUser);
+  // The second logo follows at once.
+  for (int i = 0; i < 600 && !process.HasOpen(Testing::BuildPath("data/video/logo_pimla.wmv")); ++i)
+    usleep(100'000);
+  EXPECT_THAT(process.Log(), HasSubstr("logo_tarrow.wmv\": it cannot be opened (Permission denied)"));
+  process.AskToQuit();
+  EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << process.Log();
 }
 
 TEST_F(Program, NamesADataFileThatIsNotAFile) {
