@@ -192,36 +192,37 @@ bool CreateFolders(std::string_view folder) {
   return fs::is_directory(path, error);
 }
 
-bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) {
-  const std::string path = ResolvePath(name).value_or(WithForwardSlashes(name));
-  const std::string temporary = path + ".new";
-  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents) {
+  const std::string target(path);
+  const std::string temporary = target + ".new";
+  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), target.c_str()) == 0) return true;
   unlink(temporary.c_str());
   return false;
 }
 
-std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure) {
-  const std::optional<std::string> path = ResolvePath(name);
-  if (!path) return std::nullopt;
+std::optional<std::string> MoveAside(std::string_view path, std::string_view suffix, std::string& failure) {
+  const std::string from(path);
+  if (struct stat status{}; lstat(from.c_str(), &status) != 0) return std::nullopt;
   constexpr int kMostNames = 100;
   for (int number = 1; number <= kMostNames; ++number) {
-    const std::string aside = *path + std::string(suffix) + (number > 1 ? "." + std::to_string(number) : "");
-    const int error = RenameWithoutReplacing(*path, aside);
+    const std::string aside = from + std::string(suffix) + (number > 1 ? "." + std::to_string(number) : "");
+    const int error = RenameWithoutReplacing(from, aside);
     if (error == 0) return aside;
     // Gone meanwhile: nothing is left to keep.
-    if (error == ENOENT && !Exists(*path)) return std::nullopt;
+    if (error == ENOENT && !Exists(from)) return std::nullopt;
     if (error != EEXIST) {
       failure = Reason(error);
       return std::nullopt;
     }
   }
   failure =
-      "every name up to \"" + *path + std::string(suffix) + "." + std::to_string(kMostNames) + "\" is taken";
+      "every name up to \"" + from + std::string(suffix) + "." + std::to_string(kMostNames) + "\" is taken";
   return std::nullopt;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure) {
+std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure, std::string* resolved) {
   const std::optional<std::string> path = ResolvePath(name);
+  if (resolved != nullptr) *resolved = path.value_or("");
   if (!path) {
     Fail(failure, OpenFailure::Kind::NotFound);
     return std::nullopt;

@@ -113,8 +113,10 @@ TEST(Files, AFileMovedAsideReplacesNothing) {
   const std::string path = folder.WriteText("Save.dat", "unreadable");
   folder.WriteText("Save.dat.aside", "earlier");
   std::string failure;
-  EXPECT_EQ(MoveAside(folder.Path("SAVE.dat"), ".aside", failure), path + ".aside.2")
-      << "found whatever its case";
+  EXPECT_FALSE(MoveAside(folder.Path("SAVE.dat"), ".aside", failure))
+      << "no other entry matches in another case";
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(MoveAside(path, ".aside", failure), path + ".aside.2");
   EXPECT_EQ(LoadTextFile(path + ".aside"), "earlier");
   EXPECT_EQ(LoadTextFile(path + ".aside.2"), "unreadable");
   EXPECT_FALSE(MoveAside(path, ".aside", failure)) << "nothing is left to move";
