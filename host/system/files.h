@@ -20,9 +20,12 @@ void SetDataFolders(std::vector<std::string> folders);
 /// Where relative names are sought, for messages.
 std::string DescribeDataFolders();
 
-/// The XDG documents folder, else "Documents" in the home folder. Null when the user has no home.
+/// The documents folder that the desktop's setting gives, else "Documents" in the home folder; null when the
+/// user has no home. Sought at the first call only, since the setting is not expected to change while the
+/// program runs. Main thread only.
 std::optional<std::string> DocumentsFolder();
-/// Puts another folder in the user's place; an empty text undoes that.
+/// Puts another folder in the user's place; an empty text undoes that. Either way the user's folder is sought
+/// afresh at the next call.
 void SetDocumentsFolder(std::string folder);
 
 /// Creates every missing level of the folder; true when it exists afterwards.
