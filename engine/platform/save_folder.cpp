@@ -13,29 +13,40 @@ namespace {
 /// Beside the name of a "Save.dat" that could not be read, for the name that it is moved aside to.
 constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
-/// The path of a "Save.dat" that is there but could not be read at the last load. The profile in play did not
-/// come from it, so it is moved aside before anything is saved in its place.
-std::optional<std::string> unreadableFile;
+/// What the last load found. Names match in any letter case, so one folder may hold several entries that
+/// answer to "Save.dat"; a save replaces the one that the load read, or found missing, and no other.
+struct LoadedFile {
+  /// The save folder's "Save.dat", as the load sought it.
+  std::string name{};
+  /// The entry on disk: the name in its real letter case, or the name itself when nothing matched.
+  std::string path{};
+  /// The entry is there but could not be read. The profile in play did not come from it, so it is moved
+  /// aside before anything is saved in its place.
+  bool unreadable = false;
+};
 
-std::string SaveFilePath() {
+std::optional<LoadedFile> loaded;
+
+std::string SaveFileName() {
   const std::optional<std::string> folder = PrepareSaveFolder(EngineParams::Instance->saveFolder);
   return (folder ? *folder + "/" : "") + "Save.dat";
 }
 
-void KeepUnreadableFile(const std::string& path, const std::string& reason) {
+void KeepUnreadableFile(const LoadedFile& file, const std::string& reason) {
   // The profile is read more than once at start-up; once is enough to say so.
-  if (unreadableFile != path) {
+  if (!loaded || !loaded->unreadable || loaded->path != file.path) {
     Host::Log(
         "Cannot read \"%s\": %s. Play goes on with a new profile, and that file is moved aside before "
         "the first save.",
-        path.c_str(), reason.c_str());
+        file.path.c_str(), reason.c_str());
   }
-  unreadableFile = path;
+  loaded = file;
 }
 
 /// False while a file that could not be read is still in the way.
-bool MoveUnreadableFileAside(const std::string& path) {
-  if (unreadableFile != path) return true;
+bool MoveUnreadableFileAside() {
+  if (!loaded || !loaded->unreadable) return true;
+  const std::string& path = loaded->path;
   std::string failure;
   if (const std::optional<std::string> aside = Host::MoveAside(path, kUnreadableSuffix, failure)) {
     Host::Log("Moved \"%s\", which could not be read, aside to \"%s\".", path.c_str(), aside->c_str());
@@ -44,7 +55,8 @@ bool MoveUnreadableFileAside(const std::string& path) {
               failure.c_str());
     return false;
   }
-  unreadableFile.reset();
+  // The new profile takes the very name that was moved, whatever other entries match it.
+  loaded->unreadable = false;
   return true;
 }
 
@@ -61,25 +73,29 @@ std::optional<std::string> PrepareSaveFolder(std::string_view name) {
 }
 
 void LoadSaveFile(std::span<std::uint8_t> record) {
-  const std::string path = SaveFilePath();
+  LoadedFile found{.name = SaveFileName()};
   Host::OpenFailure refused;
-  const auto file = Host::InputFile::Open(path, &refused);
+  const auto file = Host::InputFile::Open(found.name, &refused, &found.path);
+  if (found.path.empty()) found.path = found.name;
   std::string failure = file || refused.kind != Host::OpenFailure::Kind::Refused ? "" : refused.reason;
   std::vector<std::uint8_t> stored(file ? std::min<std::uint64_t>(file->Size(), record.size()) : 0);
   if (file && file->ReadAt(0, stored, &failure)) {
-    unreadableFile.reset();
     std::ranges::copy(stored, record.begin());
   } else if (!failure.empty()) {
-    KeepUnreadableFile(path, failure);
-  } else {
-    // Missing, or something other than a file, such as a pipe: the first save puts a file in its place.
-    unreadableFile.reset();
+    found.unreadable = true;
+    KeepUnreadableFile(found, failure);
+    return;
   }
+  // Read, missing, or something other than a file, such as a pipe: the save puts a file in its place.
+  loaded = std::move(found);
 }
 
 bool StoreSaveFile(std::span<const std::uint8_t> record) {
-  const std::string path = SaveFilePath();
-  if (!MoveUnreadableFileAside(path)) return false;
+  const std::string name = SaveFileName();
+  const bool wasLoaded = loaded && loaded->name == name;
+  // Without a load from this folder, the file that a load would read.
+  const std::string path = wasLoaded ? loaded->path : Host::ResolvePath(name).value_or(name);
+  if (wasLoaded && !MoveUnreadableFileAside()) return false;
   if (Host::ReplaceFile(path, record)) return true;
   Host::Log("Cannot write \"%s\"; the earlier file is kept.", path.c_str());
   return false;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,12 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> dataFolders;
 std::string documentsOverride;
+/// The user's documents folder once it has been sought; null until then.
+std::optional<std::optional<std::string>> usersDocuments;
+
+/// More than any settings file holds. What lies beyond it is not read: a huge file would otherwise cost its
+/// size in memory and time.
+constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
 fs::path WithForwardSlashes(std::string_view name) {
   std::string text(name);
@@ -66,21 +71,26 @@ int OpenRegularFile(const char* path, OpenFailure* failure) {
   return descriptor;
 }
 
-/// The whole file, read through one checked open; null unless the path names a readable regular file.
-std::optional<std::string> ReadRegularFile(const std::string& path) {
+/// The file's first `limit` bytes, or all of a shorter one, read through one checked open; null unless the
+/// path names a readable regular file.
+std::optional<std::string> ReadStartOfRegularFile(const std::string& path, std::size_t limit) {
   const int descriptor = OpenRegularFile(path.c_str(), nullptr);
   if (descriptor < 0) return std::nullopt;
-  std::string text;
-  std::array<char, 4096> chunk{};
-  for (;;) {
-    const ssize_t count = read(descriptor, chunk.data(), chunk.size());
+  std::string text(limit, '\0');
+  std::size_t filled = 0;
+  while (filled < limit) {
+    const ssize_t count = read(descriptor, text.data() + filled, limit - filled);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
+    if (count < 0) {
       close(descriptor);
-      return count == 0 ? std::optional(std::move(text)) : std::nullopt;
+      return std::nullopt;
     }
-    text.append(chunk.data(), static_cast<std::size_t>(count));
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
   }
+  close(descriptor);
+  text.resize(filled);
+  return text;
 }
 
 /// 0, or the system's error number; EEXIST when `to` is taken.
@@ -115,22 +125,71 @@ std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) 
   return folder.string();
 }
 
+/// What stands between a value's opening quote, which `text` follows, and its closing quote: the first that
+/// no backslash escapes. Null when there is none.
+std::optional<std::string_view> QuotedText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return text.substr(0, i);
+    }
+  }
+  return std::nullopt;
+}
+
+/// The quoted text as the shell reads it: a backslash before one of the characters that quotes give a
+/// meaning stands for that character; before any other it stands for itself.
+std::string Unescaped(std::string_view text) {
+  constexpr std::string_view kEscaped = "\"\\$`";
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && kEscaped.find(text[i + 1]) != std::string_view::npos) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
+
+/// The folder that a quoted value names: the home folder, as "$HOME" alone or followed by "/", or an absolute
+/// path. Null for anything else, such as "$HOMEfoo", which would lie beside the home folder.
+std::optional<std::string> FolderOfValue(std::string_view quoted, const std::string& home) {
+  constexpr std::string_view kHome = "$HOME";
+  std::string folder;
+  if (quoted == kHome) {
+    folder = home;
+  } else if (quoted.starts_with(kHome) && quoted.substr(kHome.size()).starts_with('/')) {
+    folder = home + Unescaped(quoted.substr(kHome.size()));
+  } else if (quoted.starts_with('/')) {
+    folder = Unescaped(quoted);
+  } else {
+    return std::nullopt;
+  }
+  // A path ends at its first zero as the system reads it.
+  if (folder.find('\0') != std::string::npos) return std::nullopt;
+  return folder;
+}
+
+/// The first line of the desktop's settings file that names the documents folder in a form that counts.
 std::optional<std::string> ConfiguredDocumentsFolder(const std::string& home) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const std::string path =
       (configHome != nullptr && *configHome != 0 ? configHome : home + "/.config") + "/user-dirs.dirs";
-  const std::optional<std::string> text = ReadRegularFile(path);
+  const std::optional<std::string> text = ReadStartOfRegularFile(path, kLargestSettingsFile);
   if (!text) return std::nullopt;
   std::istringstream lines(*text);
   constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
-  constexpr std::string_view kHome = "$HOME";
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with(kKey)) continue;
-    const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
-    if (value.starts_with(kHome)) return home + value.substr(kHome.size());
-    if (value.starts_with('/')) return value;
+    const std::optional<std::string_view> quoted = QuotedText(std::string_view(line).substr(kKey.size()));
+    if (auto folder = quoted ? FolderOfValue(*quoted, home) : std::nullopt) return folder;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> SeekUsersDocumentsFolder() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == 0) return std::nullopt;
+  return ConfiguredDocumentsFolder(home).value_or(std::string(home) + "/Documents");
 }
 
 bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
@@ -178,12 +237,14 @@ std::string DescribeDataFolders() {
 
 std::optional<std::string> DocumentsFolder() {
   if (!documentsOverride.empty()) return documentsOverride;
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == 0) return std::nullopt;
-  return ConfiguredDocumentsFolder(home).value_or(std::string(home) + "/Documents");
+  if (!usersDocuments) usersDocuments = SeekUsersDocumentsFolder();
+  return *usersDocuments;
 }
 
-void SetDocumentsFolder(std::string folder) { documentsOverride = std::move(folder); }
+void SetDocumentsFolder(std::string folder) {
+  documentsOverride = std::move(folder);
+  usersDocuments.reset();
+}
 
 bool CreateFolders(std::string_view folder) {
   const fs::path path = WithForwardSlashes(folder);
@@ -192,36 +253,37 @@ bool CreateFolders(std::string_view folder) {
   return fs::is_directory(path, error);
 }
 
-bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents) {
-  const std::string path = ResolvePath(name).value_or(WithForwardSlashes(name));
-  const std::string temporary = path + ".new";
-  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents) {
+  const std::string target(path);
+  const std::string temporary = target + ".new";
+  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), target.c_str()) == 0) return true;
   unlink(temporary.c_str());
   return false;
 }
 
-std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure) {
-  const std::optional<std::string> path = ResolvePath(name);
-  if (!path) return std::nullopt;
+std::optional<std::string> MoveAside(std::string_view path, std::string_view suffix, std::string& failure) {
+  const std::string from(path);
+  if (struct stat status{}; lstat(from.c_str(), &status) != 0) return std::nullopt;
   constexpr int kMostNames = 100;
   for (int number = 1; number <= kMostNames; ++number) {
-    const std::string aside = *path + std::string(suffix) + (number > 1 ? "." + std::to_string(number) : "");
-    const int error = RenameWithoutReplacing(*path, aside);
+    const std::string aside = from + std::string(suffix) + (number > 1 ? "." + std::to_string(number) : "");
+    const int error = RenameWithoutReplacing(from, aside);
     if (error == 0) return aside;
     // Gone meanwhile: nothing is left to keep.
-    if (error == ENOENT && !Exists(*path)) return std::nullopt;
+    if (error == ENOENT && !Exists(from)) return std::nullopt;
     if (error != EEXIST) {
       failure = Reason(error);
       return std::nullopt;
     }
   }
   failure =
-      "every name up to \"" + *path + std::string(suffix) + "." + std::to_string(kMostNames) + "\" is taken";
+      "every name up to \"" + from + std::string(suffix) + "." + std::to_string(kMostNames) + "\" is taken";
   return std::nullopt;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure) {
+std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure, std::string* resolved) {
   const std::optional<std::string> path = ResolvePath(name);
+  if (resolved != nullptr) *resolved = path.value_or("");
   if (!path) {
     Fail(failure, OpenFailure::Kind::NotFound);
     return std::nullopt;

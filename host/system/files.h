@@ -20,19 +20,26 @@ void SetDataFolders(std::vector<std::string> folders);
 /// Where relative names are sought, for messages.
 std::string DescribeDataFolders();
 
-/// The XDG documents folder, else "Documents" in the home folder. Null when the user has no home.
+/// The documents folder that the desktop's setting gives, else "Documents" in the home folder; null when the
+/// user has no home. Sought at the first call only, since the setting is not expected to change while the
+/// program runs. Main thread only.
 std::optional<std::string> DocumentsFolder();
-/// Puts another folder in the user's place; an empty text undoes that.
+/// Puts another folder in the user's place; an empty text undoes that. Either way the user's folder is sought
+/// afresh at the next call.
 void SetDocumentsFolder(std::string folder);
 
 /// Creates every missing level of the folder; true when it exists afterwards.
 bool CreateFolders(std::string_view folder);
+
+// The two below take a path on disk as it is, with no search in another letter case: one name may match
+// several entries, and only the one that was read is theirs to replace or move.
+
 /// Writes a file so that a failure or a crash leaves either the old contents or the new, whole.
-bool ReplaceFile(std::string_view name, std::span<const std::uint8_t> contents);
-/// Renames what the name resolves to, without replacing anything, to its own name and the suffix, followed by
-/// ".2", ".3" and so on while that is taken. The new path; null when the name names nothing, or with the
-/// reason in `failure` when it cannot be moved.
-std::optional<std::string> MoveAside(std::string_view name, std::string_view suffix, std::string& failure);
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents);
+/// Renames the entry, without replacing anything, to its own name and the suffix, followed by ".2", ".3"
+/// and so on while that is taken. The new path; null when the path names nothing, or with the reason in
+/// `failure` when it cannot be moved.
+std::optional<std::string> MoveAside(std::string_view path, std::string_view suffix, std::string& failure);
 
 /// Why a name gave no InputFile.
 struct OpenFailure {
@@ -46,8 +53,10 @@ struct OpenFailure {
 class InputFile {
  public:
   /// Null when the name resolves to no readable regular file, and then `failure`, if given, says why. Never
-  /// waits: a pipe or a device counts as missing.
-  static std::optional<InputFile> Open(std::string_view name, OpenFailure* failure = nullptr);
+  /// waits: a pipe or a device counts as missing. `resolved`, if given, gets the path on disk that the name
+  /// resolved to, whether it opened or not; empty when nothing matched.
+  static std::optional<InputFile> Open(std::string_view name, OpenFailure* failure = nullptr,
+                                       std::string* resolved = nullptr);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;

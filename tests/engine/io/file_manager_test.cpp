@@ -135,6 +135,10 @@ TEST(SaveFolder, IsFoundWhateverItsLetterCase) {
   Bytes record(4);
   LoadSaveFile(record);
   EXPECT_EQ(record, ToBytes("kept"));
+  ASSERT_TRUE(StoreSaveFile(ToBytes("next")));
+  EXPECT_EQ(Authoring::LoadTextFile(engine.Documents().Path("SAVES/save.DAT")), "next")
+      << "under its own name";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.Documents().Path("SAVES")), {}), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/system/backend.h"
 #include "host/system/log.h"
 #include "tests/support/normal_user.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace Host {
@@ -113,8 +114,10 @@ TEST(Files, AFileMovedAsideReplacesNothing) {
   const std::string path = folder.WriteText("Save.dat", "unreadable");
   folder.WriteText("Save.dat.aside", "earlier");
   std::string failure;
-  EXPECT_EQ(MoveAside(folder.Path("SAVE.dat"), ".aside", failure), path + ".aside.2")
-      << "found whatever its case";
+  EXPECT_FALSE(MoveAside(folder.Path("SAVE.dat"), ".aside", failure))
+      << "no other entry matches in another case";
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(MoveAside(path, ".aside", failure), path + ".aside.2");
   EXPECT_EQ(LoadTextFile(path + ".aside"), "earlier");
   EXPECT_EQ(LoadTextFile(path + ".aside.2"), "unreadable");
   EXPECT_FALSE(MoveAside(path, ".aside", failure)) << "nothing is left to move";
@@ -144,13 +147,51 @@ TEST(Files, TheDocumentsFolderFollowsTheDesktopsSetting) {
   const Testing::TempFolder home;
   setenv("HOME", home.Path().c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
+  SetDocumentsFolder({});
   EXPECT_EQ(DocumentsFolder(), home.Path("Documents"));
   home.WriteText(".config/user-dirs.dirs", "# note\nXDG_DOCUMENTS_DIR=\"$HOME/Mes papiers\"\n");
+  SetDocumentsFolder({});
   EXPECT_EQ(DocumentsFolder(), home.Path("Mes papiers"));
+  home.WriteText(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Later\"\n");
+  EXPECT_EQ(DocumentsFolder(), home.Path("Mes papiers")) << "it is sought once";
 
   std::filesystem::remove(home.Path(".config/user-dirs.dirs"));
   MakePipe(home, ".config/user-dirs.dirs");
+  SetDocumentsFolder({});
   EXPECT_TRUE(PassesPromptly([&] { return DocumentsFolder() == home.Path("Documents"); }));
+}
+
+TEST(Files, TheDocumentsSettingCountsOnlyInAFormThatItsFormatGives) {
+  const Testing::TempFolder home;
+  const Testing::ScopedVariable user("HOME", home.Path().c_str()), config("XDG_CONFIG_HOME", nullptr);
+  const std::string standard = home.Path("Documents");
+  // The file is read no further than 64 KiB.
+  const auto after = [](std::size_t bytes) { return "#" + std::string(bytes - 2, '-') + "\n"; };
+  const std::string line = "XDG_DOCUMENTS_DIR=\"$HOME/Docs2\"\n";
+  struct Case {
+    std::string text;
+    std::string folder;
+  };
+  for (const auto& [text, folder] : std::initializer_list<Case>{
+           {"XDG_DOCUMENTS_DIR=\"$HOMEfoo\"\n", standard},
+           {"XDG_DOCUMENTS_DIR=\"$HOME/Docs2\" # was \"x\"\n", home.Path("Docs2")},
+           {"XDG_DOCUMENTS_DIR=\"$HOME\"\n", home.Path()},
+           {"XDG_DOCUMENTS_DIR=\"/srv/papers\"\n", "/srv/papers"},
+           {"XDG_DOCUMENTS_DIR=\"$HOME/Docs2\n", standard},
+           {"XDG_DOCUMENTS_DIR=\"$HOME/\\\"Best\\\" \\\\ \\$3 \\a\"\n", home.Path("\"Best\" \\ $3 \\a")},
+           {"XDG_DOCUMENTS_DIR=\"\\$HOME/Docs2\"\n", standard},
+           {"XDG_DOCUMENTS_DIR=\"Docs2\"\n", standard},
+           {"XDG_DOCUMENTS_DIR=\"\"\n", standard},
+           {std::string("XDG_DOCUMENTS_DIR=\"/srv\0/papers\"\n", 33), standard},
+           {"XDG_DOCUMENTS_DIR=\"$HOMEfoo\"\nXDG_DOCUMENTS_DIR=\"$HOME/Second\"\n", home.Path("Second")},
+           {after(64 * 1024 - line.size()) + line, home.Path("Docs2")},
+           {after(64 * 1024 - line.size() + 5) + line, standard},
+           {after(64 * 1024) + line, standard}}) {
+    home.WriteText(".config/user-dirs.dirs", text);
+    SetDocumentsFolder({});
+    EXPECT_EQ(DocumentsFolder(), folder) << text.substr(text.size() > 80 ? text.size() - 80 : 0);
+  }
+  SetDocumentsFolder({});
 }
 
 TEST(FatalError, SaysWhyAndExitsWithAFailure) {

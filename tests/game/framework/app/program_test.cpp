@@ -133,7 +133,7 @@ TEST_F(Program, EndsPromptlyOnATerminationRequestAtAnyStage) {
 }
 
 TEST_F(Program, WaitsOnNoPipeThatTakesTheNameOfAFileItHasChecked) {
-  // The documents folder's setting is read twice, and then the first logo is opened.
+  // The documents folder's setting is read, and then the first logo is opened.
   home.WriteText(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
   const std::string logos[] = {Testing::BuildPath("data/video/logo_tarrow.wmv"),
                                Testing::BuildPath("data/video/logo_pimla.wmv")};
@@ -150,6 +150,34 @@ TEST_F(Program, WaitsOnNoPipeThatTakesTheNameOfAFileItHasChecked) {
       EXPECT_TRUE(passed) << file << ", start " << start;
       process.AskToQuit();
       EXPECT_EQ(process.Wait(5), EXIT_SUCCESS) << file << ", start " << start << ": " << process.Log();
+    }
+  }
+}
+
+TEST_F(Program, MakesItsSaveFolderWhereTheDocumentsSettingSaysAndNeverBesideTheHomeFolder) {
+  const std::string saveFolder = "/Quenhall/KVT - Orvane";
+  for (const auto& [value, documents] :
+       {std::pair{"\"$HOMEfoo\"", "Documents"}, {"\"$HOME/Docs2\" # was \"x\"", "Docs2"}}) {
+    const Testing::TempFolder user;
+    user.WriteText(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=" + std::string(value) + "\n");
+    {
+      Testing::GameProcess process(data.Path(), user);
+      // By the time that either logo plays, the profile has been read.
+      for (int i = 0; i < 600 && !process.HasOpen(Testing::BuildPath("data/video/logo_tarrow.wmv")) &&
+                      !process.HasOpen(Testing::BuildPath("data/video/logo_pimla.wmv"));
+           ++i)
+        usleep(100'000);
+      process.AskToQuit();
+      EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << process.Log();
+    }
+    EXPECT_TRUE(fs::is_directory(user.Path(documents) + saveFolder)) << value;
+    const fs::path home = user.Path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(home.parent_path())) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with(home.filename().string()) && name != home.filename()) {
+        ADD_FAILURE() << value << " made " << entry.path();
+        fs::remove_all(entry.path());
+      }
     }
   }
 }

@@ -1,9 +1,12 @@
+#include "game/framework/progress/profile.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -226,6 +229,44 @@ TEST(UnreadableProfile, IsMovedAsideBeforeTheFirstSaveAndPlayGoesOnWithANewOne) 
     EXPECT_FALSE(Game::Profile().changed);
   };
   EXPECT_TRUE(Testing::PassesAsNormalUser(play));
+}
+
+TEST(UnreadableProfile, IsTheOnlyFileThatASaveReplacesWhateverTwinsMatchItsName) {
+  // Names match in any letter case: the exact one is read, else the lowest of those that match.
+  for (const auto& [unreadable, twin] :
+       {std::pair{"Save.dat", "save.dat"}, {"Save.dat", "SAVE.DAT"}, {"SAVE.DAT", "save.dat"}}) {
+    const auto play = [&] {
+      TestGame game;
+      const std::string folder = std::filesystem::path(TestGame::ProfilePath()).parent_path();
+      Profile earlier = PlayersProfile();
+      earlier.progress.furthestStep = 30;
+      const ProfileImage unreadableBytes = EncodeProfile(earlier),
+                         twinBytes = EncodeProfile(PlayersProfile());
+      const std::string path = game.Documents().Write(folder + "/" + unreadable, unreadableBytes);
+      const std::string twinPath = game.Documents().Write(folder + "/" + twin, twinBytes);
+      ASSERT_EQ(chmod(path.c_str(), 0), 0);
+
+      const Testing::LogCapture log;
+      game.RunToMenus();
+      TurnTheHelpOff(game);
+
+      const std::string aside = path + ".unreadable";
+      EXPECT_TRUE(log.Contains("Cannot read \"" + path + "\"")) << log.Text();
+      EXPECT_TRUE(log.Contains("Moved \"" + path + "\", which could not be read, aside to \"" + aside + "\""))
+          << log.Text();
+      EXPECT_TRUE(std::ranges::equal(Authoring::LoadFile(twinPath), twinBytes)) << "the twin is whole";
+      EXPECT_TRUE(std::ranges::equal(ContentsOf(aside), unreadableBytes)) << "the unreadable one is whole";
+      ProfileImage saved{};
+      const Bytes savedBytes = Authoring::LoadFile(path);
+      ASSERT_EQ(savedBytes.size(), saved.size()) << "the new profile has the name that was moved aside";
+      std::ranges::copy(savedBytes, saved.begin());
+      ExpectANewProfileWithoutHelp(DecodeProfile(saved));
+      EXPECT_EQ(
+          std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}),
+          3);
+    };
+    EXPECT_TRUE(Testing::PassesAsNormalUser(play)) << unreadable << " beside " << twin;
+  }
 }
 
 TEST(UnreadableProfile, ThatCannotBeMovedAsideIsNotSavedOverAndPlayGoesOn) {
