@@ -69,7 +69,8 @@ std::optional<std::string> PrepareSaveFolder(std::string_view name) {
   // Making a second folder beside one whose name differs only in case would hide the files in that.
   if (auto existing = Host::ResolvePath(folder)) return existing;
   Host::CreateFolders(folder);
-  return folder;
+  // As it is on disk, with forward slashes, so that the load and the save that follows name one file alike.
+  return Host::ResolvePath(folder).value_or(folder);
 }
 
 void LoadSaveFile(std::span<std::uint8_t> record) {
