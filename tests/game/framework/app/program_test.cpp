@@ -308,4 +308,46 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
 }
 
+/// A data folder at the end of eleven nested folders whose names have spaces: about 300 characters.
+class ProgramInALongFolder : public Program {
+ protected:
+  ProgramInALongFolder() {
+    for (int level = 0; level <= 10; ++level)
+      longFolder += "/Games and Other Things " + std::string(level < 10 ? "0" : "") + std::to_string(level);
+    longFolder += "/data";
+    fs::create_directories(longFolder);
+    Testing::LinkBuiltData(longFolder);
+  }
+
+  std::string longFolder = home.Path("x");
+};
+
+TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
+  ASSERT_GE(longFolder.size(), 300u);
+  ASSERT_TRUE(fs::remove(longFolder + "/assets/datas/objects/library.dat"));
+  const Testing::VirtualDisplay display({1280, 720});
+  Testing::GameProcess process(longFolder, home);
+  std::optional<Testing::VirtualDisplay::Place> box;
+  for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
+    usleep(100'000);
+  ASSERT_TRUE(box) << process.Log();
+  EXPECT_GE(box->x, 0);
+  EXPECT_GE(box->y, 0);
+  EXPECT_LE(box->x + box->width, 1280) << box->width;
+  EXPECT_LE(box->y + box->height, 720) << box->height;
+  usleep(500'000);
+  display.Screen().Keep("fatal_error_long_folder");
+
+  const std::vector<std::string> lines = FatalLines(process.Log());
+  ASSERT_FALSE(lines.empty()) << process.Log();
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_THAT(lines.front(), testing::StartsWith("\"Assets/Datas/Objects/Library.dat\" was not found in"));
+  std::string all;
+  for (const std::string& line : lines) all += line;
+  EXPECT_THAT(all, HasSubstr(longFolder));
+  process.AskToQuit();
+  process.Wait(10);
+  ExpectNothingLeft(process);
+}
+
 }  // namespace
