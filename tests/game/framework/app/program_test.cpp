@@ -350,4 +350,22 @@ TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
   ExpectNothingLeft(process);
 }
 
+TEST_F(Program, SaysWhereItStartsFromWhenItsFolderHoldsNoGameData) {
+  const std::string hint =
+      "The game starts from its data folder (build/release/data), as scripts/play.sh does.";
+  const Testing::TempFolder empty;
+  std::string complaint = Complaint(empty.Path(), 20);
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint,
+              AllOf(HasSubstr("Fatal Error: \"system.rcb\" was not found in \"" + empty.Path() + "\""),
+                    HasSubstr(hint)));
+
+  // Its data folder, where only that file is missing, is where it starts from.
+  Remove(kSystemPackagePath);
+  complaint = Complaint(data.Path(), 20);
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, HasSubstr("\"system.rcb\" was not found in \"" + data.Path() + "\""));
+  EXPECT_THAT(complaint, testing::Not(HasSubstr("play.sh")));
+}
+
 }  // namespace
