@@ -10,8 +10,10 @@ namespace Host {
 inline constexpr size_t kMessageLineWidth = 80;
 
 /// The text broken into lines of at most `width` characters (UTF-8 sequences count as one) at its spaces.
-/// A word wider than that stands alone on its line, and so does a text in double quotes, spaces and all,
-/// since it is a name or a path that the reader must be able to copy whole. The text's own line ends stay.
+/// A text in double quotes, a name or a path, is kept whole, spaces and all, where a line can hold it; one
+/// that no line can hold goes on over lines after its slashes, so that only a folder's or a file's own name
+/// wider than a line makes its line wider. Any other word wider than a line stands alone on its line. The
+/// text's own line ends stay.
 std::string BreakIntoLines(std::string_view text, size_t width = kMessageLineWidth);
 
 }  // namespace Host

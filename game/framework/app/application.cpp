@@ -87,9 +87,15 @@ void Application::GameShutdown() {
   StartupNames::Release();
 }
 
+/// Beside the system package in every data folder; a folder that holds neither holds no game data.
+constexpr const char* kAssetsFolder = "assets";
+
 int AppRun() {
   // The likeliest mistake, a start from the wrong folder, is reported before a window opens.
-  if (!Host::ResolvePath(kSystemPackagePath)) FatalFileError(kSystemPackagePath, "the game's data");
+  if (!Host::ResolvePath(kSystemPackagePath)) {
+    if (!Host::ResolvePath(kAssetsFolder)) FatalNoGameData(kSystemPackagePath);
+    FatalFileError(kSystemPackagePath, "the game's data");
+  }
 
   Application application;
   // The engine has shown why it did not start.

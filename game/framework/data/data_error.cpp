@@ -13,3 +13,11 @@ void FatalFileError(std::string_view path, const char* contents) {
   Host::FatalError("\"%s\" was not found in \"%s\": cannot load %s.", name.c_str(),
                    Host::DescribeDataFolders().c_str(), contents);
 }
+
+void FatalNoGameData(std::string_view path) {
+  const std::string name(path);
+  Host::FatalError(
+      "\"%s\" was not found in \"%s\", which holds no game data. The game starts from its data folder "
+      "(build/release/data), as scripts/play.sh does.",
+      name.c_str(), Host::DescribeDataFolders().c_str());
+}

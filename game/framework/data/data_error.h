@@ -5,3 +5,7 @@
 /// Stops the program because the file at `path`, which holds `contents` ("the tunables"), cannot be loaded.
 /// The message says whether the file is damaged or missing, and then where it was sought.
 [[noreturn]] void FatalFileError(std::string_view path, const char* contents);
+
+/// Stops the program because the folder where data is sought holds none of the game's: not even the file at
+/// `path`, the first that it reads. The message names the file and the folder, and says where to start it.
+[[noreturn]] void FatalNoGameData(std::string_view path);

@@ -336,4 +336,64 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
 }
 
+/// A data folder at the end of eleven nested folders whose names have spaces: about 300 characters.
+class ProgramInALongFolder : public Program {
+ protected:
+  ProgramInALongFolder() {
+    for (int level = 0; level <= 10; ++level)
+      longFolder += "/Games and Other Things " + std::string(level < 10 ? "0" : "") + std::to_string(level);
+    longFolder += "/data";
+    fs::create_directories(longFolder);
+    Testing::LinkBuiltData(longFolder);
+  }
+
+  std::string longFolder = home.Path("x");
+};
+
+TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
+  ASSERT_GE(longFolder.size(), 300u);
+  ASSERT_TRUE(fs::remove(longFolder + "/assets/datas/objects/library.dat"));
+  const Testing::VirtualDisplay display({1280, 720});
+  Testing::GameProcess process(longFolder, home);
+  std::optional<Testing::VirtualDisplay::Place> box;
+  for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
+    usleep(100'000);
+  ASSERT_TRUE(box) << process.Log();
+  EXPECT_GE(box->x, 0);
+  EXPECT_GE(box->y, 0);
+  EXPECT_LE(box->x + box->width, 1280) << box->width;
+  EXPECT_LE(box->y + box->height, 720) << box->height;
+  usleep(500'000);
+  display.Screen().Keep("fatal_error_long_folder");
+
+  const std::vector<std::string> lines = FatalLines(process.Log());
+  ASSERT_FALSE(lines.empty()) << process.Log();
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_THAT(lines.front(), testing::StartsWith("\"Assets/Datas/Objects/Library.dat\" was not found in"));
+  std::string all;
+  for (const std::string& line : lines) all += line;
+  EXPECT_THAT(all, HasSubstr(longFolder));
+  process.AskToQuit();
+  process.Wait(10);
+  ExpectNothingLeft(process);
+}
+
+TEST_F(Program, SaysWhereItStartsFromWhenItsFolderHoldsNoGameData) {
+  const std::string hint =
+      "The game starts from its data folder (build/release/data), as scripts/play.sh does.";
+  const Testing::TempFolder empty;
+  std::string complaint = Complaint(empty.Path(), 20);
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint,
+              AllOf(HasSubstr("Fatal Error: \"system.rcb\" was not found in \"" + empty.Path() + "\""),
+                    HasSubstr(hint)));
+
+  // Its data folder, where only that file is missing, is where it starts from.
+  Remove(kSystemPackagePath);
+  complaint = Complaint(data.Path(), 20);
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, HasSubstr("\"system.rcb\" was not found in \"" + data.Path() + "\""));
+  EXPECT_THAT(complaint, testing::Not(HasSubstr("play.sh")));
+}
+
 }  // namespace
