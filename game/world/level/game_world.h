@@ -41,6 +41,8 @@ class CGameWorld {
   /// Has a checkpoint saved as soon as everything is at rest, and restarts the timer of the regular ones.
   void RequestCheckpoint();
   bool HasCheckpoint() const { return checkpointExists_; }
+  /// Whether a checkpoint is asked for and not saved yet: it is saved on the first frame that allows it.
+  bool IsCheckpointRequested() const { return checkpointRequested_; }
   /// False, with nothing changed, when none has been saved in this level.
   bool RestoreCheckpoint();
   /// Whether a checkpoint would be saved now, were one requested.
