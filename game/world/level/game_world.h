@@ -47,9 +47,11 @@ class CGameWorld {
   bool RestoreCheckpoint();
   /// Whether a checkpoint would be saved now, were one requested.
   bool CanSaveCheckpoint() const;
-  /// Whether every hero, where they stand now, would be out of every guard's sight once a return to a
-  /// checkpoint had put the guards back at their posts. A checkpoint is saved only then.
-  bool HeroesSafeFromPosts() const;
+  /// Whether the current hero, where they stand now, would be out of every guard's sight once a return to a
+  /// checkpoint had put the guards back at their posts and made that hero current again. Guards perceive no
+  /// other hero, so the others may stand anywhere. True without a current hero. A checkpoint is saved only
+  /// then.
+  bool CurrentHeroSafeFromPosts() const;
 
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// Whether the level's file could not be read, so that the empty default level stands in.
