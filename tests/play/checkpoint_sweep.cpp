@@ -1,8 +1,12 @@
 // checkpoint_sweep [NUMBER...]: for each of the sample's levels (all of them without a number), the cells
-// where a hero could stand while a checkpoint is saved, outside the danger zones, that a guard put back at
-// his post by a return to that checkpoint sees; and whether the world refuses a checkpoint on each of them.
-// Exits with failure when a seen cell would be saved, or an unseen one refused.
+// where a hero could stand while a checkpoint is saved, outside the danger zones, on which a guard put back
+// at his post by a return to that checkpoint would see each hero, were that hero the current one; and
+// whether the world refuses a checkpoint there, with that hero current on the cell and the others out of
+// sight, and with the others on the cell while the current hero stands out of sight.
+// Exits with failure when a seen cell would be saved, an unseen one refused, or a hero whom no guard
+// perceives, since he is not the current one, holds a checkpoint back.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "game/actors/enemies/enemy_spawn.h"
+#include "game/actors/enemies/enemy_tuning.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
 #include "game/world/level/game_world.h"
@@ -31,12 +36,23 @@ struct Sighting {
   float distance = 0;
 };
 
-struct Sweep {
-  int cells = 0;
+/// What the sweep finds with one hero current.
+struct HeroSweep {
   std::vector<Sighting> seen;
-  /// What the world's checkpoint rule made of them.
+  /// With the current hero on the cell and the others out of sight.
+  int refused = 0;
+  /// With the others on the cell and the current hero out of sight.
+  int refusedForOthers = 0;
+  /// Where the world's checkpoint rule and the guards' own sight disagree.
   int seenButSafe = 0;
   int unseenButRefused = 0;
+};
+
+struct Sweep {
+  int cells = 0;
+  std::array<HeroSweep, Hero::kCount> heroes;
+  /// Whether a cell was found that no guard sees, where the heroes who are not on the swept cell stand.
+  bool hasRefuge = false;
 };
 
 /// Not a wall, and passable to some hero: closed doors count as open.
@@ -80,22 +96,51 @@ bool MaySaveOn(GridCell cell) {
   return IsWalkable(flags) && (flags & (CellFlag::NoHeroAction | CellFlag::DangerZone)) == 0;
 }
 
-/// The first guard that sees a hero standing on the cell, from where the guards stand now.
-std::optional<Sighting> SeenOn(GridCell cell) {
+/// Whether the guard takes the hero there for an officer, as his own perception does: a hero in costume
+/// beyond the distance within which the guard recognises anybody.
+bool TakesForAnOfficer(const CEnemySpawn& guard, const CPlayer& hero, const Tresk::Vector3& spot) {
+  const float recognised = PerceptionOf(guard.Kind(), guard.Size()).distanceMin;
+  return hero.Flags().costume && Length(Flattened(spot - guard.Position())) > recognised;
+}
+
+/// The first guard that sees the hero standing on the cell, from where the guards stand now.
+std::optional<Sighting> SeenOn(GridCell cell, const CPlayer& hero) {
   const Tresk::Vector3 spot = CellCentre(cell);
   int number = 0;
   for (const CEnemySpawn* guard : Game::World().Section().EnemySpawns()) {
     ++number;
-    if (guard->State() == EnemyState::Inactive || !guard->CanSeeHero(spot)) continue;
+    if (guard->State() == EnemyState::Inactive || !guard->CanSeeHero(spot) ||
+        TakesForAnOfficer(*guard, hero, spot))
+      continue;
     return Sighting{cell, number, Length(Flattened(spot - guard->Position()))};
   }
   return std::nullopt;
 }
 
-/// Whether the world would refuse a checkpoint with every hero on the cell.
-bool RuleRefuses(GridCell cell) {
-  for (const auto& hero : Game::World().Players().Heroes()) hero->PlaceAt(CellCentre(cell), {});
+/// A cell on which no guard sees anybody.
+std::optional<GridCell> FindRefuge(const std::vector<GridCell>& cells) {
+  const CPlayer& plain = *Game::World().Players().GetHero(Hero::kOru);
+  for (const GridCell cell : cells)
+    if (!SeenOn(cell, plain)) return cell;
+  return std::nullopt;
+}
+
+/// Whether the world would refuse a checkpoint with the current hero on one cell and the others on another.
+bool RuleRefuses(GridCell current, GridCell others) {
+  const CPlayerManager& players = Game::World().Players();
+  for (const auto& hero : players.Heroes())
+    hero->PlaceAt(CellCentre(hero.get() == players.GetCurrentHero() ? current : others), {});
   return !Game::World().CanSaveCheckpoint();
+}
+
+void SweepCell(GridCell cell, GridCell refuge, HeroSweep& sweep) {
+  const std::optional<Sighting> sighting = SeenOn(cell, *Game::World().Players().GetCurrentHero());
+  const bool refused = RuleRefuses(cell, refuge);
+  if (sighting) sweep.seen.push_back(*sighting);
+  sweep.refused += refused;
+  sweep.seenButSafe += sighting && !refused;
+  sweep.unseenButRefused += !sighting && refused;
+  sweep.refusedForOthers += RuleRefuses(refuge, cell);
 }
 
 Sweep SweepLevel(int number) {
@@ -109,14 +154,17 @@ Sweep SweepLevel(int number) {
   // Where a return to a checkpoint puts them, whatever the checkpoint.
   for (CEnemySpawn* guard : Game::World().Section().EnemySpawns()) guard->RestoreCheckpoint();
 
+  std::vector<GridCell> cells = ReachableCells(level.layout);
+  std::erase_if(cells, [](GridCell cell) { return !MaySaveOn(cell); });
   Sweep sweep;
-  for (const GridCell cell : ReachableCells(level.layout)) {
-    if (!MaySaveOn(cell)) continue;
-    ++sweep.cells;
-    const std::optional<Sighting> sighting = SeenOn(cell);
-    if (sighting) sweep.seen.push_back(*sighting);
-    if (sighting && !RuleRefuses(cell)) ++sweep.seenButSafe;
-    if (!sighting && RuleRefuses(cell)) ++sweep.unseenButRefused;
+  sweep.cells = static_cast<int>(cells.size());
+  const std::optional<GridCell> refuge = FindRefuge(cells);
+  sweep.hasRefuge = refuge.has_value();
+  if (!refuge) return sweep;
+  CPlayerManager& players = Game::World().Players();
+  for (int hero = 0; hero < Hero::kCount; ++hero) {
+    players.SelectHero(hero, /*keepCamera=*/true);
+    for (const GridCell cell : cells) SweepCell(cell, *refuge, sweep.heroes[static_cast<size_t>(hero)]);
   }
   return sweep;
 }
@@ -156,13 +204,34 @@ int main(int count, char** arguments) {
 
   bool sound = true;
   std::puts(
-      "level | cells | seen from a post | by guard | saved there | unseen but refused | examples (x, z)");
+      "Per hero, as Averan/Oru/Vek: cells seen from a post with that hero current; refused with that hero "
+      "there and the others out of sight; refused with the others there and that hero out of sight.");
+  std::puts(
+      "level | cells | seen from a post | refused, current there | refused, others there | by guard | "
+      "examples (x, z)");
   for (const int number : numbers) {
     const Sweep sweep = SweepLevel(number);
-    std::printf("%5d | %5d | %16zu | %8s | %11d | %18d | %s\n", number, sweep.cells, sweep.seen.size(),
-                ByGuard(sweep.seen).c_str(), sweep.seenButSafe, sweep.unseenButRefused,
-                Examples(sweep.seen).c_str());
-    sound = sound && sweep.seenButSafe == 0 && sweep.unseenButRefused == 0;
+    const auto each = [&](const auto& count) {
+      std::string text;
+      for (const HeroSweep& hero : sweep.heroes)
+        text += (text.empty() ? "" : "/") + std::to_string(count(hero));
+      return text;
+    };
+    const auto most = std::ranges::max_element(
+        sweep.heroes, [](const HeroSweep& a, const HeroSweep& b) { return a.seen.size() < b.seen.size(); });
+    std::printf("%5d | %5d | %16s | %22s | %21s | %8s | %s\n", number, sweep.cells,
+                each([](const HeroSweep& hero) { return hero.seen.size(); }).c_str(),
+                each([](const HeroSweep& hero) { return hero.refused; }).c_str(),
+                each([](const HeroSweep& hero) { return hero.refusedForOthers; }).c_str(),
+                ByGuard(most->seen).c_str(), Examples(most->seen).c_str());
+    if (!sweep.hasRefuge) std::printf("level %d: no cell where nobody is seen\n", number);
+    for (const HeroSweep& hero : sweep.heroes) {
+      if (hero.seenButSafe != 0 || hero.unseenButRefused != 0)
+        std::printf("level %d: %d cells seen but saved, %d unseen but refused\n", number, hero.seenButSafe,
+                    hero.unseenButRefused);
+      sound = sound && hero.seenButSafe == 0 && hero.unseenButRefused == 0 && hero.refusedForOthers == 0;
+    }
+    sound = sound && sweep.hasRefuge;
   }
   return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -62,6 +62,7 @@ class CEnemySpawn final : public CEnemyElement {
   int GetCarriedKey() const { return keyTaken ? kNoLevelKey : carriedKey_; }
   /// The key that the level gives it, taken or not; -1 for none.
   int Key() const { return carriedKey_; }
+  EnemyKind Kind() const { return kind_; }
   EnemySize Size() const { return size_; }
   EnemyState State() const { return state_; }
   /// Where it is now, on the ground.

@@ -216,13 +216,15 @@ bool CGameWorld::CanSaveCheckpoint() const {
   const CGameManager& manager = Game::Manager();
   return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play &&
          levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle() &&
-         HeroesSafeFromPosts();
+         CurrentHeroSafeFromPosts();
 }
 
-bool CGameWorld::HeroesSafeFromPosts() const {
-  return std::ranges::none_of(Section().EnemySpawns(), [this](const CEnemySpawn* guard) {
-    return std::ranges::any_of(players_->Heroes(),
-                               [guard](const auto& hero) { return guard->WouldSeeFromPost(*hero); });
+bool CGameWorld::CurrentHeroSafeFromPosts() const {
+  // Guards perceive the current hero alone, and a return to the checkpoint makes current again the hero who
+  // is current now: the others can stand anywhere without being caught.
+  const CPlayer* hero = players_->GetCurrentHero();
+  return !hero || std::ranges::none_of(Section().EnemySpawns(), [hero](const CEnemySpawn* guard) {
+    return guard->WouldSeeFromPost(*hero);
   });
 }
 

@@ -41,13 +41,17 @@ class CGameWorld {
   /// Has a checkpoint saved as soon as everything is at rest, and restarts the timer of the regular ones.
   void RequestCheckpoint();
   bool HasCheckpoint() const { return checkpointExists_; }
+  /// Whether a checkpoint is asked for and not saved yet: it is saved on the first frame that allows it.
+  bool IsCheckpointRequested() const { return checkpointRequested_; }
   /// False, with nothing changed, when none has been saved in this level.
   bool RestoreCheckpoint();
   /// Whether a checkpoint would be saved now, were one requested.
   bool CanSaveCheckpoint() const;
-  /// Whether every hero, where they stand now, would be out of every guard's sight once a return to a
-  /// checkpoint had put the guards back at their posts. A checkpoint is saved only then.
-  bool HeroesSafeFromPosts() const;
+  /// Whether the current hero, where they stand now, would be out of every guard's sight once a return to a
+  /// checkpoint had put the guards back at their posts and made that hero current again. Guards perceive no
+  /// other hero, so the others may stand anywhere. True without a current hero. A checkpoint is saved only
+  /// then.
+  bool CurrentHeroSafeFromPosts() const;
 
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// Whether the level's file could not be read, so that the empty default level stands in.

@@ -2,6 +2,7 @@
 #include "game/actors/characters/facing.h"
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/player.h"
+#include "game/actors/heroes/player_manager.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/progress/profile_manager.h"
 #include "game/world/level/game_world.h"
@@ -266,6 +267,43 @@ TEST(Checkpoint, IsNotSavedWhereTheGuardWouldSeeAHeroFromHisPost) {
   level.Click("k");
   ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().State() == PlayerState::Hidden; }, 10));
   EXPECT_TRUE(Game::World().CanSaveCheckpoint()) << "hidden ahead of his post";
+}
+
+// Guards perceive the current hero alone, as their own sight takes him: a hero who waits, however plain to
+// see, holds no checkpoint back, nor does Averan in costume beyond the distance at which a guard knows her.
+TEST(Checkpoint, CountsOnlyTheCurrentHeroAsTheGuardWouldPerceiveThem) {
+  TestLevel level(kPatrol, {.number = 17, .prepare = TuneSenses});
+  const auto& guard = level.Get<CEnemySpawn>("G");
+  ASSERT_TRUE(
+      level.RunUntil([&] { return IsNear(guard.Position(), level.Spot("g")) && guard.State() == Wait; }, 10));
+
+  struct Spot {
+    const char* where;
+    int played;
+    /// The one put at the offset from the post; the others stand behind it.
+    int placed;
+    Vector3 offset;
+    bool saved;
+  };
+  const Spot spots[] = {
+      {"Oru waits ahead of his post while Vek is played", Hero::kVek, Hero::kOru, {0, 0, -4}, true},
+      {"Oru is played ahead of his post", Hero::kOru, Hero::kOru, {0, 0, -4}, false},
+      {"Averan in costume is played ahead of his post", Hero::kAveran, Hero::kAveran, {0, 0, -4}, true},
+      {"Averan in costume is played within his recognition distance",
+       Hero::kAveran,
+       Hero::kAveran,
+       {0, 0, 0.8f},
+       false},
+  };
+  ASSERT_TRUE(level.Hero(Hero::kAveran).Flags().costume);
+  for (const auto& [where, played, placed, offset, saved] : spots) {
+    Game::World().Players().SelectHero(played);
+    for (int hero = 0; hero < Hero::kCount; ++hero)
+      level.Hero(hero).PlaceAt(level.Spot("G") + (hero == placed ? offset : Vector3{0, 0, 2}), {});
+    level.Step();
+    EXPECT_FALSE(guard.SeesHero()) << where;
+    EXPECT_EQ(Game::World().CanSaveCheckpoint(), saved) << where;
+  }
 }
 
 TEST(Catch, RestartsTheLevelWithoutACheckpoint) {
