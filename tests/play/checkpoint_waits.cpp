@@ -12,7 +12,6 @@
 #include "game/actors/enemies/enemy_spawn.h"
 #include "game/actors/heroes/player.h"
 #include "game/actors/heroes/player_manager.h"
-#include "game/actors/mechanisms/level_camera.h"
 #include "game/framework/flow/flow_manager.h"
 #include "game/framework/play/game_manager.h"
 #include "game/framework/progress/profile.h"
@@ -25,15 +24,6 @@
 namespace {
 
 using namespace Testing;
-
-/// Whether every condition of a checkpoint but the guards' sight from their posts holds.
-bool AllButSightAllowACheckpoint() {
-  const CGameManager& manager = Game::Manager();
-  const CGameWorld& world = Game::World();
-  return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play &&
-         world.LevelCamera().IsChainIdle() && world.Players().AllHeroesCanAct() &&
-         world.Section().AllMechanismsIdle();
-}
 
 bool CurrentHeroSeenFromAPost() {
   const CPlayer* hero = Game::World().Players().GetCurrentHero();
@@ -97,7 +87,7 @@ class Watch {
     // A return to the checkpoint leaves the request standing: the wait goes on.
     const float seconds = manager.IsPlaying() ? Game::FrameTime() : 0;
     wait_.length += seconds;
-    if (AllButSightAllowACheckpoint() && !Game::World().CanSaveCheckpoint()) {
+    if (Game::World().IsSettledForCheckpoint() && !Game::World().CanSaveCheckpoint()) {
       wait_.refusedBySight += seconds;
       if (!CurrentHeroSeenFromAPost()) wait_.refusedForWaiting += seconds;
       wait_.seen = SeenHeroes();

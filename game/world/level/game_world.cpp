@@ -212,11 +212,12 @@ void CGameWorld::UpdateCheckpointTimer() {
   if (checkpointTimer_ <= 0) RequestCheckpoint();
 }
 
-bool CGameWorld::CanSaveCheckpoint() const {
+bool CGameWorld::CanSaveCheckpoint() const { return IsSettledForCheckpoint() && CurrentHeroSafeFromPosts(); }
+
+bool CGameWorld::IsSettledForCheckpoint() const {
   const CGameManager& manager = Game::Manager();
   return manager.LevelMode == PlayMode::Play && manager.State() == InLevelState::Play &&
-         levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle() &&
-         CurrentHeroSafeFromPosts();
+         levelCamera_->IsChainIdle() && players_->AllHeroesCanAct() && Section().AllMechanismsIdle();
 }
 
 bool CGameWorld::CurrentHeroSafeFromPosts() const {

@@ -45,8 +45,12 @@ class CGameWorld {
   bool IsCheckpointRequested() const { return checkpointRequested_; }
   /// False, with nothing changed, when none has been saved in this level.
   bool RestoreCheckpoint();
-  /// Whether a checkpoint would be saved now, were one requested.
+  /// Whether a checkpoint would be saved now, were one requested: when the level is settled and the current
+  /// hero safe from the guards' posts.
   bool CanSaveCheckpoint() const;
+  /// Whether all but the guards' sight allows a checkpoint: normal play in the play state, the activation
+  /// chain idle, every hero able to act and every mechanism idle.
+  bool IsSettledForCheckpoint() const;
   /// Whether the current hero, where they stand now, would be out of every guard's sight once a return to a
   /// checkpoint had put the guards back at their posts and made that hero current again. Guards perceive no
   /// other hero, so the others may stand anywhere. True without a current hero. A checkpoint is saved only
