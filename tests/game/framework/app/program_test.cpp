@@ -252,6 +252,30 @@ std::vector<std::string> FatalLines(const std::string& log) {
   return lines;
 }
 
+/// Waits for the program's "Fatal Error" box on the 1280x720 screen, expects it to lie inside it, keeps a
+/// picture of the screen as `picture` and gives the lines of the message, each expected to keep to 80
+/// characters. Empty when no box came.
+std::vector<std::string> FatalBoxLines(const Testing::VirtualDisplay& display, Testing::GameProcess& process,
+                                       const std::string& picture) {
+  std::optional<Testing::VirtualDisplay::Place> box;
+  for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
+    usleep(100'000);
+  if (!box) {
+    ADD_FAILURE() << "no box came: " << process.Log();
+    return {};
+  }
+  EXPECT_GE(box->x, 0);
+  EXPECT_GE(box->y, 0);
+  EXPECT_LE(box->x + box->width, 1280) << box->width;
+  EXPECT_LE(box->y + box->height, 720) << box->height;
+  // The box lists its lines once it is drawn.
+  usleep(500'000);
+  display.Screen().Keep(picture);
+  const std::vector<std::string> lines = FatalLines(process.Log());
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  return lines;
+}
+
 TEST_F(Program, ShowsAFatalErrorThatFitsTheScreenAndNamesTheDamagedFileFirst) {
   const Testing::VirtualDisplay display({1280, 720});
   const std::string sprites = "assets/interface/hd_platforms/common/menus_ms_ss/menus_ms_ss.icd";
@@ -264,21 +288,9 @@ TEST_F(Program, ShowsAFatalErrorThatFitsTheScreenAndNamesTheDamagedFileFirst) {
     bytes.at(record) ^= 0x2B;
     Replace(sprites, bytes);
     Testing::GameProcess process(data.Path(), home);
-    std::optional<Testing::VirtualDisplay::Place> box;
-    for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
-      usleep(100'000);
-    ASSERT_TRUE(box) << process.Log();
-    EXPECT_GE(box->x, 0);
-    EXPECT_GE(box->y, 0);
-    EXPECT_LE(box->x + box->width, 1280) << box->width;
-    EXPECT_LE(box->y + box->height, 720) << box->height;
-    // The box lists its lines once it is drawn.
-    usleep(500'000);
-    display.Screen().Keep("fatal_error_" + std::to_string(record));
-
-    const std::vector<std::string> lines = FatalLines(process.Log());
+    const std::vector<std::string> lines =
+        FatalBoxLines(display, process, "fatal_error_" + std::to_string(record));
     ASSERT_FALSE(lines.empty()) << process.Log();
-    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     // The files that could have brought the frame come first, the damaged one among them.
     EXPECT_THAT(lines.front(), testing::StartsWith("\"assets/interface/hd_platforms/common/"))
         << process.Log();
@@ -355,20 +367,8 @@ TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
   ASSERT_TRUE(fs::remove(longFolder + "/assets/datas/objects/library.dat"));
   const Testing::VirtualDisplay display({1280, 720});
   Testing::GameProcess process(longFolder, home);
-  std::optional<Testing::VirtualDisplay::Place> box;
-  for (int i = 0; i < 600 && !(box = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error")); ++i)
-    usleep(100'000);
-  ASSERT_TRUE(box) << process.Log();
-  EXPECT_GE(box->x, 0);
-  EXPECT_GE(box->y, 0);
-  EXPECT_LE(box->x + box->width, 1280) << box->width;
-  EXPECT_LE(box->y + box->height, 720) << box->height;
-  usleep(500'000);
-  display.Screen().Keep("fatal_error_long_folder");
-
-  const std::vector<std::string> lines = FatalLines(process.Log());
+  const std::vector<std::string> lines = FatalBoxLines(display, process, "fatal_error_long_folder");
   ASSERT_FALSE(lines.empty()) << process.Log();
-  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_THAT(lines.front(), testing::StartsWith("\"Assets/Datas/Objects/Library.dat\" was not found in"));
   std::string all;
   for (const std::string& line : lines) all += line;
