@@ -15,6 +15,7 @@
 #include "engine/io/io_globals.h"
 #include "engine/particles/particle_globals.h"
 #include "engine/platform/input/input_devices.h"
+#include "engine/platform/save_folder.h"
 #include "engine/resource/resource_manager.h"
 #include "engine/scene/scene_globals.h"
 #include "engine/ui/ui_globals.h"
@@ -193,6 +194,7 @@ bool EngineInit(const EngineParams& params) {
   if (params.fixedStep > 0) Host::UseFixedStep(params.fixedStep);
   EngineParams::Instance = &engineParams.emplace(params);
   engineParams->applyDisplaySettings = true;
+  ForgetSaveFolder();
 
   for (const Module* module : kStartOrder) {
     ++startedCount;

@@ -8,19 +8,27 @@
 
 namespace Tresk {
 
-/// The path of the folder `name` under the user's documents folder, where it is created when missing. Null
-/// when there is no documents folder.
+/// The save folder of the present run: the folder `name` under the user's documents folder, in whatever
+/// letter case it has on disk, or created when there is none. It is found at the first call of a run, so that
+/// one run reads "Game.cfg" and "Save.dat" from one folder and saves there; when it has gone since, it is
+/// made again under that very name, and a folder that appears later in another letter case is never used.
+/// Null when there is no documents folder.
 std::optional<std::string> PrepareSaveFolder(std::string_view name);
+/// Ends the run: the save folder and its "Save.dat" are sought afresh at their next use. The engine does so
+/// as it starts, and so does a change of the documents folder.
+void ForgetSaveFolder();
 
 // Without a documents folder, "Save.dat" is kept in the working directory.
 
-/// Overlays the record with the start of "Save.dat": what a missing or short file lacks stays as it was. So
-/// does the whole record when the file is there but cannot be opened or read, which is logged; that file is
-/// then moved aside, as "Save.dat.unreadable" or the first free name after it, by the next store.
+/// Overlays the record with the start of the save folder's "Save.dat": what a missing or short file lacks
+/// stays as it was. So does the whole record when the file is there but cannot be opened or read, which is
+/// logged; that file is then moved aside, as "Save.dat.unreadable" or the first free name after it, by the
+/// next store.
 void LoadSaveFile(std::span<std::uint8_t> record);
-/// Replaces the file that the last load read, or found missing, under the name that it has on disk: names
-/// match in any letter case, and other entries that match stay as they are. On failure, which is logged, the
-/// old file is kept. A file that could not be read and cannot be moved aside is a failure: nothing is written
+/// Replaces the file that the last load of the run read, or found missing, under the name that it has on
+/// disk: names match in any letter case, and other entries that match stay as they are. Without a load, the
+/// file that a load would read, found by the first store of the run. On failure, which is logged, the old
+/// file is kept. A file that could not be read and cannot be moved aside is a failure: nothing is written
 /// over it.
 [[nodiscard]] bool StoreSaveFile(std::span<const std::uint8_t> record);
 

@@ -225,6 +225,11 @@ std::optional<std::string> ResolvePath(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> FindInFolder(std::string_view folder, std::string_view name) {
+  const std::optional<fs::path> found = FindEntry(WithForwardSlashes(folder), std::string(name));
+  return found ? std::optional(found->string()) : std::nullopt;
+}
+
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
 std::string DescribeDataFolders() {

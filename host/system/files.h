@@ -14,6 +14,10 @@ namespace Host {
 /// matches.
 std::optional<std::string> ResolvePath(std::string_view name);
 
+/// The entry of the folder, a path on disk taken as it is, whose name matches `name` in any letter case:
+/// `name` itself when it is there, else the lowest in byte order of those that match. Null when none does.
+std::optional<std::string> FindInFolder(std::string_view folder, std::string_view name);
+
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
 void SetDataFolders(std::vector<std::string> folders);

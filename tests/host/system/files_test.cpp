@@ -62,6 +62,18 @@ TEST(Paths, IgnoreCaseAndSlashKindButPreferAnExactMatchAndTheEarlierFolder) {
   SetDataFolders({});
 }
 
+TEST(Paths, InOneFolderIgnoreCaseThereAndNowhereElse) {
+  const Testing::TempFolder folder;
+  folder.WriteText("Saves/SAVE.DAT", "upper");
+  folder.WriteText("Saves/save.dat", "lower");
+  folder.WriteText("saves/Save.dat", "other folder");
+
+  EXPECT_EQ(FindInFolder(folder.Path("Saves"), "Save.dat"), folder.Path("Saves/SAVE.DAT")) << "the lowest";
+  EXPECT_EQ(FindInFolder(folder.Path("Saves"), "save.dat"), folder.Path("Saves/save.dat")) << "the exact one";
+  EXPECT_EQ(FindInFolder(folder.Path("Saves"), "Game.cfg"), std::nullopt);
+  EXPECT_EQ(FindInFolder(folder.Path("SAVES"), "Save.dat"), std::nullopt) << "the folder is taken as it is";
+}
+
 TEST(Files, AFailedReplacementKeepsTheOldContents) {
   const Testing::TempFolder folder;
   const std::string path = folder.WriteText("Save.dat", "old");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "authoring/byte_writer.h"
 #include "game/framework/progress/profile_manager.h"
@@ -201,6 +202,15 @@ Bytes ContentsOf(const std::string& path) {
   return Authoring::LoadFile(path);
 }
 
+/// Every file below the folder, by its path relative to that, as it is on disk.
+std::set<std::string> FilesBelow(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_directory()) files.insert(std::filesystem::relative(entry.path(), folder).string());
+  }
+  return files;
+}
+
 TEST(UnreadableProfile, IsMovedAsideBeforeTheFirstSaveAndPlayGoesOnWithANewOne) {
   const auto play = [] {
     TestGame game;
@@ -291,6 +301,68 @@ TEST(UnreadableProfile, ThatCannotBeMovedAsideIsNotSavedOverAndPlayGoesOn) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   };
   EXPECT_TRUE(Testing::PassesAsNormalUser(play));
+}
+
+TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
+  namespace fs = std::filesystem;
+  enum class Meanwhile { OtherIsMade, OtherIsMadeUnreadable, LoadedIsMovedAway, LoadedIsRemoved };
+  struct Case {
+    /// Holds the player's profile as the game starts. The setting names "Documents", in this letter case.
+    std::string loaded;
+    /// Another folder that answers to the save folder's name, with a profile that the game never loads.
+    std::string other;
+    Meanwhile meanwhile;
+  };
+  const Case cases[] = {
+      {"Documents/quenhall/kvt - orvane", "Documents/Quenhall/KVT - Orvane", Meanwhile::OtherIsMade},
+      {"documents/Quenhall/KVT - Orvane", "Documents/Quenhall/KVT - Orvane", Meanwhile::OtherIsMade},
+      {"Documents/QUENHALL/KVT - Orvane", "Documents/quenhall/KVT - Orvane", Meanwhile::LoadedIsMovedAway},
+      {"Documents/quenhall/kvt - orvane", "Documents/Quenhall/KVT - Orvane",
+       Meanwhile::OtherIsMadeUnreadable},
+      {"Documents/quenhall/kvt - orvane", "", Meanwhile::LoadedIsRemoved},
+  };
+  for (const Case& test : cases) {
+    const auto play = [&] {
+      TestGame game;
+      const Testing::TempFolder& home = game.Documents();
+      Host::SetDocumentsFolder(home.Path("Documents"));
+      const std::string loaded = test.loaded + "/Save.dat", other = test.other + "/Save.dat";
+      const std::string loadedTop = fs::path(test.loaded).parent_path(), movedTop = "Documents/put away";
+      Profile neverLoaded = PlayersProfile();
+      neverLoaded.progress.furthestStep = 30;
+      const ProfileImage otherBytes = EncodeProfile(neverLoaded);
+      const mode_t otherMode = test.meanwhile == Meanwhile::OtherIsMadeUnreadable ? 0 : 0644;
+      const auto makeOther = [&] { ASSERT_EQ(chmod(home.Write(other, otherBytes).c_str(), otherMode), 0); };
+      home.Write(loaded, EncodeProfile(PlayersProfile()));
+      if (test.meanwhile == Meanwhile::LoadedIsMovedAway) makeOther();
+
+      game.RunToMenus();
+      ASSERT_EQ(Game::Profile().progress, PlayersProfile().progress);
+      if (test.meanwhile == Meanwhile::OtherIsMade || test.meanwhile == Meanwhile::OtherIsMadeUnreadable)
+        makeOther();
+      if (test.meanwhile == Meanwhile::LoadedIsMovedAway)
+        fs::rename(home.Path(loadedTop), home.Path(movedTop));
+      if (test.meanwhile == Meanwhile::LoadedIsRemoved) fs::remove_all(home.Path(loadedTop));
+      TurnTheHelpOff(game);
+
+      std::set<std::string> expected{loaded};
+      if (!test.other.empty()) expected.insert(other);
+      if (test.meanwhile == Meanwhile::LoadedIsMovedAway)
+        expected.insert(movedTop + "/KVT - Orvane/Save.dat");
+      ASSERT_EQ(FilesBelow(home.Path()), expected) << "the save is where the load read, under that very name";
+      ProfileImage saved{};
+      ASSERT_EQ(Authoring::LoadFile(home.Path(loaded)).size(), saved.size());
+      std::ranges::copy(Authoring::LoadFile(home.Path(loaded)), saved.begin());
+      EXPECT_EQ(DecodeProfile(saved).progress, PlayersProfile().progress);
+      EXPECT_FALSE(DecodeProfile(saved).options.help);
+      if (test.other.empty()) return;
+      struct stat status {};
+      ASSERT_EQ(stat(home.Path(other).c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, otherMode);
+      EXPECT_TRUE(std::ranges::equal(ContentsOf(home.Path(other)), otherBytes)) << "never loaded, kept whole";
+    };
+    EXPECT_TRUE(Testing::PassesAsNormalUser(play)) << "case " << &test - cases << ": " << test.loaded;
+  }
 }
 
 TEST(UnreadableProfile, ThatFailsToReadOnceOpenIsMovedAsideToo) {
