@@ -6,7 +6,6 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +18,6 @@
 
 namespace Host {
 namespace {
-
-using Line = std::array<char, 4096>;
 
 std::mutex logLock;
 LogSink* logSink = nullptr;
@@ -47,6 +44,27 @@ void BindBoxToItsOwner() {
   if (getppid() != owner) _exit(EXIT_FAILURE);
 }
 
+/// The printf form's text, whatever its length.
+std::string Format(const char* format, va_list arguments) {
+  va_list measuring;
+  va_copy(measuring, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measuring);
+  va_end(measuring);
+  if (length <= 0) return {};
+  std::string text(static_cast<size_t>(length), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  return text;
+}
+
+void WriteLine(std::string_view line) {
+  const std::lock_guard lock(logLock);
+  if (logSink != nullptr) {
+    logSink->Write(line);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
 /// Shows the box and waits until it is dismissed, or until the program ends.
 void ShowBoxUntilDismissed(const char* caption, const char* text) {
   static const bool bound = pthread_atfork(nullptr, nullptr, BindBoxToItsOwner) == 0;
@@ -60,18 +78,11 @@ void ShowBoxUntilDismissed(const char* caption, const char* text) {
 }  // namespace
 
 void Log(const char* format, ...) {
-  Line line;
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(line.data(), line.size(), format, arguments);
+  const std::string line = Format(format, arguments);
   va_end(arguments);
-
-  const std::lock_guard lock(logLock);
-  if (logSink != nullptr) {
-    logSink->Write(line.data());
-  } else {
-    std::fprintf(stderr, "%s\n", line.data());
-  }
+  WriteLine(line);
 }
 
 LogSink* SetLogSink(LogSink* sink) {
@@ -82,7 +93,7 @@ LogSink* SetLogSink(LogSink* sink) {
 void ShowMessageBox(const char* caption, const char* text) {
   // The box is as wide as its longest line, so one that is not broken can reach past the screen's edge.
   const std::string lines = BreakIntoLines(text);
-  Log("%s: %s", caption, lines.c_str());
+  WriteLine(std::string(caption) + ": " + lines);
   if (!HasDisplay()) return;
   // The window system's handler only notes a termination request for the main loop, which does not run while
   // the box waits, so until it is dismissed the request ends the program.
@@ -94,14 +105,13 @@ void ShowMessageBox(const char* caption, const char* text) {
 }
 
 void FatalError(const char* format, ...) {
-  Line message;
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(message.data(), message.size(), format, arguments);
+  const std::string message = Format(format, arguments);
   va_end(arguments);
 
   SetLogSink(nullptr);
-  ShowMessageBox("Fatal Error", message.data());
+  ShowMessageBox("Fatal Error", message.c_str());
   // Other threads are still running, so static destructors must not.
   std::fflush(nullptr);
   std::_Exit(EXIT_FAILURE);

@@ -4,7 +4,7 @@
 
 namespace Host {
 
-/// Writes one line, formatted as by printf, to standard error. Any thread may call it.
+/// Writes one line, formatted as by printf and however long, to standard error. Any thread may call it.
 [[gnu::format(printf, 1, 2)]] void Log(const char* format, ...);
 
 /// Receives the log's lines in place of standard error, one at a time, on the thread that logs.
