@@ -90,9 +90,9 @@ LogSink* SetLogSink(LogSink* sink) {
   return std::exchange(logSink, sink);
 }
 
-void ShowMessageBox(const char* caption, const char* text) {
+void ShowMessageBox(const char* caption, const Message& message) {
   // The box is as wide as its longest line, so one that is not broken can reach past the screen's edge.
-  const std::string lines = BreakIntoLines(text);
+  const std::string lines = BreakIntoLines(message);
   WriteLine(std::string(caption) + ": " + lines);
   if (!HasDisplay()) return;
   // The window system's handler only notes a termination request for the main loop, which does not run while
@@ -104,17 +104,22 @@ void ShowMessageBox(const char* caption, const char* text) {
   sigaction(SIGTERM, &previous, nullptr);
 }
 
-void FatalError(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  const std::string message = Format(format, arguments);
-  va_end(arguments);
+void ShowMessageBox(const char* caption, const char* text) { ShowMessageBox(caption, Message(text)); }
 
+void FatalError(const Message& message) {
   SetLogSink(nullptr);
-  ShowMessageBox("Fatal Error", message.c_str());
+  ShowMessageBox("Fatal Error", message);
   // Other threads are still running, so static destructors must not.
   std::fflush(nullptr);
   std::_Exit(EXIT_FAILURE);
+}
+
+void FatalError(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string text = Format(format, arguments);
+  va_end(arguments);
+  FatalError(Message(text));
 }
 
 }  // namespace Host

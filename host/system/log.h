@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "host/system/message.h"
+
 namespace Host {
 
 /// Writes one line, formatted as by printf and however long, to standard error. Any thread may call it.
@@ -17,12 +19,17 @@ class LogSink {
 /// Null restores standard error. Returns the sink that was set before.
 LogSink* SetLogSink(LogSink* sink);
 
-/// Logs the text and, where there is a display, shows it until it is dismissed; both break it into the same
-/// lines (`BreakIntoLines`).
+/// Logs the message and, where there is a display, shows it until it is dismissed; both break it into the
+/// same lines (`BreakIntoLines`).
+void ShowMessageBox(const char* caption, const Message& message);
+/// Plain text, which quotes nothing.
 void ShowMessageBox(const char* caption, const char* text);
 
 /// The one route for errors after which the program cannot go on: the message goes to standard error and to
-/// a "Fatal Error" box, then the process exits with a failure status.
+/// a "Fatal Error" box (`ShowMessageBox`), then the process exits with a failure status. A message that
+/// names a file or a folder quotes it through Message, so that its lines break around the name.
+[[noreturn]] void FatalError(const Message& message);
+/// Plain text, formatted as by printf: for the program's own errors, which quote no outside name.
 [[noreturn, gnu::format(printf, 1, 2)]] void FatalError(const char* format, ...);
 
 }  // namespace Host
