@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,24 @@
 
 namespace Host {
 namespace {
+
+// The box's measures, as SDL's box on X11 draws it, taken from the boxes that texts of known lengths made on
+// an Xvfb screen: an ASCII text makes a box 30 + 7 px wide for each character of its longest line and
+// 82 + 15 px tall for each line. A line that holds any character which the box's font lacks, "…" and CJK
+// among them, draws that from another font, 17 px wide, and the box grows by 6 px and its lines to 18 px,
+// with 88 px around them. Every other character counts as such a wide one, since which ones the font has
+// depends on the display.
+constexpr int kNarrowGlyphWidth = 7;
+constexpr int kWideGlyphWidth = 17;
+constexpr int kBoxSideMargins = 36;
+constexpr int kLineHeight = 18;
+constexpr int kBoxFixedHeight = 88;
+// A window manager frames the box and gives it a title bar, which a bare X server does not show.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+/// The screen that a box is fitted to when the display's own size cannot be read.
+constexpr int kFallbackScreenWidth = 640;
+constexpr int kFallbackScreenHeight = 480;
 
 std::mutex logLock;
 LogSink* logSink = nullptr;
@@ -65,6 +84,18 @@ void WriteLine(std::string_view line) {
   }
 }
 
+/// The size of the first display, on which the window system centres a box that has no parent window.
+std::pair<int, int> ScreenOfTheBox() {
+  const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return {kFallbackScreenWidth, kFallbackScreenHeight};
+  SDL_Rect bounds = {};
+  const bool read = SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
+  if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!read) return {kFallbackScreenWidth, kFallbackScreenHeight};
+  return {bounds.w, bounds.h};
+}
+
 /// Shows the box and waits until it is dismissed, or until the program ends.
 void ShowBoxUntilDismissed(const char* caption, const char* text) {
   static const bool bound = pthread_atfork(nullptr, nullptr, BindBoxToItsOwner) == 0;
@@ -91,10 +122,12 @@ LogSink* SetLogSink(LogSink* sink) {
 }
 
 void ShowMessageBox(const char* caption, const Message& message) {
-  // The box is as wide as its longest line, so one that is not broken can reach past the screen's edge.
-  const std::string lines = BreakIntoLines(message);
-  WriteLine(std::string(caption) + ": " + lines);
+  WriteLine(std::string(caption) + ": " + BreakIntoLines(message));
   if (!HasDisplay()) return;
+  // The box is as wide as its longest line and as tall as its lines, and the window system places it
+  // without regard to the screen's edges.
+  const auto [screenWidth, screenHeight] = ScreenOfTheBox();
+  const std::string lines = FitIntoLines(message, MessageBoxRoom(screenWidth, screenHeight));
   // The window system's handler only notes a termination request for the main loop, which does not run while
   // the box waits, so until it is dismissed the request ends the program.
   struct sigaction terminate = {}, previous = {};
@@ -105,6 +138,16 @@ void ShowMessageBox(const char* caption, const Message& message) {
 }
 
 void ShowMessageBox(const char* caption, const char* text) { ShowMessageBox(caption, Message(text)); }
+
+TextRoom MessageBoxRoom(int screenWidth, int screenHeight) {
+  const int width = screenWidth - kBoxSideMargins - kFrameWidth;
+  const int lines = (screenHeight - kBoxFixedHeight - kFrameHeight) / kLineHeight;
+  return {.columns = kMessageLineWidth,
+          .lineWidth = static_cast<size_t>(std::max(width, kWideGlyphWidth)),
+          .narrow = kNarrowGlyphWidth,
+          .wide = kWideGlyphWidth,
+          .lines = static_cast<size_t>(std::max(lines, 1))};
+}
 
 void FatalError(const Message& message) {
   SetLogSink(nullptr);

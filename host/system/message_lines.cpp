@@ -1,11 +1,16 @@
 #include "host/system/message_lines.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace Host {
 namespace {
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -38,6 +43,7 @@ class Measure {
   bool Fits(const Extent& extent) const {
     return extent.characters <= room_.columns && extent.width <= room_.lineWidth;
   }
+  size_t Lines() const { return std::max<size_t>(room_.lines, 1); }
 
  private:
   TextRoom room_;
@@ -168,10 +174,126 @@ std::string Break(const Message& message, const Measure& measure) {
   return lines;
 }
 
+size_t CountLines(std::string_view lines) { return std::ranges::count(lines, '\n') + 1; }
+
+/// The message with another name in the place of one that it quotes.
+Message WithQuotedName(const Message& message, size_t replaced, std::string_view name) {
+  const std::string_view text = message.Text();
+  Message result;
+  size_t at = 0;
+  for (size_t quote = 0; quote < message.Quotes().size(); ++quote) {
+    const Message::Quote& span = message.Quotes()[quote];
+    result.Add(text.substr(at, span.begin - 1 - at));
+    result.AddQuoted(quote == replaced ? name : message.QuotedName(quote));
+    at = span.end + 1;
+  }
+  result.Add(text.substr(at));
+  return result;
+}
+
+std::vector<std::string_view> SplitIntoParts(std::string_view path) {
+  std::vector<std::string_view> parts;
+  for (size_t start = 0;;) {
+    const size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+    if (slash == std::string_view::npos) return parts;
+    start = slash + 1;
+  }
+}
+
+std::string Join(std::span<const std::string_view> parts) {
+  std::string joined;
+  for (size_t part = 0; part < parts.size(); ++part)
+    joined += (part > 0 ? "/" : "") + std::string(parts[part]);
+  return joined;
+}
+
+/// The path without some of its middle folders, from the fewest left out to the most: its first folders,
+/// one fewer each time, "…", its last folder and its own name; then its first folders, "…" and its own name.
+/// The first folder of an absolute path is the one after its root, and it always stays.
+std::vector<std::string> FormsWithoutMiddleFolders(std::string_view path) {
+  const std::vector<std::string_view> parts = SplitIntoParts(path);
+  const std::span<const std::string_view> all(parts);
+  const size_t fewestFirst = parts.front().empty() ? 2 : 1;
+  std::vector<std::string> forms;
+  for (const size_t last : {2, 1}) {
+    for (size_t first = parts.size() - std::min(parts.size(), last + 1); first >= fewestFirst; --first)
+      forms.push_back(Join(all.first(first)) + "/" + std::string(kEllipsis) + "/" + Join(all.last(last)));
+  }
+  return forms;
+}
+
+/// The name's first and last of `kept` characters around "…"; `starts` gives where each of its characters
+/// starts.
+std::string WithoutMiddleCharacters(std::string_view name, std::span<const size_t> starts, size_t kept) {
+  const size_t head = (kept + 1) / 2;
+  const size_t tail = kept - head;
+  const size_t headEnd = head < starts.size() ? starts[head] : name.size();
+  const size_t tailStart = tail > 0 ? starts[starts.size() - tail] : name.size();
+  return std::string(name.substr(0, headEnd)) + std::string(kEllipsis) + std::string(name.substr(tailStart));
+}
+
+/// The message with the quote shortened as little as lets it fit: without middle folders, else without
+/// middle characters, one more each time. Shortened to "…" when nothing fits.
+Message WithShortenedQuote(const Message& message, size_t quote, const Measure& measure) {
+  const std::string_view name = message.QuotedName(quote);
+  const auto fits = [&](const Message& shortened) {
+    return CountLines(Break(shortened, measure)) <= measure.Lines();
+  };
+  for (const std::string& form : FormsWithoutMiddleFolders(name)) {
+    Message shortened = WithQuotedName(message, quote, form);
+    if (fits(shortened)) return shortened;
+  }
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < name.size(); at = NextCharacter(name, at)) starts.push_back(at);
+  Message shortened = WithQuotedName(message, quote, kEllipsis);
+  for (size_t kept = starts.size(); kept-- > 0;) {
+    shortened = WithQuotedName(message, quote, WithoutMiddleCharacters(name, starts, kept));
+    if (fits(shortened)) break;
+  }
+  return shortened;
+}
+
+/// The message's quotes, the longest first.
+std::vector<size_t> LongestQuotesFirst(const Message& message) {
+  std::vector<size_t> order(message.Quotes().size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater{},
+                           [&](size_t quote) { return message.Quotes()[quote].Size(); });
+  return order;
+}
+
+/// The first lines that the room holds, the last of them ending with "…".
+std::string CutToLines(std::string_view lines, const Measure& measure) {
+  size_t end = 0;
+  for (size_t line = 0; line < measure.Lines(); ++line) end = lines.find('\n', end) + 1;
+  std::string cut(lines.substr(0, end - 1));
+  const size_t lastLine = cut.rfind('\n') + 1;
+  while (cut.size() > lastLine &&
+         !measure.Fits(measure.Of(std::string_view(cut).substr(lastLine)) + measure.Of(kEllipsis))) {
+    size_t last = lastLine;
+    for (size_t at = lastLine; at < cut.size(); at = NextCharacter(cut, at)) last = at;
+    cut.resize(last);
+  }
+  return cut + std::string(kEllipsis);
+}
+
 }  // namespace
 
 std::string BreakIntoLines(const Message& message, const TextRoom& room) {
   return Break(message, Measure(room));
+}
+
+std::string FitIntoLines(const Message& message, const TextRoom& room) {
+  const Measure measure(room);
+  Message fitted = message;
+  std::string lines = Break(fitted, measure);
+  for (const size_t quote : LongestQuotesFirst(message)) {
+    if (CountLines(lines) <= measure.Lines()) return lines;
+    fitted = WithShortenedQuote(fitted, quote, measure);
+    lines = Break(fitted, measure);
+  }
+  return CountLines(lines) <= measure.Lines() ? lines : CutToLines(lines, measure);
 }
 
 }  // namespace Host

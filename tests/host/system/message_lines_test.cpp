@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/system/log.h"
+#include "tests/host/system/odd_folders.h"
+
 namespace Host {
 namespace {
+
+using testing::HasSubstr;
 
 /// The text with each name between braces quoted: "In {a b}." says In "a b".
 Message WithQuotes(std::string_view text) {
@@ -150,6 +155,88 @@ TEST(BreakIntoLines, KeepsEveryLineWithinTheWidthWhereItsWordsAllow) {
   }
   EXPECT_LE(longest, kMessageLineWidth);
   EXPECT_GT(longest, kMessageLineWidth - 14);
+}
+
+/// The path's parts between its slashes.
+std::vector<std::string> PartsOf(const std::string& path) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string::npos ? slash : slash - start));
+    if (slash == std::string::npos) return parts;
+    start = slash + 1;
+  }
+}
+
+TEST(FitIntoLines, ShowsAMissingFileFromAnyFolderWithinTheScreenAndTheLogWhole) {
+  const std::string file = "\"" + std::string(Testing::kMissingLibrary) + "\"";
+  for (const auto& [width, height] : {std::pair{1280, 720}, {640, 360}}) {
+    const TextRoom room = MessageBoxRoom(width, height);
+    for (const Testing::OddFolder& folder : Testing::OddFolders()) {
+      SCOPED_TRACE(std::string(folder.what) + " on " + std::to_string(width) + "x" + std::to_string(height));
+      const Message message = Testing::MissingLibraryIn(folder.path);
+      const std::string shown = FitIntoLines(message, room);
+      const std::vector<std::string> lines = Lines(shown);
+      EXPECT_LE(lines.size(), room.lines);
+      for (const std::string& line : lines) {
+        const Counted counted = Count(line, room);
+        EXPECT_TRUE(counted.valid) << line;
+        EXPECT_LE(counted.characters, kMessageLineWidth) << line;
+        EXPECT_LE(counted.width, room.lineWidth) << line;
+      }
+      EXPECT_THAT(lines.front(), testing::StartsWith(file + " was not found in \"/tmp/"));
+      EXPECT_THAT(lines.back(), testing::EndsWith("library."));
+
+      // Shortened or not, the path keeps its first folder, its last folder and its own name.
+      const std::string path(message.QuotedName(1));
+      const std::vector<std::string> parts = PartsOf(path);
+      std::string unbroken = shown;
+      std::erase(unbroken, '\n');
+      EXPECT_THAT(unbroken, HasSubstr("\"/" + parts[1] + "/"));
+      EXPECT_THAT(unbroken, HasSubstr(parts[parts.size() - 2] + "/" + parts.back() + "\": "));
+      const bool mustShorten = Lines(BreakIntoLines(message, room)).size() > room.lines;
+      EXPECT_EQ(unbroken.find("\xE2\x80\xA6") != std::string::npos, mustShorten);
+
+      std::string logged = BreakIntoLines(message);
+      for (const std::string& line : Lines(logged)) EXPECT_LE(Count(line, {}).characters, kMessageLineWidth);
+      std::erase(logged, '\n');
+      EXPECT_THAT(logged, HasSubstr("\"" + path + "\": "));
+    }
+  }
+}
+
+TEST(FitIntoLines, ShortensTheLongestQuotedPathInItsMiddleOnlyAsFarAsItMust) {
+  const std::string path = Testing::DeepFolder(41, 2000);
+  const std::vector<std::string> parts = PartsOf(path);
+  const Message message = Testing::MissingLibraryIn(path);
+  const TextRoom room = MessageBoxRoom(1280, 720);
+  std::string shown = FitIntoLines(message, room);
+  EXPECT_EQ(Lines(shown).size(), room.lines);
+  std::erase(shown, '\n');
+  // The first line ends with the folder's first two parts, each of the next holds one folder, the last of
+  // them with "…", and two more lines hold the last folder, its own name and the rest of the sentence.
+  std::string kept = "/";
+  for (size_t part = 1; part < room.lines; ++part) kept += parts[part] + "/";
+  EXPECT_THAT(shown,
+              HasSubstr(kept + "\xE2\x80\xA6/" + parts[parts.size() - 2] + "/" + parts.back() + "\":"));
+  // "Assets/Datas/…" is not shortened, being the shorter.
+  EXPECT_THAT(shown, testing::StartsWith("\"Assets/Datas/Objects/Library.dat\""));
+}
+
+TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheText) {
+  const TextRoom room{.columns = 20, .lineWidth = 20, .lines = 3};
+  std::string e30;
+  for (int letter = 0; letter < 30; ++letter) e30 += kE;
+  const std::string e16 = e30.substr(0, 32), e11 = e30.substr(0, 22);
+  const std::vector<std::pair<Message, std::string>> cases = {
+      // Its first 27 and last 26 characters, and "…", fill the three lines.
+      {Message("In ").AddQuoted(e30 + std::string(30, 'b')).Add("."),
+       "In \"" + e16 + "\n" + e11 + "\xE2\x80\xA6" + std::string(8, 'b') + "\n" + std::string(18, 'b') +
+           "\"."},
+      {Message(std::string(100, 'z')),
+       std::string(20, 'z') + "\n" + std::string(20, 'z') + "\n" + std::string(19, 'z') + "\xE2\x80\xA6"},
+  };
+  for (const auto& [message, lines] : cases) EXPECT_EQ(FitIntoLines(message, room), lines);
 }
 
 }  // namespace

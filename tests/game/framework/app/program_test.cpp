@@ -348,12 +348,14 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
 }
 
-/// A data folder at the end of eleven nested folders whose names have spaces: about 300 characters.
+/// A data folder at the end of nested folders whose names of 41 characters have spaces: about 2,000
+/// characters, more than the lines of a box on a screen of 720 pixels can show.
 class ProgramInALongFolder : public Program {
  protected:
   ProgramInALongFolder() {
-    for (int level = 0; level <= 10; ++level)
-      longFolder += "/Games and Other Things " + std::string(level < 10 ? "0" : "") + std::to_string(level);
+    for (int level = 0; longFolder.size() < 1950; ++level)
+      longFolder += "/Games and Other Things of Mine, Number " + std::string(level < 10 ? "0" : "") +
+                    std::to_string(level);
     longFolder += "/data";
     fs::create_directories(longFolder);
     Testing::LinkBuiltData(longFolder);
@@ -363,7 +365,7 @@ class ProgramInALongFolder : public Program {
 };
 
 TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
-  ASSERT_GE(longFolder.size(), 300u);
+  ASSERT_GE(longFolder.size(), 1950u);
   ASSERT_TRUE(fs::remove(longFolder + "/assets/datas/objects/library.dat"));
   const Testing::VirtualDisplay display({1280, 720});
   Testing::GameProcess process(longFolder, home);
