@@ -348,6 +348,25 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
   EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
 }
 
+TEST_F(Program, SaysSoWhenTheFolderThatItWasStartedFromNoLongerExists) {
+  // Its entries are links, so that it goes at once.
+  const std::string folder = home.Path("gone");
+  fs::create_directory(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Testing::BuildPath("data")))
+    fs::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+  Testing::GameProcess process(folder, home);
+  // By the time that either logo plays, the files that it reads first have been read.
+  for (int i = 0; i < 600 && !process.HasOpen(Testing::BuildPath("data/video/logo_tarrow.wmv")) &&
+                  !process.HasOpen(Testing::BuildPath("data/video/logo_pimla.wmv"));
+       ++i)
+    usleep(100'000);
+  fs::remove_all(folder);
+  EXPECT_EQ(process.Wait(), EXIT_FAILURE);
+  std::string complaint = process.Log();
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, HasSubstr("since the folder that the game was started from no longer exists"));
+}
+
 /// A data folder at the end of nested folders whose names of 41 characters have spaces: about 2,000
 /// characters, more than the lines of a box on a screen of 720 pixels can show.
 class ProgramInALongFolder : public Program {
