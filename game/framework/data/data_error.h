@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// Stops the program because the file at `path`, which holds `contents` ("the tunables"), cannot be
+/// Stops the program because the file at `path`, which holds `contents` ("the game's settings"), cannot be
 /// loaded. The message says whether the file is damaged or missing, and then where it was sought, or that
 /// the folder that the game was started from no longer exists.
 [[noreturn]] void FatalFileError(std::string_view path, const char* contents);

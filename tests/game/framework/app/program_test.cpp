@@ -345,7 +345,10 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
               testing::ContainsRegex("Config.dat\" is damaged: the tunable \"[A-Za-z_0-9]+\" is missing"));
 
   Remove(ConfigFormat::kPath);
-  EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
+  complaint = Complaint(data.Path());
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, AllOf(HasSubstr("Config.dat\" was not found in"),
+                               HasSubstr("cannot load the game's settings.")));
 }
 
 TEST_F(Program, SaysSoWhenTheFolderThatItWasStartedFromNoLongerExists) {
