@@ -232,9 +232,14 @@ std::optional<std::string> FindInFolder(std::string_view folder, std::string_vie
 
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
-std::string DescribeDataFolders() {
-  std::error_code error;
-  if (dataFolders.empty()) return fs::current_path(error).string();
+std::optional<std::string> DescribeDataFolders() {
+  if (dataFolders.empty()) {
+    std::error_code error;
+    std::string folder = fs::current_path(error).string();
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    // One that cannot be named, as when its path is longer than the system allows, is still there.
+    return error ? "." : folder;
+  }
   std::string text;
   for (const std::string& folder : dataFolders) text += (text.empty() ? "" : ", ") + folder;
   return text;

@@ -21,8 +21,9 @@ std::optional<std::string> FindInFolder(std::string_view folder, std::string_vie
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
 void SetDataFolders(std::vector<std::string> folders);
-/// Where relative names are sought, for messages.
-std::string DescribeDataFolders();
+/// Where relative names are sought, for messages; null when that is the working directory and it no longer
+/// exists.
+std::optional<std::string> DescribeDataFolders();
 
 /// The documents folder that the desktop's setting gives, else "Documents" in the home folder; null when the
 /// user has no home. Sought at the first call only, since the setting is not expected to change while the

@@ -1,19 +1,39 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "host/system/message.h"
 
 namespace Host {
 
 /// The width, in characters, that a message's lines keep to, so that its box fits a small screen.
 inline constexpr size_t kMessageLineWidth = 80;
 
-/// The text broken into lines of at most `width` characters (UTF-8 sequences count as one) at its spaces.
-/// A text in double quotes, a name or a path, is kept whole, spaces and all, where a line can hold it; one
-/// that no line can hold goes on over lines after its slashes, so that only a folder's or a file's own name
-/// wider than a line makes its line wider. Any other word wider than a line stands alone on its line. The
-/// text's own line ends stay.
-std::string BreakIntoLines(std::string_view text, size_t width = kMessageLineWidth);
+/// Where a message's lines are shown. A line holds at most `columns` characters, and at most `lineWidth` once
+/// each ASCII character counts `narrow` and any other `wide`: a box's font may draw the others wider. There
+/// is room for `lines` lines.
+struct TextRoom {
+  size_t columns = kMessageLineWidth;
+  size_t lineWidth = kMessageLineWidth;
+  size_t narrow = 1;
+  size_t wide = 1;
+  size_t lines = SIZE_MAX;
+};
+
+/// The message broken into lines, joined by line ends, that keep to the room's width; its number of lines
+/// is not limited. Lines break at spaces. A quoted name is kept whole, spaces and all, where a line can hold
+/// it; one that no line can hold goes on over lines after its slashes, so that a folder's or a file's own
+/// name stays whole where a line can hold it. Whatever no line can hold is cut where its line is full,
+/// between two characters. The text's own line ends stay.
+std::string BreakIntoLines(const Message& message, const TextRoom& room = {});
+
+/// The message broken as by BreakIntoLines, in no more than the room's lines. When it needs more, its
+/// longest quoted path is shortened in its middle with "…": its first folders, as many as fit, its last
+/// folder and its own name stay whole. When even its first folder and its own name do not fit, it is
+/// shortened by characters in its middle, and then the next longest quoted name. A text that still needs
+/// more lines loses its last lines, and its last line ends with "…".
+std::string FitIntoLines(const Message& message, const TextRoom& room);
 
 }  // namespace Host

@@ -49,8 +49,8 @@ bool ReplaysFiles(std::span<char*> arguments) {
 }  // namespace
 
 // A fatal error ends the process quietly, and the fuzzer would lose the input that led to it. The fuzz build
-// links this in place of Host::FatalError, so that such an input is a finding like any crash. Naming the
-// original keeps the link honest: if Host::FatalError changes its signature, the link fails.
+// links this in place of either form of Host::FatalError, so that such an input is a finding like any crash.
+// Naming the original keeps the link honest: if Host::FatalError changes its signature, the link fails.
 extern "C" [[noreturn]] void __real__ZN4Host10FatalErrorEPKcz(const char* format, ...);
 [[gnu::used]] void (*const kWrappedFatalError)(const char*, ...) = &__real__ZN4Host10FatalErrorEPKcz;
 
@@ -61,6 +61,16 @@ extern "C" [[noreturn]] void __wrap__ZN4Host10FatalErrorEPKcz(const char* format
   std::vfprintf(stderr, format, arguments);
   std::fputs("\n", stderr);
   va_end(arguments);
+  std::abort();
+}
+
+// The same for the form that takes a message which quotes names.
+extern "C" [[noreturn]] void __real__ZN4Host10FatalErrorERKNS_7MessageE(const Host::Message& message);
+[[gnu::used]] void (*const kWrappedMessageFatalError)(const Host::Message&) =
+    &__real__ZN4Host10FatalErrorERKNS_7MessageE;
+
+extern "C" [[noreturn]] void __wrap__ZN4Host10FatalErrorERKNS_7MessageE(const Host::Message& message) {
+  std::fprintf(stderr, "Fatal Error: %s\n", message.Text().c_str());
   std::abort();
 }
 

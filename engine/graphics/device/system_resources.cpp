@@ -25,10 +25,8 @@ constexpr VertexElement kScreenText[] = {MakeVertexElement(0, Float2, VertexUsag
                                          MakeVertexElement(16, UByte4, VertexUsage::TexCoord, 1),
                                          kVertexElementsEnd};
 
-void ShowStartUpFailure(std::string_view packageName, const std::string& problem) {
-  const std::string message = "\"" + std::string(packageName) + "\" " + problem;
-  Host::ShowMessageBox("Fatal Error", message.c_str());
-}
+/// The message that tells of a failure starts with the package's name.
+Host::Message AboutPackage(std::string_view packageName) { return Host::Message().AddQuoted(packageName); }
 
 }  // namespace
 
@@ -38,7 +36,9 @@ bool D3D9Device::LoadSystemResources(std::string_view packageName) {
   systemPackage = resources.LoadPackageSync(packageName);
   if (systemPackage == kNoPackage) {
     const bool found = Host::ResolvePath(packageName).has_value();
-    ShowStartUpFailure(packageName, found ? "is damaged or unreadable." : "was not found.");
+    Host::ShowMessageBox(
+        "Fatal Error",
+        AboutPackage(packageName).Add(found ? " is damaged or unreadable." : " was not found."));
     return false;
   }
 
@@ -48,7 +48,9 @@ bool D3D9Device::LoadSystemResources(std::string_view packageName) {
   spriteShader = resources.FindResource(systemPackage, kSpriteShaderName);
   texturedMeshShader = resources.FindResource(systemPackage, "shader/system_textured_mesh");
   if (!SpriteEffect()) {
-    ShowStartUpFailure(packageName, "has no usable \"" + std::string(kSpriteShaderName) + "\".");
+    Host::ShowMessageBox(
+        "Fatal Error",
+        AboutPackage(packageName).Add(" has no usable ").AddQuoted(kSpriteShaderName).Add("."));
     return false;
   }
 

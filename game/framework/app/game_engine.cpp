@@ -156,7 +156,7 @@ void CGameEngine::CreateSingletons() {
 void CGameEngine::LoadConfiguration() {
   // A file that is damaged further on has been reported, and serves until a tunable that it lost is asked
   // for.
-  if (!config_->Load() && config_->Empty()) FatalFileError(ConfigFormat::kPath, "the tunables");
+  if (!config_->Load() && config_->Empty()) FatalFileError(ConfigFormat::kPath, "the game's settings");
   LoadTunables();
   Game::Manager().LoadTunables(TuningPass::Second);
   levels_->BuildResidencyEnvMaps();

@@ -93,8 +93,11 @@ float CConfigScript::GetFloat(std::string_view name) const {
   std::ranges::transform(source, key, Tresk::ToLowerAscii);
   const float* value = keys_.Find({key, source.size()});
   if (!value)
-    Host::FatalError("\"%s\" is damaged: the tunable \"%s\" is missing from it.", kPath,
-                     std::string(name).c_str());
+    Host::FatalError(Host::Message()
+                         .AddQuoted(kPath)
+                         .Add(" is damaged: the tunable ")
+                         .AddQuoted(name)
+                         .Add(" is missing from it."));
   return *value;
 }
 

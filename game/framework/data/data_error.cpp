@@ -1,23 +1,38 @@
 #include "game/framework/data/data_error.h"
 
+#include <optional>
 #include <string>
 
 #include "host/system/files.h"
 #include "host/system/log.h"
+#include "host/system/message.h"
+
+namespace {
+
+constexpr const char* kStartFolderGone = "the folder that the game was started from no longer exists";
+
+}  // namespace
 
 void FatalFileError(std::string_view path, const char* contents) {
-  const std::string name(path);
+  Host::Message message;
+  message.AddQuoted(path);
   if (Host::ResolvePath(path)) {
-    Host::FatalError("\"%s\" is damaged or unreadable: cannot load %s.", name.c_str(), contents);
+    message.Add(" is damaged or unreadable");
+  } else if (const std::optional<std::string> folders = Host::DescribeDataFolders()) {
+    message.Add(" was not found in ").AddQuoted(*folders);
+  } else {
+    message.Add(" was not found, since ").Add(kStartFolderGone);
   }
-  Host::FatalError("\"%s\" was not found in \"%s\": cannot load %s.", name.c_str(),
-                   Host::DescribeDataFolders().c_str(), contents);
+  Host::FatalError(message.Add(": cannot load ").Add(contents).Add("."));
 }
 
 void FatalNoGameData(std::string_view path) {
-  const std::string name(path);
-  Host::FatalError(
-      "\"%s\" was not found in \"%s\", which holds no game data. The game starts from its data folder "
-      "(build/release/data), as scripts/play.sh does.",
-      name.c_str(), Host::DescribeDataFolders().c_str());
+  const std::optional<std::string> folders = Host::DescribeDataFolders();
+  if (!folders) FatalFileError(path, "the game's data");
+  Host::FatalError(Host::Message()
+                       .AddQuoted(path)
+                       .Add(" was not found in ")
+                       .AddQuoted(*folders)
+                       .Add(", which holds no game data. The game starts from its data folder "
+                            "(build/release/data), as scripts/play.sh does."));
 }

@@ -126,8 +126,11 @@ void CResourceManager::ResolvePackageAssets(int package) {
     if (info.package != package) continue;
     resolved_[asset] = FindPackageResource(package, info.name);
     if (!resolved_[asset]) {
-      Host::FatalError("\"%s\" is damaged: the asset \"%s\" is missing from it.",
-                       PackagePath(package).c_str(), info.name.c_str());
+      Host::FatalError(Host::Message()
+                           .AddQuoted(PackagePath(package))
+                           .Add(" is damaged: the asset ")
+                           .AddQuoted(info.name)
+                           .Add(" is missing from it."));
     }
   }
 }
@@ -167,7 +170,7 @@ void CResourceManager::FinishUiSlot(int index, bool packageLoaded) {
   slot.loaded = true;
   slot.pending = false;
   const LayoutLoading loading = LayerOf(layout).LoadLayout(layout.path, slot.packageId);
-  if (!loading.refusal.empty()) Host::FatalError("%s", loading.refusal.c_str());
+  if (!loading.refusal.Empty()) Host::FatalError(loading.refusal);
   slot.layoutLoaded = loading.loaded;
   if (!slot.layoutLoaded) FatalFileError(LayoutPathOf(layout.path), "the interface's pages");
 }

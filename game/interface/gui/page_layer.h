@@ -11,6 +11,7 @@
 #include "engine/core/containers/array.h"
 #include "engine/core/memory/pool_ptr.h"
 #include "game/interface/gui/page_names.h"
+#include "host/system/message.h"
 
 struct LayoutFile;
 namespace Menu {
@@ -27,7 +28,7 @@ class UIText;
 struct LayoutLoading {
   bool loaded = false;
   /// Why a layout that could be read was refused, in a sentence that names the files; empty otherwise.
-  std::string refusal;
+  Host::Message refusal;
 };
 
 /// Masks that choose among a layer's lists of shown pages.

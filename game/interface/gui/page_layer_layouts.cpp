@@ -27,31 +27,29 @@ Tresk::UISpriteSetEntry* LoadSpriteSet(std::string_view packagePath, uint32_t pa
   const Tresk::ResourceSlot* resource =
       Tresk::ResourceManager::Instance().FindResource(packageId, resourceName);
   if (!resource && packageId != Tresk::kNoPackage) {
-    Host::FatalError(
-        "\"%s\" is damaged: \"%s\", which \"%s\" names, is missing from it. Cannot load the interface's "
-        "pictures.",
-        std::string(packagePath).c_str(), std::string(resourceName).c_str(),
-        LayoutPathOf(packagePath).c_str());
+    Host::FatalError(Host::Message()
+                         .AddQuoted(packagePath)
+                         .Add(" is damaged: ")
+                         .AddQuoted(resourceName)
+                         .Add(", which ")
+                         .AddQuoted(LayoutPathOf(packagePath))
+                         .Add(" names, is missing from it. Cannot load the interface's pictures."));
   }
   return Tresk::UIGlobals::manager->AddSpriteSet(name, resource);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 /// "A", "A" or "B", "A", "B" or "C".
-std::string Alternatives(const std::vector<std::string>& paths) {
-  std::string list;
+void AddAlternatives(const std::vector<std::string>& paths, Host::Message& message) {
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (i > 0) list += i + 1 == paths.size() ? " or " : ", ";
-    list += Quoted(paths[i]);
+    if (i > 0) message.Add(i + 1 == paths.size() ? " or " : ", ");
+    message.AddQuoted(paths[i]);
   }
-  return list;
 }
 
 /// Empty when every frame that the layout's pages show is in a loaded sprite set of either screen; otherwise
 /// names the files that could have brought the first frame that is not, one of which is damaged, then the
 /// frame and its page. Without such files the layout itself names a frame that nothing brings.
-std::string FindMissingFrame(const LayoutFile& layout) {
+Host::Message FindMissingFrame(const LayoutFile& layout) {
   CGuiManager& gui = Game::Gui();
   for (const LayoutSection& section : layout.description.sections) {
     for (const LayoutItem& item : section.items) {
@@ -61,13 +59,25 @@ std::string FindMissingFrame(const LayoutFile& layout) {
       std::vector<std::string> sources;
       gui.MainLayer().ListPictureLayouts(sources);
       gui.SecondLayer().ListPictureLayouts(sources);
-      const std::string frame = "the frame " + Quoted(item.sprite) + ", which the page " +
-                                Quoted(section.name) + " of " + Quoted(layout.path) + " shows, is in ";
-      const std::string consequence = " Cannot load the interface's pictures.";
-      if (sources.empty())
-        return Quoted(layout.path) + " is damaged: " + frame + "no loaded sprite set." + consequence;
-      return Alternatives(sources) + " is damaged: " + frame + "none of the sprite sets that " +
-             (sources.size() == 1 ? "it names." : "they name.") + consequence;
+      Host::Message refusal;
+      if (sources.empty()) {
+        refusal.AddQuoted(layout.path);
+      } else {
+        AddAlternatives(sources, refusal);
+      }
+      refusal.Add(" is damaged: the frame ")
+          .AddQuoted(item.sprite)
+          .Add(", which the page ")
+          .AddQuoted(section.name)
+          .Add(" of ")
+          .AddQuoted(layout.path)
+          .Add(" shows, is in ");
+      if (sources.empty()) {
+        refusal.Add("no loaded sprite set.");
+      } else {
+        refusal.Add("none of the sprite sets that ").Add(sources.size() == 1 ? "it names." : "they name.");
+      }
+      return refusal.Add(" Cannot load the interface's pictures.");
     }
   }
   return {};
@@ -107,7 +117,7 @@ LayoutLoading PageLayer::LoadLayout(std::string_view packagePath, uint32_t packa
     if (Tresk::UISpriteSetEntry* set = LoadSpriteSet(packagePath, packageId, resourceName))
       layout.spriteSets.PushBack(set);
   }
-  if (std::string refusal = FindMissingFrame(layout); !refusal.empty()) {
+  if (Host::Message refusal = FindMissingFrame(layout); !refusal.Empty()) {
     UnloadLayoutAt(layouts_.Size() - 1);
     return {.loaded = false, .refusal = std::move(refusal)};
   }

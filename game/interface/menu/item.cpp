@@ -48,11 +48,16 @@ CItem* CItem::FindNextByHash(uint32_t hash, const CItem& start, bool& passedStar
 }
 
 void CItem::FailRequired(std::string_view name, bool wrongKind) const {
-  Host::FatalError(
-      "\"%s\" is damaged: in the layout of the page \"%s\", the item \"%s\" inside \"%s\" is %s. Cannot "
-      "show the interface's pages.",
-      std::string(page_.LayoutPath()).c_str(), std::string(page_.Name()).c_str(), std::string(name).c_str(),
-      name_.CStr(), wrongKind ? "of the wrong kind" : "missing");
+  Host::FatalError(Host::Message()
+                       .AddQuoted(page_.LayoutPath())
+                       .Add(" is damaged: in the layout of the page ")
+                       .AddQuoted(page_.Name())
+                       .Add(", the item ")
+                       .AddQuoted(name)
+                       .Add(" inside ")
+                       .AddQuoted(name_.CStr())
+                       .Add(wrongKind ? " is of the wrong kind." : " is missing.")
+                       .Add(" Cannot show the interface's pages."));
 }
 
 void CItem::SetVisible(bool visible) {

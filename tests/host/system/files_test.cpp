@@ -15,6 +15,7 @@
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
 #include "host/system/log.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/normal_user.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
@@ -209,6 +210,16 @@ TEST(Files, TheDocumentsSettingCountsOnlyInAFormThatItsFormatGives) {
 TEST(FatalError, SaysWhyAndExitsWithAFailure) {
   SelectBackend(Backend::Headless);
   EXPECT_EXIT(FatalError("No %s.", "map"), testing::ExitedWithCode(1), "Fatal Error: No map.");
+  // However long the message is, its end is said too.
+  const std::string word(5'000, 'w');
+  EXPECT_EXIT(FatalError("%s end", word.c_str()), testing::ExitedWithCode(1), "w\\s+end");
+}
+
+TEST(Log, KeepsALineOfAnyLength) {
+  const std::string line(10'000, 'l');
+  const Testing::LogCapture log;
+  Log("%s.", line.c_str());
+  EXPECT_EQ(log.Text(), line + ".\n");
 }
 
 }  // namespace

@@ -345,15 +345,39 @@ TEST_F(Program, NamesAMissingTunableOrTheirFile) {
               testing::ContainsRegex("Config.dat\" is damaged: the tunable \"[A-Za-z_0-9]+\" is missing"));
 
   Remove(ConfigFormat::kPath);
-  EXPECT_THAT(Complaint(data.Path()), HasSubstr("Config.dat\" was not found in"));
+  complaint = Complaint(data.Path());
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, AllOf(HasSubstr("Config.dat\" was not found in"),
+                               HasSubstr("cannot load the game's settings.")));
 }
 
-/// A data folder at the end of eleven nested folders whose names have spaces: about 300 characters.
+TEST_F(Program, SaysSoWhenTheFolderThatItWasStartedFromNoLongerExists) {
+  // Its entries are links, so that it goes at once.
+  const std::string folder = home.Path("gone");
+  fs::create_directory(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Testing::BuildPath("data")))
+    fs::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+  Testing::GameProcess process(folder, home);
+  // By the time that either logo plays, the files that it reads first have been read.
+  for (int i = 0; i < 600 && !process.HasOpen(Testing::BuildPath("data/video/logo_tarrow.wmv")) &&
+                  !process.HasOpen(Testing::BuildPath("data/video/logo_pimla.wmv"));
+       ++i)
+    usleep(100'000);
+  fs::remove_all(folder);
+  EXPECT_EQ(process.Wait(), EXIT_FAILURE);
+  std::string complaint = process.Log();
+  std::ranges::replace(complaint, '\n', ' ');
+  EXPECT_THAT(complaint, HasSubstr("since the folder that the game was started from no longer exists"));
+}
+
+/// A data folder at the end of nested folders whose names of 41 characters have spaces: about 2,000
+/// characters, more than the lines of a box on a screen of 720 pixels can show.
 class ProgramInALongFolder : public Program {
  protected:
   ProgramInALongFolder() {
-    for (int level = 0; level <= 10; ++level)
-      longFolder += "/Games and Other Things " + std::string(level < 10 ? "0" : "") + std::to_string(level);
+    for (int level = 0; longFolder.size() < 1950; ++level)
+      longFolder += "/Games and Other Things of Mine, Number " + std::string(level < 10 ? "0" : "") +
+                    std::to_string(level);
     longFolder += "/data";
     fs::create_directories(longFolder);
     Testing::LinkBuiltData(longFolder);
@@ -363,7 +387,7 @@ class ProgramInALongFolder : public Program {
 };
 
 TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
-  ASSERT_GE(longFolder.size(), 300u);
+  ASSERT_GE(longFolder.size(), 1950u);
   ASSERT_TRUE(fs::remove(longFolder + "/assets/datas/objects/library.dat"));
   const Testing::VirtualDisplay display({1280, 720});
   Testing::GameProcess process(longFolder, home);

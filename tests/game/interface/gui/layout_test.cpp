@@ -126,7 +126,7 @@ TEST(Layout, APageThatShowsAFrameOfNoLoadedSetIsRefused) {
   const LayoutLoading loading = MainLayer().LoadLayout(PageStage::kPackage, 0);
   EXPECT_FALSE(loading.loaded);
   EXPECT_THAT(
-      loading.refusal,
+      loading.refusal.Text(),
       testing::MatchesRegex("\"[^\"]*fade_ms_ss.icd\" or \"[^\"]*hud_ms_ss.icd\" is damaged: the frame "
                             "\"nowhere@4x4\", which the page \"p\" of \"test.icd\" shows, is in none of "
                             "the sprite sets that they name. Cannot load the interface's pictures."));
