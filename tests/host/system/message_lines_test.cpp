@@ -28,15 +28,18 @@ Message WithQuotes(std::string_view text) {
   return message;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
+/// The text's pieces between the separators.
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
   for (size_t start = 0;;) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) return lines;
+    const size_t end = text.find(separator, start);
+    pieces.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) return pieces;
     start = end + 1;
   }
 }
+
+std::vector<std::string> Lines(const std::string& text) { return Split(text, '\n'); }
 
 /// Characters, and the width that SDL's box gives them: ASCII 7 px, any other 17 px, which `room` says.
 struct Counted {
@@ -158,15 +161,7 @@ TEST(BreakIntoLines, KeepsEveryLineWithinTheWidthWhereItsWordsAllow) {
 }
 
 /// The path's parts between its slashes.
-std::vector<std::string> PartsOf(const std::string& path) {
-  std::vector<std::string> parts;
-  for (size_t start = 0;;) {
-    const size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash == std::string::npos ? slash : slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
-}
+std::vector<std::string> PartsOf(const std::string& path) { return Split(path, '/'); }
 
 TEST(FitIntoLines, ShowsAMissingFileFromAnyFolderWithinTheScreenAndTheLogWhole) {
   const std::string file = "\"" + std::string(Testing::kMissingLibrary) + "\"";
