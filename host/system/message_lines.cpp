@@ -214,9 +214,11 @@ std::string Join(std::span<const std::string_view> parts) {
 std::vector<std::string> FormsWithoutMiddleFolders(std::string_view path) {
   const std::vector<std::string_view> parts = SplitIntoParts(path);
   const std::span<const std::string_view> all(parts);
+  // An absolute path's first part is the empty one before its root.
   const size_t fewestFirst = parts.front().empty() ? 2 : 1;
+  constexpr size_t kLastFolderAndOwnName = 2, kOwnName = 1;
   std::vector<std::string> forms;
-  for (const size_t last : {2, 1}) {
+  for (const size_t last : {kLastFolderAndOwnName, kOwnName}) {
     for (size_t first = parts.size() - std::min(parts.size(), last + 1); first >= fewestFirst; --first)
       forms.push_back(Join(all.first(first)) + "/" + std::string(kEllipsis) + "/" + Join(all.last(last)));
   }
