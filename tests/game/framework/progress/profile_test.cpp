@@ -316,9 +316,10 @@ void VisitTheOptions(TestGame& game) {
 
 /// Done to the folders below the home as a user may do it, before the game starts or while it runs.
 struct FolderChange {
-  enum class Kind { MakeOther, MakeOtherUnreadable, Rename, Remove, Link, ForbidWriting, AllowWriting };
+  enum class Kind { MakeOther, MakeOtherUnreadable, Lock, Rename, Remove, Link, ForbidWriting, AllowWriting };
   Kind kind;
-  /// Relative to the home. MakeOther puts a profile that the game never loads in this folder.
+  /// Relative to the home. MakeOther puts a profile that the game never loads in this folder; Lock makes the
+  /// file unreadable.
   std::string path;
   /// For Rename, the new name; for Link, the folder that it leads to.
   std::string to = "";
@@ -387,7 +388,8 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {},
        {{"Documents/quenhall/kvt - orvane/Save.dat", Holds::TheSave}},
        NextStart::LoadsTheSave},
-      // Renamed to another letter case, at each level, to the game's own spelling and away from it.
+      // Renamed to another letter case, at each level, to the game's own spelling and away from it; a file
+      // that could not be read is moved aside where the folder is now.
       {"documents/Quenhall/KVT - Orvane",
        {},
        {{Rename, "documents", "Documents"}},
@@ -405,6 +407,12 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {{Rename, "Documents/Quenhall/kvt - orvane", kGame}},
        {},
        {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      {"Documents/quenhall/KVT - Orvane",
+       {{Lock, "Documents/quenhall/KVT - Orvane/Save.dat"}},
+       {{Rename, "Documents/quenhall", "Documents/Quenhall"}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}, {kGame + "/Save.dat.unreadable", Holds::ThePlayers}},
        NextStart::LoadsTheSave},
       {kGame,
        {},
@@ -477,21 +485,27 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
       const auto apply = [&](const std::vector<FolderChange>& changes) {
         for (const FolderChange& change : changes) {
           const std::string path = home.Path(change.path);
-          if (change.kind == MakeOther || change.kind == MakeOtherUnreadable) {
-            const mode_t mode = change.kind == MakeOther ? 0644 : 0;
-            const std::string file = change.path + "/Save.dat";
-            ASSERT_EQ(chmod(home.Write(file, otherBytes).c_str(), mode), 0);
-            otherModes[file] = mode;
-          }
-          if (change.kind == Rename) fs::rename(path, home.Path(change.to));
-          if (change.kind == Remove) fs::remove_all(path);
-          if (change.kind == Link) {
-            fs::create_directories(fs::path(path).parent_path());
-            fs::create_directory_symlink(home.Path(change.to), path);
-          }
-          if (change.kind == ForbidWriting) fs::create_directories(path);
-          if (change.kind == ForbidWriting || change.kind == AllowWriting) {
-            ASSERT_EQ(chmod(path.c_str(), change.kind == ForbidWriting ? 0555 : 0755), 0);
+          switch (change.kind) {
+            case MakeOther:
+            case MakeOtherUnreadable: {
+              const mode_t mode = change.kind == MakeOther ? 0644 : 0;
+              const std::string file = change.path + "/Save.dat";
+              ASSERT_EQ(chmod(home.Write(file, otherBytes).c_str(), mode), 0);
+              otherModes[file] = mode;
+              break;
+            }
+            case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
+            case Rename: fs::rename(path, home.Path(change.to)); break;
+            case Remove: fs::remove_all(path); break;
+            case Link:
+              fs::create_directories(fs::path(path).parent_path());
+              fs::create_directory_symlink(home.Path(change.to), path);
+              break;
+            case ForbidWriting:
+              fs::create_directories(path);
+              ASSERT_EQ(chmod(path.c_str(), 0555), 0);
+              break;
+            case AllowWriting: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
           }
         }
       };
@@ -500,7 +514,10 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
 
       const Testing::LogCapture log;
       game.RunToMenus();
-      const ProfileProgress loaded = test.loaded.empty() ? ProfileProgress{} : PlayersProfile().progress;
+      const bool readable = !test.loaded.empty() && std::ranges::none_of(test.before, [](const auto& change) {
+        return change.kind == Lock;
+      });
+      const ProfileProgress loaded = readable ? PlayersProfile().progress : ProfileProgress{};
       ASSERT_EQ(Game::Profile().progress, loaded);
       apply(test.meanwhile);
       TurnTheHelpOff(game);
