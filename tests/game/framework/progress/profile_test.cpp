@@ -325,6 +325,36 @@ struct FolderChange {
   std::string to = "";
 };
 
+/// `otherModes` gets the mode of each profile that MakeOther writes, by its path relative to the home.
+void Apply(const FolderChange& change, const Testing::TempFolder& home, std::span<const uint8_t> otherBytes,
+           std::map<std::string, mode_t>& otherModes) {
+  namespace fs = std::filesystem;
+  using enum FolderChange::Kind;
+  const std::string path = home.Path(change.path);
+  switch (change.kind) {
+    case MakeOther:
+    case MakeOtherUnreadable: {
+      const mode_t mode = change.kind == MakeOther ? 0644 : 0;
+      const std::string file = change.path + "/Save.dat";
+      ASSERT_EQ(chmod(home.Write(file, otherBytes).c_str(), mode), 0);
+      otherModes[file] = mode;
+      break;
+    }
+    case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
+    case Rename: fs::rename(path, home.Path(change.to)); break;
+    case Remove: fs::remove_all(path); break;
+    case Link:
+      fs::create_directories(fs::path(path).parent_path());
+      fs::create_directory_symlink(home.Path(change.to), path);
+      break;
+    case ForbidWriting:
+      fs::create_directories(path);
+      ASSERT_EQ(chmod(path.c_str(), 0555), 0);
+      break;
+    case AllowWriting: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
+  }
+}
+
 TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
   namespace fs = std::filesystem;
   using enum FolderChange::Kind;
@@ -483,31 +513,7 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
                          otherBytes = EncodeProfile(neverLoaded);
       std::map<std::string, mode_t> otherModes;
       const auto apply = [&](const std::vector<FolderChange>& changes) {
-        for (const FolderChange& change : changes) {
-          const std::string path = home.Path(change.path);
-          switch (change.kind) {
-            case MakeOther:
-            case MakeOtherUnreadable: {
-              const mode_t mode = change.kind == MakeOther ? 0644 : 0;
-              const std::string file = change.path + "/Save.dat";
-              ASSERT_EQ(chmod(home.Write(file, otherBytes).c_str(), mode), 0);
-              otherModes[file] = mode;
-              break;
-            }
-            case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
-            case Rename: fs::rename(path, home.Path(change.to)); break;
-            case Remove: fs::remove_all(path); break;
-            case Link:
-              fs::create_directories(fs::path(path).parent_path());
-              fs::create_directory_symlink(home.Path(change.to), path);
-              break;
-            case ForbidWriting:
-              fs::create_directories(path);
-              ASSERT_EQ(chmod(path.c_str(), 0555), 0);
-              break;
-            case AllowWriting: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
-          }
-        }
+        for (const FolderChange& change : changes) Apply(change, home, otherBytes, otherModes);
       };
       if (!test.loaded.empty()) home.Write(test.loaded + "/Save.dat", playersBytes);
       apply(test.before);
@@ -533,8 +539,9 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
         saved = true;
         ProfileImage image{};
         ASSERT_TRUE(fs::is_regular_file(home.Path(file))) << file;
-        ASSERT_EQ(Authoring::LoadFile(home.Path(file)).size(), image.size()) << file;
-        std::ranges::copy(Authoring::LoadFile(home.Path(file)), image.begin());
+        const Bytes bytes = ContentsOf(home.Path(file));
+        ASSERT_EQ(bytes.size(), image.size()) << file;
+        std::ranges::copy(bytes, image.begin());
         EXPECT_EQ(DecodeProfile(image).progress, loaded) << file;
         EXPECT_FALSE(DecodeProfile(image).options.help) << file;
       }
