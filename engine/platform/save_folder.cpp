@@ -18,81 +18,131 @@ constexpr std::string_view kUnreadableSuffix = ".unreadable";
 /// entries that answer to "Save.dat"; a save replaces the one that the load read, or found missing, and no
 /// other.
 struct SaveFile {
-  /// The entry on disk: the name in its real letter case, or "Save.dat" itself when nothing matched.
-  std::string path{};
+  /// The entry's name in its real letter case, or "Save.dat" itself when nothing matched.
+  std::string name{};
   /// The entry is there but could not be read. The profile in play did not come from it, so it is moved
   /// aside before anything is saved in its place.
   bool unreadable = false;
 };
 
-/// What a run has found, and keeps: sought again while the game runs, a name that matches in any letter case
-/// may lead to another folder, and to a profile that was never loaded.
+/// The run's save folder, known by what it is as well as by its name: sought again by name while the game
+/// runs, a folder that answers to it in another letter case, or a link put in its place, may lead to a
+/// profile that was never loaded.
+struct RunFolder {
+  /// As it is on disk, with forward slashes; where it is to be made while it is not there.
+  std::string path{};
+  /// Null until the run has found or made it.
+  std::optional<Host::FolderIdentity> identity{};
+};
+
+/// What a run has found, and keeps.
 struct Run {
   /// What the folder was sought under and for: another documents folder or name begins another run.
   std::optional<std::string> documents{};
   std::string name{};
-  /// As it was found on disk; null without a documents folder.
-  std::optional<std::string> folder{};
+  /// Null without a documents folder.
+  std::optional<RunFolder> folder{};
   /// What the last load read or found missing, else what the first store found; null until then.
   std::optional<SaveFile> file{};
+  /// What was logged last of why the folder cannot be used, so that a save tried again at every page does
+  /// not repeat it.
+  std::string refusal{};
 };
 
 std::optional<Run> presentRun;
 
-std::optional<std::string> FindSaveFolder(const std::string& documents, std::string_view name) {
-  const std::string folder = documents + "/" + std::string(name);
+/// Logs why the run's folder cannot be used, unless that was the last thing said of it.
+void Refuse(Run& run, std::string message) {
+  if (message == run.refusal) return;
+  Host::Log("%s", message.c_str());
+  run.refusal = std::move(message);
+}
+
+/// The run's folder where it is now, made again under its own name when it has gone; null while it cannot be
+/// used, which is logged.
+std::optional<std::string> UsableFolder(Run& run) {
+  RunFolder& folder = *run.folder;
+  if (folder.identity) {
+    if (Host::IdentifyFolder(folder.path) == folder.identity) return folder.path;
+    // Renamed to another letter case, at any level.
+    if (auto renamed = Host::FindFolderInAnyCase(folder.path, *folder.identity)) {
+      folder.path = std::move(*renamed);
+      return folder.path;
+    }
+  }
+  // Gone, or never made: only a folder made now, under its own name, is the run's.
+  if (std::string failure; !Host::MakeFolder(folder.path, failure)) {
+    Refuse(run, failure.empty()
+                    ? "Something other than the save folder that the game found has the name \"" +
+                          folder.path +
+                          "\": nothing is saved there, and the profile is saved once that name is free."
+                    : "Cannot make the save folder \"" + folder.path + "\": " + failure +
+                          ". The profile is saved once it can be made.");
+    return std::nullopt;
+  }
+  folder.identity = Host::IdentifyFolder(folder.path);
+  run.refusal.clear();
+  return folder.path;
+}
+
+/// The folder that answers to the name, as the run's first look finds it: in whatever letter case it has on
+/// disk, else the name itself, which the first use that can makes.
+RunFolder FindSaveFolder(const std::string& documents, std::string_view name) {
+  const std::string wanted = documents + "/" + std::string(name);
   // Making a second folder beside one whose name differs only in case would hide the files in that.
-  if (auto existing = Host::ResolvePath(folder)) return existing;
-  Host::CreateFolders(folder);
-  // As it is on disk, with forward slashes, so that the load and the save that follows name one file alike.
-  return Host::ResolvePath(folder).value_or(folder);
+  if (std::optional<std::string> existing = Host::ResolvePath(wanted)) {
+    RunFolder folder{.path = std::move(*existing)};
+    folder.identity = Host::IdentifyFolder(folder.path);
+    return folder;
+  }
+  return RunFolder{.path = Host::PathOnDisk(wanted)};
 }
 
 Run& PrepareRun(std::string_view name) {
   std::optional<std::string> documents = Host::DocumentsFolder();
   if (!presentRun || presentRun->documents != documents || presentRun->name != name) {
-    std::optional<std::string> folder = documents ? FindSaveFolder(*documents, name) : std::nullopt;
+    std::optional<RunFolder> folder =
+        documents ? std::optional(FindSaveFolder(*documents, name)) : std::nullopt;
     presentRun =
         Run{.documents = std::move(documents), .name = std::string(name), .folder = std::move(folder)};
-  } else if (presentRun->folder) {
-    // Gone since: under its own name again, whatever else answers to it now.
-    Host::CreateFolders(*presentRun->folder);
   }
   return *presentRun;
 }
 
 Run& PrepareRun() { return PrepareRun(EngineParams::Instance->saveFolder); }
 
-/// Without a documents folder, the working directory.
-std::string FolderOf(const Run& run) { return run.folder.value_or("."); }
+/// Without a documents folder, the working directory; null while the run's folder cannot be used.
+std::optional<std::string> FolderOf(Run& run) { return run.folder ? UsableFolder(run) : "."; }
 
-/// The run's "Save.dat" as it is on disk; null when its folder has none.
-std::optional<std::string> FindSaveFile(const Run& run) {
-  return Host::FindInFolder(FolderOf(run), kSaveFileName);
+/// The name of the folder's "Save.dat" as it is on disk; null when the folder has none.
+std::optional<std::string> FindSaveFile(const std::string& folder) {
+  const std::optional<std::string> entry = Host::FindInFolder(folder, kSaveFileName);
+  // The folder's path, a slash, and the entry's name.
+  return entry ? std::optional(entry->substr(folder.size() + 1)) : std::nullopt;
 }
 
-/// Where a save puts "Save.dat" in a folder that has none.
-std::string NewSaveFilePath(const Run& run) { return FolderOf(run) + "/" + std::string(kSaveFileName); }
+std::string PathOf(const std::string& folder, const SaveFile& file) { return folder + "/" + file.name; }
 
-void KeepUnreadableFile(Run& run, const SaveFile& file, const std::string& reason) {
+void KeepUnreadableFile(Run& run, const std::string& path, const SaveFile& file, const std::string& reason) {
   // The profile is read more than once at start-up; once is enough to say so.
-  if (!run.file || !run.file->unreadable || run.file->path != file.path) {
+  if (!run.file || !run.file->unreadable || run.file->name != file.name) {
     Host::Log(
         "Cannot read \"%s\": %s. Play goes on with a new profile, and that file is moved aside before "
         "the first save.",
-        file.path.c_str(), reason.c_str());
+        path.c_str(), reason.c_str());
   }
   run.file = file;
 }
 
 /// False while a file that could not be read is still in the way.
-bool MoveUnreadableFileAside(SaveFile& file) {
+bool MoveUnreadableFileAside(const std::string& folder, SaveFile& file) {
   if (!file.unreadable) return true;
+  const std::string path = PathOf(folder, file);
   std::string failure;
-  if (const std::optional<std::string> aside = Host::MoveAside(file.path, kUnreadableSuffix, failure)) {
-    Host::Log("Moved \"%s\", which could not be read, aside to \"%s\".", file.path.c_str(), aside->c_str());
+  if (const std::optional<std::string> aside = Host::MoveAside(path, kUnreadableSuffix, failure)) {
+    Host::Log("Moved \"%s\", which could not be read, aside to \"%s\".", path.c_str(), aside->c_str());
   } else if (!failure.empty()) {
-    Host::Log("Cannot move \"%s\" aside: %s. The new profile is not saved over it.", file.path.c_str(),
+    Host::Log("Cannot move \"%s\" aside: %s. The new profile is not saved over it.", path.c_str(),
               failure.c_str());
     return false;
   }
@@ -103,23 +153,29 @@ bool MoveUnreadableFileAside(SaveFile& file) {
 
 }  // namespace
 
-std::optional<std::string> PrepareSaveFolder(std::string_view name) { return PrepareRun(name).folder; }
+std::optional<std::string> PrepareSaveFolder(std::string_view name) {
+  Run& run = PrepareRun(name);
+  return run.folder ? UsableFolder(run) : std::nullopt;
+}
 
 void ForgetSaveFolder() { presentRun.reset(); }
 
 void LoadSaveFile(std::span<std::uint8_t> record) {
   Run& run = PrepareRun();
-  const std::optional<std::string> entry = FindSaveFile(run);
-  SaveFile loaded{.path = entry.value_or(NewSaveFilePath(run))};
+  const std::optional<std::string> folder = FolderOf(run);
+  const std::optional<std::string> entry = folder ? FindSaveFile(*folder) : std::nullopt;
+  // A folder that cannot be used yet holds nothing to read: the first save that can use it puts a file there.
+  SaveFile loaded{.name = entry.value_or(std::string(kSaveFileName))};
+  const std::string path = entry ? PathOf(*folder, loaded) : "";
   Host::OpenFailure refused;
-  const auto file = entry ? Host::InputFile::Open(*entry, &refused) : std::nullopt;
+  const auto file = entry ? Host::InputFile::Open(path, &refused) : std::nullopt;
   std::string failure = file || refused.kind != Host::OpenFailure::Kind::Refused ? "" : refused.reason;
   std::vector<std::uint8_t> stored(file ? std::min<std::uint64_t>(file->Size(), record.size()) : 0);
   if (file && file->ReadAt(0, stored, &failure)) {
     std::ranges::copy(stored, record.begin());
   } else if (!failure.empty()) {
     loaded.unreadable = true;
-    KeepUnreadableFile(run, loaded, failure);
+    KeepUnreadableFile(run, path, loaded, failure);
     return;
   }
   // Read, missing, or something other than a file, such as a pipe: the save puts a file in its place.
@@ -128,9 +184,11 @@ void LoadSaveFile(std::span<std::uint8_t> record) {
 
 bool StoreSaveFile(std::span<const std::uint8_t> record) {
   Run& run = PrepareRun();
-  if (!run.file) run.file = SaveFile{.path = FindSaveFile(run).value_or(NewSaveFilePath(run))};
-  if (!MoveUnreadableFileAside(*run.file)) return false;
-  const std::string& path = run.file->path;
+  const std::optional<std::string> folder = FolderOf(run);
+  if (!folder) return false;
+  if (!run.file) run.file = SaveFile{.name = FindSaveFile(*folder).value_or(std::string(kSaveFileName))};
+  if (!MoveUnreadableFileAside(*folder, *run.file)) return false;
+  const std::string path = PathOf(*folder, *run.file);
   if (Host::ReplaceFile(path, record)) return true;
   Host::Log("Cannot write \"%s\"; the earlier file is kept.", path.c_str());
   return false;

@@ -8,11 +8,13 @@
 
 namespace Tresk {
 
-/// The save folder of the present run: the folder `name` under the user's documents folder, in whatever
-/// letter case it has on disk, or created when there is none. It is found at the first call of a run, so that
-/// one run reads "Game.cfg" and "Save.dat" from one folder and saves there; when it has gone since, it is
-/// made again under that very name, and a folder that appears later in another letter case is never used.
-/// Null when there is no documents folder.
+/// The save folder of the present run: the folder `name` under the user's documents folder, as it is on disk.
+/// The run's first call finds it, in whatever letter case it has, so that one run reads "Game.cfg" and
+/// "Save.dat" from one folder and saves there. From then on the folder is known by what it is: renamed to
+/// another letter case it is followed; gone, it is made again under its own name, and that folder is the
+/// run's. Another folder that takes its name, a link among them, is never used. A folder that could not be
+/// made is made by the first call that can. Null when there is no documents folder, or while the run's folder
+/// cannot be used, which is logged.
 std::optional<std::string> PrepareSaveFolder(std::string_view name);
 /// Ends the run: the save folder and its "Save.dat" are sought afresh at their next use. The engine does so
 /// as it starts, and so does a change of the documents folder.
@@ -23,13 +25,13 @@ void ForgetSaveFolder();
 /// Overlays the record with the start of the save folder's "Save.dat": what a missing or short file lacks
 /// stays as it was. So does the whole record when the file is there but cannot be opened or read, which is
 /// logged; that file is then moved aside, as "Save.dat.unreadable" or the first free name after it, by the
-/// next store.
+/// next store. While the save folder cannot be used, nothing is read.
 void LoadSaveFile(std::span<std::uint8_t> record);
 /// Replaces the file that the last load of the run read, or found missing, under the name that it has on
 /// disk: names match in any letter case, and other entries that match stay as they are. Without a load, the
 /// file that a load would read, found by the first store of the run. On failure, which is logged, the old
 /// file is kept. A file that could not be read and cannot be moved aside is a failure: nothing is written
-/// over it.
+/// over it. So is a save folder that cannot be used; a later store tries again.
 [[nodiscard]] bool StoreSaveFile(std::span<const std::uint8_t> record);
 
 }  // namespace Tresk

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,27 +103,68 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
-  if (Exists(folder / name)) return folder / name;
-  std::optional<fs::path> found;
+/// The entries of the folder whose names match `name` in any letter case, in byte order, since a folder
+/// lists its entries in no fixed order. An empty folder stands for the working directory.
+std::vector<fs::path> MatchingEntries(const fs::path& folder, const fs::path& name) {
+  std::vector<fs::path> found;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const fs::path& candidate = entry->path();
-    // The lowest of several matches, since a folder lists its entries in no fixed order.
-    if (strcasecmp(candidate.filename().c_str(), name.c_str()) == 0 && (!found || candidate < *found)) {
-      found = candidate;
-    }
+  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path candidate = entry->path().filename();
+    if (strcasecmp(candidate.c_str(), name.c_str()) == 0) found.push_back(folder / candidate);
   }
+  std::ranges::sort(found);
   return found;
 }
 
-std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) {
+std::optional<fs::path> FindEntry(const fs::path& folder, const fs::path& name) {
+  if (Exists(folder / name)) return folder / name;
+  std::vector<fs::path> found = MatchingEntries(folder, name);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+/// The levels of a relative path below a folder: as far as they are there, each as FindEntry finds it,
+/// and the rest.
+struct FoundLevels {
+  fs::path found{};
+  fs::path missing{};
+};
+
+FoundLevels FindLevels(fs::path folder, const fs::path& relative) {
+  FoundLevels levels{.found = std::move(folder)};
   for (const fs::path& level : relative) {
-    std::optional<fs::path> next = FindEntry(folder, level);
-    if (!next) return std::nullopt;
-    folder = std::move(*next);
+    std::optional<fs::path> next = levels.missing.empty() ? FindEntry(levels.found, level) : std::nullopt;
+    if (next) {
+      levels.found = std::move(*next);
+    } else {
+      levels.missing /= level;
+    }
   }
-  return folder.string();
+  return levels;
+}
+
+std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) {
+  FoundLevels levels = FindLevels(std::move(folder), relative);
+  if (!levels.missing.empty()) return std::nullopt;
+  return levels.found.string();
+}
+
+bool LeadsTo(const fs::path& path, const FolderIdentity& folder) {
+  return IdentifyFolder(path.c_str()) == folder;
+}
+
+std::optional<fs::path> FindSpelling(const fs::path& folder, fs::path::iterator level, fs::path::iterator end,
+                                     const FolderIdentity& wanted) {
+  if (level == end) return LeadsTo(folder, wanted) ? std::optional(folder) : std::nullopt;
+  std::vector<fs::path> candidates = MatchingEntries(folder, *level);
+  // The name as it is given first: it is what the folder is most likely still called.
+  const auto given = std::ranges::find(candidates, folder / *level);
+  if (given != candidates.end()) std::rotate(candidates.begin(), given, given + 1);
+  for (const fs::path& candidate : candidates) {
+    if (auto found = FindSpelling(candidate, std::next(level), end, wanted)) return found;
+  }
+  return std::nullopt;
 }
 
 /// What stands between a value's opening quote, which `text` follows, and its closing quote: the first that
@@ -230,6 +272,33 @@ std::optional<std::string> FindInFolder(std::string_view folder, std::string_vie
   return found ? std::optional(found->string()) : std::nullopt;
 }
 
+std::string PathOnDisk(std::string_view name) {
+  const fs::path path = WithForwardSlashes(name);
+  const FoundLevels levels = FindLevels(path.root_path(), path.relative_path());
+  return (levels.missing.empty() ? levels.found : levels.found / levels.missing).string();
+}
+
+std::optional<FolderIdentity> IdentifyFolder(std::string_view path) {
+  struct statx status {};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_BTIME;
+  if (statx(AT_FDCWD, std::string(path).c_str(), 0, kWanted, &status) != 0 || !S_ISDIR(status.stx_mode)) {
+    return std::nullopt;
+  }
+  constexpr std::int64_t kNanoseconds = 1'000'000'000;
+  const bool hasMade = (status.stx_mask & STATX_BTIME) != 0;
+  return FolderIdentity{
+      .device = makedev(status.stx_dev_major, status.stx_dev_minor),
+      .inode = status.stx_ino,
+      .made = hasMade ? status.stx_btime.tv_sec * kNanoseconds + status.stx_btime.tv_nsec : 0};
+}
+
+std::optional<std::string> FindFolderInAnyCase(std::string_view path, const FolderIdentity& folder) {
+  const fs::path levels = fs::path(path).relative_path();
+  const std::optional<fs::path> found =
+      FindSpelling(fs::path(path).root_path(), levels.begin(), levels.end(), folder);
+  return found ? std::optional(found->string()) : std::nullopt;
+}
+
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
 
 std::optional<std::string> DescribeDataFolders() {
@@ -261,6 +330,22 @@ bool CreateFolders(std::string_view folder) {
   std::error_code error;
   fs::create_directories(path, error);
   return fs::is_directory(path, error);
+}
+
+bool MakeFolder(std::string_view path, std::string& failure) {
+  const fs::path folder(path);
+  fs::path level;
+  for (const fs::path& name : folder.parent_path()) {
+    level /= name;
+    // One that is there already, as the root always is, is passed.
+    if (mkdir(level.c_str(), 0777) != 0 && errno != EEXIST) {
+      failure = Reason(errno);
+      return false;
+    }
+  }
+  if (mkdir(folder.c_str(), 0777) == 0) return true;
+  failure = errno == EEXIST ? "" : Reason(errno);
+  return false;
 }
 
 bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents) {

@@ -18,6 +18,29 @@ std::optional<std::string> ResolvePath(std::string_view name);
 /// `name` itself when it is there, else the lowest in byte order of those that match. Null when none does.
 std::optional<std::string> FindInFolder(std::string_view folder, std::string_view name);
 
+/// The name as a path on disk, with forward slashes, for a folder that may not be there yet: the levels that
+/// are there found as ResolvePath finds them, the others as they are given. A relative name is taken from
+/// the working directory.
+std::string PathOnDisk(std::string_view name);
+
+/// What a folder is, whatever leads to it: renamed, or reached through a link, it is the same folder; one
+/// made again under the same name is another.
+struct FolderIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  /// When it was made, in nanoseconds, where the file system keeps that, else 0: the number of a folder that
+  /// is removed may go to the next one made.
+  std::int64_t made = 0;
+  friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+/// The folder that the path on disk, taken as it is and through its links, leads to; null when it leads to
+/// none.
+std::optional<FolderIdentity> IdentifyFolder(std::string_view path);
+/// Of the paths that answer to the path on disk in any letter case, level by level, the first that leads to
+/// the folder: at every level the name as it is given before the others that match, and those in byte
+/// order. Null when none does.
+std::optional<std::string> FindFolderInAnyCase(std::string_view path, const FolderIdentity& folder);
+
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
 void SetDataFolders(std::vector<std::string> folders);
@@ -35,6 +58,10 @@ void SetDocumentsFolder(std::string folder);
 
 /// Creates every missing level of the folder; true when it exists afterwards.
 bool CreateFolders(std::string_view folder);
+/// Makes the folder, a path on disk taken as it is, and every level above it that is missing. True only when
+/// this call made the folder itself; else `failure` gets the system's reason, and stays empty when something
+/// has that name already.
+bool MakeFolder(std::string_view path, std::string& failure);
 
 // The two below take a path on disk as it is, with no search in another letter case: one name may match
 // several entries, and only the one that was read is theirs to replace or move.

@@ -75,6 +75,46 @@ TEST(Paths, InOneFolderIgnoreCaseThereAndNowhereElse) {
   EXPECT_EQ(FindInFolder(folder.Path("SAVES"), "Save.dat"), std::nullopt) << "the folder is taken as it is";
 }
 
+TEST(Folders, AreKnownByWhatTheyAreAndFoundAgainInAnyLetterCase) {
+  const auto check = [] {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder home;
+    const std::string saves = home.Path("Documents/Quenhall/Saves"),
+                      renamed = home.Path("Documents/quenhall/Saves");
+    home.WriteText("Documents/Quenhall/Saves/Save.dat", "kept");
+    const std::optional<FolderIdentity> folder = IdentifyFolder(saves);
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(IdentifyFolder(saves + "/Save.dat")) << "a file is no folder";
+    EXPECT_EQ(PathOnDisk(home.Path("documents\\QUENHALL/saves\\New")), saves + "/New")
+        << "the levels that are there as they are, the others as given";
+
+    fs::rename(home.Path("Documents/Quenhall"), home.Path("Documents/quenhall"));
+    home.WriteText("Documents/QUENHALL/Saves/Save.dat", "a twin, lower in byte order");
+    fs::create_directory_symlink(renamed, home.Path("Documents/Link"));
+    EXPECT_EQ(IdentifyFolder(home.Path("Documents/Link")), folder) << "through a link";
+    EXPECT_NE(IdentifyFolder(home.Path("Documents/QUENHALL/Saves")), folder);
+    EXPECT_EQ(FindFolderInAnyCase(saves, *folder), renamed);
+    EXPECT_EQ(FindFolderInAnyCase(home.Path("DOCUMENTS/QUENHALL/SAVES"), *folder), renamed);
+
+    fs::remove_all(renamed);
+    std::string failure = "unchanged";
+    EXPECT_TRUE(MakeFolder(renamed, failure));
+    EXPECT_EQ(failure, "unchanged");
+    EXPECT_NE(IdentifyFolder(renamed), folder) << "made again, it is another folder, whatever its number";
+    EXPECT_FALSE(FindFolderInAnyCase(saves, *folder));
+    EXPECT_FALSE(MakeFolder(renamed, failure)) << "it is there already";
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(MakeFolder(home.Path("Documents/Link"), failure)) << "so is a link";
+    EXPECT_EQ(failure, "");
+    ASSERT_EQ(chmod(home.Path("Documents").c_str(), 0555), 0);
+    EXPECT_FALSE(MakeFolder(home.Path("Documents/New/Saves"), failure));
+    EXPECT_EQ(failure, "Permission denied");
+    EXPECT_TRUE(MakeFolder(home.Path("Documents/quenhall/New/Saves"), failure)) << "with the levels it lacks";
+    ASSERT_EQ(chmod(home.Path("Documents").c_str(), 0755), 0);
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
+}
+
 TEST(Files, AFailedReplacementKeepsTheOldContents) {
   const Testing::TempFolder folder;
   const std::string path = folder.WriteText("Save.dat", "old");

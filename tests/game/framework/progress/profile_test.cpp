@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "authoring/byte_writer.h"
 #include "game/framework/progress/profile_manager.h"
@@ -303,63 +305,279 @@ TEST(UnreadableProfile, ThatCannotBeMovedAsideIsNotSavedOverAndPlayGoesOn) {
   EXPECT_TRUE(Testing::PassesAsNormalUser(play));
 }
 
+/// As a player who only looks: to the options and back, with no change. Leaving the title saves a profile
+/// whose save is still pending.
+void VisitTheOptions(TestGame& game) {
+  ClickItem(game, kTitle, "BUTTON_PREFS");
+  ASSERT_TRUE(WaitForPage(game, kOptions, 5));
+  ClickItem(game, kOptions, "BUTTON_BACK");
+  ASSERT_TRUE(WaitForPage(game, kTitle, 5));
+}
+
+/// Done to the folders below the home as a user may do it, before the game starts or while it runs.
+struct FolderChange {
+  enum class Kind { MakeOther, MakeOtherUnreadable, Lock, Rename, Remove, Link, ForbidWriting, AllowWriting };
+  Kind kind;
+  /// Relative to the home. MakeOther puts a profile that the game never loads in this folder; Lock makes the
+  /// file unreadable.
+  std::string path;
+  /// For Rename, the new name; for Link, the folder that it leads to.
+  std::string to = "";
+};
+
+/// `otherModes` gets the mode of each profile that MakeOther writes, by its path relative to the home.
+void Apply(const FolderChange& change, const Testing::TempFolder& home, std::span<const uint8_t> otherBytes,
+           std::map<std::string, mode_t>& otherModes) {
+  namespace fs = std::filesystem;
+  using enum FolderChange::Kind;
+  const std::string path = home.Path(change.path);
+  switch (change.kind) {
+    case MakeOther:
+    case MakeOtherUnreadable: {
+      const mode_t mode = change.kind == MakeOther ? 0644 : 0;
+      const std::string file = change.path + "/Save.dat";
+      ASSERT_EQ(chmod(home.Write(file, otherBytes).c_str(), mode), 0);
+      otherModes[file] = mode;
+      break;
+    }
+    case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
+    case Rename: fs::rename(path, home.Path(change.to)); break;
+    case Remove: fs::remove_all(path); break;
+    case Link:
+      fs::create_directories(fs::path(path).parent_path());
+      fs::create_directory_symlink(home.Path(change.to), path);
+      break;
+    case ForbidWriting:
+      fs::create_directories(path);
+      ASSERT_EQ(chmod(path.c_str(), 0555), 0);
+      break;
+    case AllowWriting: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
+  }
+}
+
 TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
   namespace fs = std::filesystem;
-  enum class Meanwhile { OtherIsMade, OtherIsMadeUnreadable, LoadedIsMovedAway, LoadedIsRemoved };
+  using enum FolderChange::Kind;
+  /// What a "Save.dat" holds at the end: the profile that the player saved with the help off, the player's
+  /// profile as it was before, or the profile that the game never loads.
+  enum class Holds { TheSave, ThePlayers, TheOther };
+  enum class NextStart { LoadsTheSave, LoadsTheOther, StartsAfresh };
   struct Case {
-    /// Holds the player's profile as the game starts. The setting names "Documents", in this letter case.
+    /// Holds the player's profile as the game starts; nothing does when empty. The setting names
+    /// "Documents", in this letter case.
     std::string loaded;
-    /// Another folder that answers to the save folder's name, with a profile that the game never loads.
-    std::string other;
-    Meanwhile meanwhile;
+    /// Before the start; once the title shows; after the help is turned off and saved.
+    std::vector<FolderChange> before, meanwhile, later;
+    /// Every file below the home after a second visit to the options, which saves a pending profile.
+    std::map<std::string, Holds> files;
+    NextStart next;
+    /// What the log says of a save that the folder refused, with "~" for the home; nothing when empty.
+    std::string refusal = "";
   };
+  const std::string kGame = "Documents/Quenhall/KVT - Orvane";
+  const std::string kTaken = "Something other than the save folder that the game found has the name \"~/" +
+                             kGame + "\": nothing is saved there";
   const Case cases[] = {
-      {"Documents/quenhall/kvt - orvane", "Documents/Quenhall/KVT - Orvane", Meanwhile::OtherIsMade},
-      {"documents/Quenhall/KVT - Orvane", "Documents/Quenhall/KVT - Orvane", Meanwhile::OtherIsMade},
-      {"Documents/QUENHALL/KVT - Orvane", "Documents/quenhall/KVT - Orvane", Meanwhile::LoadedIsMovedAway},
-      {"Documents/quenhall/kvt - orvane", "Documents/Quenhall/KVT - Orvane",
-       Meanwhile::OtherIsMadeUnreadable},
-      {"Documents/quenhall/kvt - orvane", "", Meanwhile::LoadedIsRemoved},
+      // A twin made later, in the spelling that the next start prefers or in another.
+      {"Documents/quenhall/kvt - orvane",
+       {},
+       {{MakeOther, kGame}},
+       {},
+       {{"Documents/quenhall/kvt - orvane/Save.dat", Holds::TheSave}, {kGame + "/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther},
+      {"documents/Quenhall/KVT - Orvane",
+       {},
+       {{MakeOther, kGame}},
+       {},
+       {{"documents/Quenhall/KVT - Orvane/Save.dat", Holds::TheSave}, {kGame + "/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther},
+      {"Documents/quenhall/kvt - orvane",
+       {},
+       {{MakeOtherUnreadable, kGame}},
+       {},
+       {{"Documents/quenhall/kvt - orvane/Save.dat", Holds::TheSave}, {kGame + "/Save.dat", Holds::TheOther}},
+       NextStart::StartsAfresh},
+      {kGame,
+       {},
+       {{MakeOther, "Documents/quenhall/kvt - orvane"}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}, {"Documents/quenhall/kvt - orvane/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheSave},
+      // Gone: made again under its own name, whatever else answers to it.
+      {"Documents/QUENHALL/KVT - Orvane",
+       {{MakeOther, "Documents/quenhall/KVT - Orvane"}},
+       {{Rename, "Documents/QUENHALL", "Documents/put away"}},
+       {},
+       {{"Documents/QUENHALL/KVT - Orvane/Save.dat", Holds::TheSave},
+        {"Documents/quenhall/KVT - Orvane/Save.dat", Holds::TheOther},
+        {"Documents/put away/KVT - Orvane/Save.dat", Holds::ThePlayers}},
+       NextStart::LoadsTheSave},
+      {"Documents/quenhall/kvt - orvane",
+       {},
+       {{Remove, "Documents/quenhall"}},
+       {},
+       {{"Documents/quenhall/kvt - orvane/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      // Renamed to another letter case, at each level, to the game's own spelling and away from it; a file
+      // that could not be read is moved aside where the folder is now.
+      {"documents/Quenhall/KVT - Orvane",
+       {},
+       {{Rename, "documents", "Documents"}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      {"Documents/quenhall/KVT - Orvane",
+       {},
+       {{Rename, "Documents/quenhall", "Documents/Quenhall"}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      {"Documents/Quenhall/kvt - orvane",
+       {},
+       {{Rename, "Documents/Quenhall/kvt - orvane", kGame}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      {"Documents/quenhall/KVT - Orvane",
+       {{Lock, "Documents/quenhall/KVT - Orvane/Save.dat"}},
+       {{Rename, "Documents/quenhall", "Documents/Quenhall"}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheSave}, {kGame + "/Save.dat.unreadable", Holds::ThePlayers}},
+       NextStart::LoadsTheSave},
+      {kGame,
+       {},
+       {{Rename, "Documents/Quenhall", "Documents/QUENHALL"}},
+       {},
+       {{"Documents/QUENHALL/KVT - Orvane/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      // Another folder, or a link to one, in its place: nothing is written there.
+      {kGame,
+       {{MakeOther, "Elsewhere"}},
+       {{Rename, kGame, "Documents/Quenhall/put away"}, {Link, kGame, "Elsewhere"}},
+       {},
+       {{"Documents/Quenhall/put away/Save.dat", Holds::ThePlayers}, {"Elsewhere/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       kTaken},
+      {kGame,
+       {{MakeOther, "Elsewhere/KVT - Orvane"}},
+       {{Rename, "Documents/Quenhall", "Documents/Earlier"}, {Link, "Documents/Quenhall", "Elsewhere"}},
+       {},
+       {{"Documents/Earlier/KVT - Orvane/Save.dat", Holds::ThePlayers},
+        {"Elsewhere/KVT - Orvane/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       kTaken},
+      {kGame,
+       {},
+       {{Remove, kGame}, {MakeOther, kGame}},
+       {},
+       {{kGame + "/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       kTaken},
+      // A link that is there at the start is the user's own.
+      {"Elsewhere",
+       {{Link, kGame, "Elsewhere"}},
+       {},
+       {},
+       {{"Elsewhere/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      {"Elsewhere/Quenhall/KVT - Orvane",
+       {{Link, "Documents", "Elsewhere"}},
+       {},
+       {},
+       {{"Elsewhere/Quenhall/KVT - Orvane/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      // One that cannot be made at the start is made by the first save that can.
+      {"",
+       {{ForbidWriting, "Documents"}},
+       {},
+       {{AllowWriting, "Documents"}},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave,
+       "Cannot make the save folder \"~/" + kGame + "\": Permission denied."},
+      {"",
+       {{ForbidWriting, "Documents"}},
+       {},
+       {},
+       {},
+       NextStart::StartsAfresh,
+       "Cannot make the save folder \"~/" + kGame + "\": Permission denied."},
   };
   for (const Case& test : cases) {
     const auto play = [&] {
       TestGame game;
       const Testing::TempFolder& home = game.Documents();
       Host::SetDocumentsFolder(home.Path("Documents"));
-      const std::string loaded = test.loaded + "/Save.dat", other = test.other + "/Save.dat";
-      const std::string loadedTop = fs::path(test.loaded).parent_path(), movedTop = "Documents/put away";
       Profile neverLoaded = PlayersProfile();
       neverLoaded.progress.furthestStep = 30;
-      const ProfileImage otherBytes = EncodeProfile(neverLoaded);
-      const mode_t otherMode = test.meanwhile == Meanwhile::OtherIsMadeUnreadable ? 0 : 0644;
-      const auto makeOther = [&] { ASSERT_EQ(chmod(home.Write(other, otherBytes).c_str(), otherMode), 0); };
-      home.Write(loaded, EncodeProfile(PlayersProfile()));
-      if (test.meanwhile == Meanwhile::LoadedIsMovedAway) makeOther();
+      const ProfileImage playersBytes = EncodeProfile(PlayersProfile()),
+                         otherBytes = EncodeProfile(neverLoaded);
+      std::map<std::string, mode_t> otherModes;
+      const auto apply = [&](const std::vector<FolderChange>& changes) {
+        for (const FolderChange& change : changes) Apply(change, home, otherBytes, otherModes);
+      };
+      if (!test.loaded.empty()) home.Write(test.loaded + "/Save.dat", playersBytes);
+      apply(test.before);
 
+      const Testing::LogCapture log;
       game.RunToMenus();
-      ASSERT_EQ(Game::Profile().progress, PlayersProfile().progress);
-      if (test.meanwhile == Meanwhile::OtherIsMade || test.meanwhile == Meanwhile::OtherIsMadeUnreadable)
-        makeOther();
-      if (test.meanwhile == Meanwhile::LoadedIsMovedAway)
-        fs::rename(home.Path(loadedTop), home.Path(movedTop));
-      if (test.meanwhile == Meanwhile::LoadedIsRemoved) fs::remove_all(home.Path(loadedTop));
+      const bool readable = !test.loaded.empty() && std::ranges::none_of(test.before, [](const auto& change) {
+        return change.kind == Lock;
+      });
+      const ProfileProgress loaded = readable ? PlayersProfile().progress : ProfileProgress{};
+      ASSERT_EQ(Game::Profile().progress, loaded);
+      apply(test.meanwhile);
       TurnTheHelpOff(game);
+      apply(test.later);
+      VisitTheOptions(game);
 
-      std::set<std::string> expected{loaded};
-      if (!test.other.empty()) expected.insert(other);
-      if (test.meanwhile == Meanwhile::LoadedIsMovedAway)
-        expected.insert(movedTop + "/KVT - Orvane/Save.dat");
-      ASSERT_EQ(FilesBelow(home.Path()), expected) << "the save is where the load read, under that very name";
-      ProfileImage saved{};
-      ASSERT_EQ(Authoring::LoadFile(home.Path(loaded)).size(), saved.size());
-      std::ranges::copy(Authoring::LoadFile(home.Path(loaded)), saved.begin());
-      EXPECT_EQ(DecodeProfile(saved).progress, PlayersProfile().progress);
-      EXPECT_FALSE(DecodeProfile(saved).options.help);
-      if (test.other.empty()) return;
-      struct stat status {};
-      ASSERT_EQ(stat(home.Path(other).c_str(), &status), 0);
-      EXPECT_EQ(status.st_mode & 07777, otherMode);
-      EXPECT_TRUE(std::ranges::equal(ContentsOf(home.Path(other)), otherBytes)) << "never loaded, kept whole";
+      std::set<std::string> files;
+      for (const auto& [file, holds] : test.files) files.insert(file);
+      EXPECT_EQ(FilesBelow(home.Path()), files) << log.Text();
+      bool saved = false;
+      for (const auto& [file, holds] : test.files) {
+        if (holds != Holds::TheSave) continue;
+        saved = true;
+        ProfileImage image{};
+        ASSERT_TRUE(fs::is_regular_file(home.Path(file))) << file;
+        const Bytes bytes = ContentsOf(home.Path(file));
+        ASSERT_EQ(bytes.size(), image.size()) << file;
+        std::ranges::copy(bytes, image.begin());
+        EXPECT_EQ(DecodeProfile(image).progress, loaded) << file;
+        EXPECT_FALSE(DecodeProfile(image).options.help) << file;
+      }
+      EXPECT_EQ(Game::Profile().changed, !saved) << "a refused save is tried again later";
+      std::string refusal = test.refusal;
+      if (const std::size_t at = refusal.find('~'); at != std::string::npos)
+        refusal.replace(at, 1, home.Path());
+      EXPECT_EQ(log.Contains("save folder"), !refusal.empty()) << log.Text();
+      if (!refusal.empty()) {
+        EXPECT_TRUE(log.Contains(refusal)) << log.Text();
+      }
+
+      game.Stop();
+      game.RunToMenus();
+      const Profile& next = Game::Profile();
+      EXPECT_EQ(next.options.help, test.next != NextStart::LoadsTheSave);
+      EXPECT_EQ(next.progress, test.next == NextStart::LoadsTheSave    ? loaded
+                               : test.next == NextStart::LoadsTheOther ? neverLoaded.progress
+                                                                       : ProfileProgress{});
+
+      for (const auto& [file, holds] : test.files) {
+        if (holds == Holds::TheSave) continue;
+        const std::string path = home.Path(file);
+        ASSERT_TRUE(fs::is_regular_file(path)) << file;
+        if (holds == Holds::TheOther) {
+          struct stat status {};
+          ASSERT_EQ(stat(path.c_str(), &status), 0);
+          EXPECT_EQ(status.st_mode & 07777, otherModes[file]) << file;
+        }
+        EXPECT_TRUE(
+            std::ranges::equal(ContentsOf(path), holds == Holds::TheOther ? otherBytes : playersBytes))
+            << file << " is kept whole";
+      }
+      for (const FolderChange& change : test.before) {
+        if (change.kind == ForbidWriting) chmod(home.Path(change.path).c_str(), 0755);
+      }
     };
     EXPECT_TRUE(Testing::PassesAsNormalUser(play)) << "case " << &test - cases << ": " << test.loaded;
   }
