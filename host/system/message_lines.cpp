@@ -7,18 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "host/system/utf8.h"
+
 namespace Host {
 namespace {
 
+using Utf8::NextCharacter;
+
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-/// Where the character after the one at `at` starts; a stray continuation byte counts with the one before.
-size_t NextCharacter(std::string_view text, size_t at) {
-  for (++at; at < text.size() && IsContinuation(text[at]);) ++at;
-  return at;
-}
 
 /// How much of a line a text takes.
 struct Extent {

@@ -126,6 +126,8 @@ const Breaking kCases[] = {
      "{caf\xE9 \xC3\xA9\xED\xA0\x80\xF4\x90\x80\x80\xC2\x85}", "\"caf? " + kE + "????????\""},
     {"a character of several bytes counts once", std::string(78, 'e') + " " + kE + kE,
      std::string(78, 'e') + "\n" + kE + kE},
+    {"each byte of no UTF-8 character in the text counts as one", std::string(79, 'a') + "\x80\xE2\x80",
+     std::string(79, 'a') + "\x80\n\xE2\x80"},
 };
 
 TEST(BreakIntoLines, BreaksAtSpacesAndKeepsQuotedNamesWhole) {
