@@ -33,7 +33,8 @@ std::string BreakIntoLines(const Message& message, const TextRoom& room = {});
 /// longest quoted path is shortened in its middle with "…": its first folders, as many as fit, its last
 /// folder and its own name stay whole. When even its first folder and its own name do not fit, it is
 /// shortened by characters in its middle, and then the next longest quoted name. A text that still needs
-/// more lines loses its last lines, and its last line ends with "…".
+/// more lines loses its last lines, and its last line ends with "…". Takes time about linear in the
+/// message's length times the logarithm of its longest name, and memory a few times the message.
 std::string FitIntoLines(const Message& message, const TextRoom& room);
 
 }  // namespace Host

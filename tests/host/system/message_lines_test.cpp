@@ -236,5 +236,97 @@ TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheTex
   for (const auto& [message, lines] : cases) EXPECT_EQ(FitIntoLines(message, room), lines);
 }
 
+/// A name of `length` bytes, "abc…zabc…", that holds no separator.
+std::string Letters(size_t length) {
+  std::string name;
+  for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
+  return name;
+}
+
+/// "/tmp", then names of `nameLength` letters to `length` bytes in all, then "/data".
+std::string FolderOf(size_t nameLength, size_t length) {
+  std::string path = "/tmp";
+  for (size_t index = 0; path.size() + 1 + nameLength <= length; ++index)
+    path += "/" + std::string(nameLength, static_cast<char>('a' + index % 26));
+  return path + "/data";
+}
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+/// A message that no line breaking alone fits into the room, and what its lines show once it is fitted.
+struct Fitting {
+  const char* what;
+  Message message;
+  TextRoom room;
+  /// How the first line starts and how the last one ends.
+  std::string first, last;
+  /// Texts that the lines hold once their line ends are taken out.
+  std::vector<std::string> shown;
+  size_t ellipses = 1;
+};
+
+/// Counts the places of `part` in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+std::vector<Fitting> Fittings() {
+  const TextRoom box = MessageBoxRoom(1280, 720);
+  const std::string frame = Letters(65'535);
+  const std::string layout = "assets/interface/hd_platforms/menus_ms/menus_ms.icd";
+  const std::string manyFolders = FolderOf(1, 60'004), longFolder = FolderOf(20, 100'000);
+  // Their last folders and own names.
+  const std::string lastOfMany = manyFolders.substr(manyFolders.size() - 7);
+  const std::string lastOfLong = longFolder.substr(longFolder.size() - 26);
+  return {
+      {"a name of 64 KiB is cut in its middle",
+       Message()
+           .AddQuoted(layout)
+           .Add(" is damaged: its frame ")
+           .AddQuoted(frame)
+           .Add(" is in no sprite set."),
+       box,
+       "\"" + layout + "\" is damaged: its frame",
+       "\" is in no sprite set.",
+       {frame.substr(0, 1000), frame.substr(frame.size() - 1000)}},
+      {"a working folder of 30,000 folders loses its middle folders",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(manyFolders).Add(": no game."),
+       box,
+       "\"Library.dat\" was not found in \"/tmp/a/b/c/",
+       "/" + kEllipsis + lastOfMany + "\": no game.",
+       {manyFolders.substr(0, 2000)}},
+      {"a working folder of 100,000 bytes loses its middle folders",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(longFolder).Add(": no game."),
+       box,
+       "\"Library.dat\" was not found in \"/tmp/aaaa",
+       "/" + kEllipsis + lastOfLong + "\": no game.",
+       {longFolder.substr(0, 1500)}},
+  };
+}
+
+TEST(FitIntoLines, FitsNamesAndPathsOfAnyLength) {
+  for (const Fitting& fitting : Fittings()) {
+    SCOPED_TRACE(fitting.what);
+    ASSERT_GT(Lines(BreakIntoLines(fitting.message, fitting.room)).size(), fitting.room.lines);
+    const std::string shown = FitIntoLines(fitting.message, fitting.room);
+    const std::vector<std::string> lines = Lines(shown);
+    EXPECT_LE(lines.size(), fitting.room.lines);
+    for (const std::string& line : lines) {
+      const Counted counted = Count(line, fitting.room);
+      EXPECT_TRUE(counted.valid) << line;
+      EXPECT_LE(counted.characters, fitting.room.columns) << line;
+      EXPECT_LE(counted.width, fitting.room.lineWidth) << line;
+    }
+    std::string unbroken = shown;
+    std::erase(unbroken, '\n');
+    EXPECT_THAT(lines.front(), testing::StartsWith(fitting.first)) << shown;
+    EXPECT_THAT(lines.back(), testing::EndsWith(fitting.last)) << shown;
+    for (const std::string& part : fitting.shown) EXPECT_THAT(unbroken, HasSubstr(part));
+    EXPECT_EQ(Occurrences(shown, kEllipsis), fitting.ellipses) << shown;
+  }
+}
+
 }  // namespace
 }  // namespace Host
