@@ -196,7 +196,8 @@ Message WithQuotedName(const Message& message, size_t replaced, std::string_view
 /// The shorter forms of a quoted name that a fit tries, from the least shortened to the most, in three runs:
 /// without middle folders, its first folders, one fewer each time, "…", its last folder and its own name;
 /// then its first folders, "…" and its own name; then its first and last characters, one fewer each time,
-/// around "…". The first folder of an absolute path is the one after its root, and it always stays.
+/// around "…". The first folder of an absolute path is the one after its root, and it always stays. While a
+/// line can hold its own name, which follows its last separator, that stays whole too.
 ///
 /// Each form of a run is the one before it less a folder or a character, and so needs as many lines or
 /// fewer, save where a piece that no line held now fits one and starts a line of its own; the form tried is
@@ -205,16 +206,27 @@ Message WithQuotedName(const Message& message, size_t replaced, std::string_view
 /// one being tried is kept.
 class ShortForms {
  public:
-  explicit ShortForms(std::string_view name) : name_(name) {
+  ShortForms(std::string_view name, const Measure& measure) : name_(name) {
+    size_t ownStart = 0, ownCharacters = 0;
     for (size_t at = 0; at < name.size(); at = NextCharacter(name, at)) {
       ++characters_;
-      if (IsSeparator(name[at])) ++parts_;
+      ++ownCharacters;
+      if (IsSeparator(name[at])) {
+        ++parts_;
+        ownStart = at + 1;
+        ownCharacters = 0;
+      }
     }
     // An absolute path's first part is the empty one before its root.
     fewestFirst_ = !name.empty() && IsSeparator(name[0]) ? 2 : 1;
+    size_t keptAtLeast = 0;
+    if (measure.Fits(measure.Of(name.substr(ownStart)))) {
+      const size_t tail = ownStart > 0 ? ownCharacters + 1 : characters_;
+      keptAtLeast = 2 * tail;
+    }
     runs_[0] = FolderRun(kLastFolderAndOwnName);
     runs_[1] = FolderRun(kOwnName);
-    runs_[2] = characters_;
+    runs_[2] = characters_ > keptAtLeast ? characters_ - keptAtLeast : 0;
   }
 
   /// The first form that lets the message fit with it in the place of quote `quote`; the last form when none
@@ -305,6 +317,14 @@ std::vector<size_t> LongestQuotesFirst(const Message& message) {
   return order;
 }
 
+/// The message with each quote in its shortest form.
+Message Shortest(const Message& message, const Measure& measure) {
+  std::vector<std::string> names;
+  for (size_t quote = 0; quote < message.Quotes().size(); ++quote)
+    names.push_back(ShortForms(message.QuotedName(quote), measure).Shortest());
+  return WithQuotedNames(message, [&](size_t quote) { return std::string_view(names[quote]); });
+}
+
 /// The first lines that the room holds, the last of them ending with "…".
 std::string CutToLines(std::string_view lines, const Measure& measure) {
   size_t end = 0;
@@ -330,9 +350,11 @@ std::string FitIntoLines(const Message& message, const TextRoom& room) {
   const Measure measure(room);
   std::string lines = Break(message, measure);
   if (CountLines(lines) <= measure.Lines()) return lines;
+  // A name shortened loses what it names, which is worth it only when the whole message then shows.
+  if (!FitsIn(Shortest(message, measure), measure)) return CutToLines(lines, measure);
   Message fitted = message;
   for (const size_t quote : LongestQuotesFirst(message)) {
-    const ShortForms forms(fitted.QuotedName(quote));
+    const ShortForms forms(fitted.QuotedName(quote), measure);
     fitted = WithQuotedName(fitted, quote, forms.FirstThatFits(fitted, quote, measure));
     lines = Break(fitted, measure);
     if (CountLines(lines) <= measure.Lines()) return lines;

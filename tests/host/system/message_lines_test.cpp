@@ -273,13 +273,16 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 std::vector<Fitting> Fittings() {
-  const TextRoom box = MessageBoxRoom(1280, 720);
+  const TextRoom box = MessageBoxRoom(1280, 720), smallBox = MessageBoxRoom(640, 480);
   const std::string frame = Letters(65'535);
   const std::string layout = "assets/interface/hd_platforms/menus_ms/menus_ms.icd";
   const std::string manyFolders = FolderOf(1, 60'004), longFolder = FolderOf(20, 100'000);
   // Their last folders and own names.
   const std::string lastOfMany = manyFolders.substr(manyFolders.size() - 7);
   const std::string lastOfLong = longFolder.substr(longFolder.size() - 26);
+  std::string reason;
+  for (int word = 0; word < 300; ++word) reason += " and then the " + std::to_string(word) + "th thing";
+  const std::string folder = FolderOf(11, 300);
   return {
       {"a name of 64 KiB is cut in its middle",
        Message()
@@ -303,10 +306,34 @@ std::vector<Fitting> Fittings() {
        "\"Library.dat\" was not found in \"/tmp/aaaa",
        "/" + kEllipsis + lastOfLong + "\": no game.",
        {longFolder.substr(0, 1500)}},
+      {"a reason too long for the screen keeps the file's name and loses its end",
+       Message().AddQuoted(layout).Add(" is damaged:" + reason + "."),
+       smallBox,
+       "\"" + layout + "\" is damaged: and then the",
+       kEllipsis,
+       {}},
+      {"a reason too long for the screen keeps a long folder whole too",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(folder).Add(":" + reason),
+       smallBox,
+       "\"Library.dat\" was not found in \"/tmp/",
+       kEllipsis,
+       {"\"" + folder + "\":"}},
+      {"a file's own name stays whole when the other names do not make room enough",
+       Message().AddQuoted("menus_ms.icd").Add(": no ").AddQuoted(Letters(300)).Add("."),
+       {.columns = 20, .lineWidth = 20, .lines = 1},
+       "\"menus_ms.icd\": no",
+       kEllipsis,
+       {}},
+      {"a file keeps its own name while the other names make room",
+       Message().AddQuoted(layout).Add(": no ").AddQuoted(Letters(300)).Add("."),
+       {.columns = 40, .lineWidth = 40, .lines = 2},
+       "\"assets/interface/hd_platforms/menus_ms/",
+       "\".",
+       {"\"" + layout + "\":"}},
   };
 }
 
-TEST(FitIntoLines, FitsNamesAndPathsOfAnyLength) {
+TEST(FitIntoLines, FitsLongNamesAndKeepsTheFilesNameOtherwiseCutsTheEnd) {
   for (const Fitting& fitting : Fittings()) {
     SCOPED_TRACE(fitting.what);
     ASSERT_GT(Lines(BreakIntoLines(fitting.message, fitting.room)).size(), fitting.room.lines);
