@@ -17,8 +17,8 @@ using Utf8::NextCharacter;
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
-/// What parts a quoted path.
-bool IsSeparator(char character) { return character == '/'; }
+/// What parts a quoted path: the host's slash, and the backslash of the names that the game's data gives.
+bool IsSeparator(char character) { return character == '/' || character == '\\'; }
 
 /// How much of a line a text takes.
 struct Extent {

@@ -74,6 +74,11 @@ struct Breaking {
 const std::string kWord78(78, 'w');
 const std::string kLongPath =
     "assets/interface/hd_platforms/common/menus_ms_ss/" + std::string(40, 'p') + ".icd";
+/// The path as the game's data names it.
+std::string WithBackslashes(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return path;
+}
 const std::string kPathWithSpaces =
     "/home/ann/My Games/data with spaces/" + std::string(40, 'q') + "/system.rcb";
 const std::string kE = "\xC3\xA9";
@@ -87,6 +92,10 @@ const Breaking kCases[] = {
      "a " + std::string(78, 'l') + "\n" + std::string(12, 'l') + " b"},
     {"a quoted path longer than a line goes on after a slash", "Cannot load {" + kLongPath + "} now.",
      "Cannot load \"assets/interface/hd_platforms/common/menus_ms_ss/\n" + std::string(40, 'p') +
+         ".icd\" now."},
+    {"a quoted name from data goes on after a backslash",
+     "Cannot load {" + WithBackslashes(kLongPath) + "} now.",
+     "Cannot load \"assets\\interface\\hd_platforms\\common\\menus_ms_ss\\\n" + std::string(40, 'p') +
          ".icd\" now."},
     {"spaces inside quotes do not break", "In {" + kPathWithSpaces + "}: damaged.",
      "In \"/home/ann/My Games/data with spaces/\n" + std::string(40, 'q') + "/system.rcb\": damaged."},
@@ -112,6 +121,9 @@ const Breaking kCases[] = {
     {"a run of slashes and a closing quote stay on the line before",
      "{" + std::string(39, 'a') + "//" + std::string(39, 'b') + "/}",
      "\"" + std::string(39, 'a') + "//\n" + std::string(39, 'b') + "/\""},
+    {"a run of mixed slashes stays together",
+     "{" + std::string(39, 'a') + "\\/" + std::string(39, 'b') + "\\}",
+     "\"" + std::string(39, 'a') + "\\/\n" + std::string(39, 'b') + "\\\""},
     {"an unquoted path is a word like any other",
      "in " + std::string(45, 'u') + "/" + std::string(45, 'v') + " x",
      "in " + std::string(45, 'u') + "/" + std::string(31, 'v') + "\n" + std::string(14, 'v') + " x"},
@@ -276,6 +288,7 @@ std::vector<Fitting> Fittings() {
   const TextRoom box = MessageBoxRoom(1280, 720), smallBox = MessageBoxRoom(640, 480);
   const std::string frame = Letters(65'535);
   const std::string layout = "assets/interface/hd_platforms/menus_ms/menus_ms.icd";
+  const std::string deepFrame = "Assets\\Datas\\Menus\\" + Letters(65'000) + "\\frame.tga";
   const std::string manyFolders = FolderOf(1, 60'004), longFolder = FolderOf(20, 100'000);
   // Their last folders and own names.
   const std::string lastOfMany = manyFolders.substr(manyFolders.size() - 7);
@@ -294,6 +307,12 @@ std::vector<Fitting> Fittings() {
        "\"" + layout + "\" is damaged: its frame",
        "\" is in no sprite set.",
        {frame.substr(0, 1000), frame.substr(frame.size() - 1000)}},
+      {"a name of 64 KiB in folders parted by backslashes loses its middle folders",
+       Message().AddQuoted(layout).Add(" is damaged: its frame ").AddQuoted(deepFrame).Add(" is missing."),
+       box,
+       "\"" + layout + "\" is damaged: its frame",
+       " is missing.",
+       {"\"Assets\\Datas\\Menus\\" + kEllipsis + "\\frame.tga\""}},
       {"a working folder of 30,000 folders loses its middle folders",
        Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(manyFolders).Add(": no game."),
        box,
