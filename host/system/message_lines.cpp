@@ -229,9 +229,9 @@ class ShortForms {
     runs_[2] = characters_ > keptAtLeast ? characters_ - keptAtLeast : 0;
   }
 
-  /// The first form that lets the message fit with it in the place of quote `quote`; the last form when none
-  /// does, and the name itself when it has no shorter form.
-  std::string FirstThatFits(const Message& message, size_t quote, const Measure& measure) const {
+  /// The least shortened form, as bisection finds it, that lets the message fit with it in the place of quote
+  /// `quote`; the last form when none does, and the name itself when it has no shorter form.
+  std::string FormThatFits(const Message& message, size_t quote, const Measure& measure) const {
     const auto fits = [&](size_t form) {
       return FitsIn(WithQuotedName(message, quote, Form(form)), measure);
     };
@@ -355,7 +355,7 @@ std::string FitIntoLines(const Message& message, const TextRoom& room) {
   Message fitted = message;
   for (const size_t quote : LongestQuotesFirst(message)) {
     const ShortForms forms(fitted.QuotedName(quote), measure);
-    fitted = WithQuotedName(fitted, quote, forms.FirstThatFits(fitted, quote, measure));
+    fitted = WithQuotedName(fitted, quote, forms.FormThatFits(fitted, quote, measure));
     lines = Break(fitted, measure);
     if (CountLines(lines) <= measure.Lines()) return lines;
   }
