@@ -1,24 +1,24 @@
 #include "host/system/message_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "host/system/utf8.h"
+
 namespace Host {
 namespace {
 
+using Utf8::NextCharacter;
+
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-/// Where the character after the one at `at` starts; a stray continuation byte counts with the one before.
-size_t NextCharacter(std::string_view text, size_t at) {
-  for (++at; at < text.size() && IsContinuation(text[at]);) ++at;
-  return at;
-}
+/// What parts a quoted path: the host's slash, and the backslash of the names that the game's data gives.
+bool IsSeparator(char character) { return character == '/' || character == '\\'; }
 
 /// How much of a line a text takes.
 struct Extent {
@@ -54,20 +54,25 @@ class LineFiller {
  public:
   LineFiller(const Measure& measure, std::string& out) : measure_(measure), out_(out) {}
 
-  void AddWord(std::string_view word, const std::vector<std::string_view>& pieces) {
+  /// The word `text[begin, end)`, which holds the quotes given. One that no line holds goes in pieces, each
+  /// ending after a separator of those quotes that no other separator follows and that does not end its name.
+  void AddWord(std::string_view text, size_t begin, size_t end, std::span<const Message::Quote> quotes) {
+    const std::string_view word = text.substr(begin, end - begin);
     if (measure_.Fits(measure_.Of(word))) {
       Add(word, /*spaced=*/true);
       return;
     }
     bool spaced = true;
-    for (const std::string_view piece : pieces) {
-      if (measure_.Fits(measure_.Of(piece))) {
-        Add(piece, spaced);
-      } else {
-        AddCut(piece, spaced);
+    size_t start = begin;
+    for (const Message::Quote& quote : quotes) {
+      for (size_t at = quote.begin; at + 1 < quote.end; ++at) {
+        if (!IsSeparator(text[at]) || IsSeparator(text[at + 1])) continue;
+        AddPiece(text.substr(start, at + 1 - start), spaced);
+        spaced = false;
+        start = at + 1;
       }
-      spaced = false;
     }
+    AddPiece(text.substr(start, end - start), spaced);
   }
 
   void EndLine() {
@@ -77,6 +82,14 @@ class LineFiller {
 
  private:
   static constexpr std::string_view kSpace = " ";
+
+  void AddPiece(std::string_view piece, bool spaced) {
+    if (measure_.Fits(measure_.Of(piece))) {
+      Add(piece, spaced);
+    } else {
+      AddCut(piece, spaced);
+    }
+  }
 
   void Add(std::string_view text, bool spaced) {
     const Extent extent = measure_.Of(text);
@@ -119,46 +132,14 @@ class LineFiller {
   Extent line_;
 };
 
-/// The quote whose opening quote character is at `at`; null when none is.
-const Message::Quote* QuoteOpenedAt(const Message& message, size_t at) {
-  for (const Message::Quote& quote : message.Quotes()) {
-    if (quote.begin == at + 1) return &quote;
-  }
-  return nullptr;
-}
-
-/// Where the word that starts at `at` ends: at a space or a line end outside the message's quotes.
-size_t WordEnd(const Message& message, size_t at) {
-  const std::string_view text = message.Text();
-  while (at < text.size() && text[at] != ' ' && text[at] != '\n') {
-    const Message::Quote* quote = QuoteOpenedAt(message, at);
-    at = quote != nullptr ? quote->end + 1 : at + 1;
-  }
-  return std::min(at, text.size());
-}
-
-/// The word cut after each slash of the names that it quotes. A run of slashes stays together, and a closing
-/// quote never starts a piece.
-std::vector<std::string_view> SplitAtSlashes(const Message& message, size_t begin, size_t end) {
-  const std::string_view text = message.Text();
-  std::vector<std::string_view> pieces;
-  size_t start = begin;
-  for (const Message::Quote& quote : message.Quotes()) {
-    if (quote.begin <= begin || quote.end >= end) continue;
-    for (size_t at = quote.begin; at + 1 < quote.end; ++at) {
-      if (text[at] != '/' || text[at + 1] == '/') continue;
-      pieces.push_back(text.substr(start, at + 1 - start));
-      start = at + 1;
-    }
-  }
-  pieces.push_back(text.substr(start, end - start));
-  return pieces;
-}
-
+/// Words end at a space or a line end outside the message's quotes.
 std::string Break(const Message& message, const Measure& measure) {
   const std::string_view text = message.Text();
+  const std::span<const Message::Quote> quotes = message.Quotes();
   std::string lines;
   LineFiller filler(measure, lines);
+  // The first quote that does not open before `at`.
+  size_t quote = 0;
   for (size_t at = 0; at < text.size();) {
     if (text[at] == '\n') {
       filler.EndLine();
@@ -166,8 +147,19 @@ std::string Break(const Message& message, const Measure& measure) {
     } else if (text[at] == ' ') {
       ++at;
     } else {
-      const size_t end = WordEnd(message, at);
-      filler.AddWord(text.substr(at, end - at), SplitAtSlashes(message, at, end));
+      const size_t firstQuote = quote;
+      size_t end = at;
+      while (end < text.size() && text[end] != ' ' && text[end] != '\n') {
+        // A quote's name begins after its opening quote character.
+        while (quote < quotes.size() && quotes[quote].begin < end + 1) ++quote;
+        if (quote < quotes.size() && quotes[quote].begin == end + 1) {
+          end = quotes[quote++].end + 1;
+        } else {
+          ++end;
+        }
+      }
+      end = std::min(end, text.size());
+      filler.AddWord(text, at, end, quotes.subspan(firstQuote, quote - firstQuote));
       at = end;
     }
   }
@@ -176,85 +168,145 @@ std::string Break(const Message& message, const Measure& measure) {
 
 size_t CountLines(std::string_view lines) { return std::ranges::count(lines, '\n') + 1; }
 
-/// The message with another name in the place of one that it quotes.
-Message WithQuotedName(const Message& message, size_t replaced, std::string_view name) {
+bool FitsIn(const Message& message, const Measure& measure) {
+  return CountLines(Break(message, measure)) <= measure.Lines();
+}
+
+/// The message with other names in the place of those that it quotes; `nameOf` gives each quote's name.
+template <class NameOf>
+Message WithQuotedNames(const Message& message, NameOf nameOf) {
   const std::string_view text = message.Text();
   Message result;
   size_t at = 0;
   for (size_t quote = 0; quote < message.Quotes().size(); ++quote) {
     const Message::Quote& span = message.Quotes()[quote];
     result.Add(text.substr(at, span.begin - 1 - at));
-    result.AddQuoted(quote == replaced ? name : message.QuotedName(quote));
+    result.AddQuoted(nameOf(quote));
     at = span.end + 1;
   }
   result.Add(text.substr(at));
   return result;
 }
 
-std::vector<std::string_view> SplitIntoParts(std::string_view path) {
-  std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
-    const size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-    if (slash == std::string_view::npos) return parts;
-    start = slash + 1;
-  }
+Message WithQuotedName(const Message& message, size_t replaced, std::string_view name) {
+  return WithQuotedNames(message,
+                         [&](size_t quote) { return quote == replaced ? name : message.QuotedName(quote); });
 }
 
-std::string Join(std::span<const std::string_view> parts) {
-  std::string joined;
-  for (size_t part = 0; part < parts.size(); ++part)
-    joined += (part > 0 ? "/" : "") + std::string(parts[part]);
-  return joined;
-}
-
-/// The path without some of its middle folders, from the fewest left out to the most: its first folders,
-/// one fewer each time, "…", its last folder and its own name; then its first folders, "…" and its own name.
-/// The first folder of an absolute path is the one after its root, and it always stays.
-std::vector<std::string> FormsWithoutMiddleFolders(std::string_view path) {
-  const std::vector<std::string_view> parts = SplitIntoParts(path);
-  const std::span<const std::string_view> all(parts);
-  // An absolute path's first part is the empty one before its root.
-  const size_t fewestFirst = parts.front().empty() ? 2 : 1;
-  constexpr size_t kLastFolderAndOwnName = 2, kOwnName = 1;
-  std::vector<std::string> forms;
-  for (const size_t last : {kLastFolderAndOwnName, kOwnName}) {
-    for (size_t first = parts.size() - std::min(parts.size(), last + 1); first >= fewestFirst; --first)
-      forms.push_back(Join(all.first(first)) + "/" + std::string(kEllipsis) + "/" + Join(all.last(last)));
+/// The shorter forms of a quoted name that a fit tries, from the least shortened to the most, in three runs:
+/// without middle folders, its first folders, one fewer each time, "…", its last folder and its own name;
+/// then its first folders, "…" and its own name; then its first and last characters, one fewer each time,
+/// around "…". The first folder of an absolute path is the one after its root, and it always stays. While a
+/// line can hold its own name, which follows its last separator, that stays whole too.
+///
+/// Each form of a run is the one before it less a folder or a character, and so needs as many lines or
+/// fewer, save where a piece that no line held now fits one and starts a line of its own; the form tried is
+/// found by bisection over each run. Where that exception falls the form found fits and the one before it
+/// does not, though an earlier one may. Each form is made afresh, in time linear in the name, and only the
+/// one being tried is kept.
+class ShortForms {
+ public:
+  ShortForms(std::string_view name, const Measure& measure) : name_(name) {
+    size_t ownStart = 0, ownCharacters = 0;
+    for (size_t at = 0; at < name.size(); at = NextCharacter(name, at)) {
+      ++characters_;
+      ++ownCharacters;
+      if (IsSeparator(name[at])) {
+        ++parts_;
+        ownStart = at + 1;
+        ownCharacters = 0;
+      }
+    }
+    // An absolute path's first part is the empty one before its root.
+    fewestFirst_ = !name.empty() && IsSeparator(name[0]) ? 2 : 1;
+    size_t keptAtLeast = 0;
+    if (measure.Fits(measure.Of(name.substr(ownStart)))) {
+      const size_t tail = ownStart > 0 ? ownCharacters + 1 : characters_;
+      keptAtLeast = 2 * tail;
+    }
+    runs_[0] = FolderRun(kLastFolderAndOwnName);
+    runs_[1] = FolderRun(kOwnName);
+    runs_[2] = characters_ > keptAtLeast ? characters_ - keptAtLeast : 0;
   }
-  return forms;
-}
 
-/// The name's first and last of `kept` characters around "…"; `starts` gives where each of its characters
-/// starts.
-std::string WithoutMiddleCharacters(std::string_view name, std::span<const size_t> starts, size_t kept) {
-  const size_t head = (kept + 1) / 2;
-  const size_t tail = kept - head;
-  const size_t headEnd = head < starts.size() ? starts[head] : name.size();
-  const size_t tailStart = tail > 0 ? starts[starts.size() - tail] : name.size();
-  return std::string(name.substr(0, headEnd)) + std::string(kEllipsis) + std::string(name.substr(tailStart));
-}
+  /// The least shortened form, as bisection finds it, that lets the message fit with it in the place of quote
+  /// `quote`; the last form when none does, and the name itself when it has no shorter form.
+  std::string FormThatFits(const Message& message, size_t quote, const Measure& measure) const {
+    const auto fits = [&](size_t form) {
+      return FitsIn(WithQuotedName(message, quote, Form(form)), measure);
+    };
+    size_t runStart = 0;
+    for (const size_t runSize : runs_) {
+      size_t first = runStart, last = runStart + runSize;
+      runStart = last;
+      if (runSize == 0 || !fits(last - 1)) continue;
+      for (--last; first < last;) {
+        const size_t middle = first + (last - first) / 2;
+        if (fits(middle)) {
+          last = middle;
+        } else {
+          first = middle + 1;
+        }
+      }
+      return Form(last);
+    }
+    return Shortest();
+  }
 
-/// The message with the quote shortened as little as lets it fit: without middle folders, else without
-/// middle characters, one more each time. Shortened to "…" when nothing fits.
-Message WithShortenedQuote(const Message& message, size_t quote, const Measure& measure) {
-  const std::string_view name = message.QuotedName(quote);
-  const auto fits = [&](const Message& shortened) {
-    return CountLines(Break(shortened, measure)) <= measure.Lines();
-  };
-  for (const std::string& form : FormsWithoutMiddleFolders(name)) {
-    Message shortened = WithQuotedName(message, quote, form);
-    if (fits(shortened)) return shortened;
+  std::string Shortest() const { return Count() > 0 ? Form(Count() - 1) : std::string(name_); }
+
+ private:
+  static constexpr size_t kLastFolderAndOwnName = 2, kOwnName = 1;
+
+  size_t Count() const { return runs_[0] + runs_[1] + runs_[2]; }
+
+  /// The forms that keep the last `last` parts: the first folders, from all that leave one out to the fewest.
+  size_t FolderRun(size_t last) const {
+    const size_t mostFirst = parts_ - std::min(parts_, last + 1);
+    return mostFirst >= fewestFirst_ ? mostFirst - fewestFirst_ + 1 : 0;
   }
-  std::vector<size_t> starts;
-  for (size_t at = 0; at < name.size(); at = NextCharacter(name, at)) starts.push_back(at);
-  Message shortened = WithQuotedName(message, quote, kEllipsis);
-  for (size_t kept = starts.size(); kept-- > 0;) {
-    shortened = WithQuotedName(message, quote, WithoutMiddleCharacters(name, starts, kept));
-    if (fits(shortened)) break;
+
+  std::string Form(size_t form) const {
+    if (form < runs_[0]) return WithoutMiddleFolders(parts_ - 3 - form, kLastFolderAndOwnName);
+    form -= runs_[0];
+    if (form < runs_[1]) return WithoutMiddleFolders(parts_ - 2 - form, kOwnName);
+    return WithoutMiddleCharacters(characters_ - 1 - (form - runs_[1]));
   }
-  return shortened;
-}
+
+  /// The name's first `first` parts, "…" and its last `last` parts, with the separators between them.
+  std::string WithoutMiddleFolders(size_t first, size_t last) const {
+    size_t headEnd = 0, tailStart = 0;
+    for (size_t at = 0, separators = 0; at < name_.size(); ++at) {
+      if (!IsSeparator(name_[at])) continue;
+      ++separators;
+      if (separators == first) headEnd = at + 1;
+      if (separators == parts_ - last) tailStart = at;
+    }
+    return std::string(name_.substr(0, headEnd)) + std::string(kEllipsis) +
+           std::string(name_.substr(tailStart));
+  }
+
+  /// The name's first and last of `kept` characters around "…".
+  std::string WithoutMiddleCharacters(size_t kept) const {
+    const size_t head = (kept + 1) / 2;
+    const size_t tail = kept - head;
+    size_t headEnd = name_.size(), tailStart = name_.size();
+    size_t character = 0;
+    for (size_t at = 0; at < name_.size(); at = NextCharacter(name_, at), ++character) {
+      if (character == head) headEnd = at;
+      if (tail > 0 && character == characters_ - tail) tailStart = at;
+    }
+    return std::string(name_.substr(0, headEnd)) + std::string(kEllipsis) +
+           std::string(name_.substr(tailStart));
+  }
+
+  std::string_view name_;
+  size_t characters_ = 0;
+  size_t parts_ = 1;
+  size_t fewestFirst_ = 1;
+  /// How many forms each run has.
+  std::array<size_t, 3> runs_ = {};
+};
 
 /// The message's quotes, the longest first.
 std::vector<size_t> LongestQuotesFirst(const Message& message) {
@@ -263,6 +315,14 @@ std::vector<size_t> LongestQuotesFirst(const Message& message) {
   std::ranges::stable_sort(order, std::greater{},
                            [&](size_t quote) { return message.Quotes()[quote].Size(); });
   return order;
+}
+
+/// The message with each quote in its shortest form.
+Message Shortest(const Message& message, const Measure& measure) {
+  std::vector<std::string> names;
+  for (size_t quote = 0; quote < message.Quotes().size(); ++quote)
+    names.push_back(ShortForms(message.QuotedName(quote), measure).Shortest());
+  return WithQuotedNames(message, [&](size_t quote) { return std::string_view(names[quote]); });
 }
 
 /// The first lines that the room holds, the last of them ending with "…".
@@ -288,14 +348,18 @@ std::string BreakIntoLines(const Message& message, const TextRoom& room) {
 
 std::string FitIntoLines(const Message& message, const TextRoom& room) {
   const Measure measure(room);
+  std::string lines = Break(message, measure);
+  if (CountLines(lines) <= measure.Lines()) return lines;
+  // A name shortened loses what it names, which is worth it only when the whole message then shows.
+  if (!FitsIn(Shortest(message, measure), measure)) return CutToLines(lines, measure);
   Message fitted = message;
-  std::string lines = Break(fitted, measure);
   for (const size_t quote : LongestQuotesFirst(message)) {
-    if (CountLines(lines) <= measure.Lines()) return lines;
-    fitted = WithShortenedQuote(fitted, quote, measure);
+    const ShortForms forms(fitted.QuotedName(quote), measure);
+    fitted = WithQuotedName(fitted, quote, forms.FormThatFits(fitted, quote, measure));
     lines = Break(fitted, measure);
+    if (CountLines(lines) <= measure.Lines()) return lines;
   }
-  return CountLines(lines) <= measure.Lines() ? lines : CutToLines(lines, measure);
+  return CutToLines(lines, measure);
 }
 
 }  // namespace Host

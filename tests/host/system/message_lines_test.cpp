@@ -74,6 +74,11 @@ struct Breaking {
 const std::string kWord78(78, 'w');
 const std::string kLongPath =
     "assets/interface/hd_platforms/common/menus_ms_ss/" + std::string(40, 'p') + ".icd";
+/// The path as the game's data names it.
+std::string WithBackslashes(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return path;
+}
 const std::string kPathWithSpaces =
     "/home/ann/My Games/data with spaces/" + std::string(40, 'q') + "/system.rcb";
 const std::string kE = "\xC3\xA9";
@@ -87,6 +92,10 @@ const Breaking kCases[] = {
      "a " + std::string(78, 'l') + "\n" + std::string(12, 'l') + " b"},
     {"a quoted path longer than a line goes on after a slash", "Cannot load {" + kLongPath + "} now.",
      "Cannot load \"assets/interface/hd_platforms/common/menus_ms_ss/\n" + std::string(40, 'p') +
+         ".icd\" now."},
+    {"a quoted name from data goes on after a backslash",
+     "Cannot load {" + WithBackslashes(kLongPath) + "} now.",
+     "Cannot load \"assets\\interface\\hd_platforms\\common\\menus_ms_ss\\\n" + std::string(40, 'p') +
          ".icd\" now."},
     {"spaces inside quotes do not break", "In {" + kPathWithSpaces + "}: damaged.",
      "In \"/home/ann/My Games/data with spaces/\n" + std::string(40, 'q') + "/system.rcb\": damaged."},
@@ -112,6 +121,9 @@ const Breaking kCases[] = {
     {"a run of slashes and a closing quote stay on the line before",
      "{" + std::string(39, 'a') + "//" + std::string(39, 'b') + "/}",
      "\"" + std::string(39, 'a') + "//\n" + std::string(39, 'b') + "/\""},
+    {"a run of mixed slashes stays together",
+     "{" + std::string(39, 'a') + "\\/" + std::string(39, 'b') + "\\}",
+     "\"" + std::string(39, 'a') + "\\/\n" + std::string(39, 'b') + "\\\""},
     {"an unquoted path is a word like any other",
      "in " + std::string(45, 'u') + "/" + std::string(45, 'v') + " x",
      "in " + std::string(45, 'u') + "/" + std::string(31, 'v') + "\n" + std::string(14, 'v') + " x"},
@@ -126,6 +138,8 @@ const Breaking kCases[] = {
      "{caf\xE9 \xC3\xA9\xED\xA0\x80\xF4\x90\x80\x80\xC2\x85}", "\"caf? " + kE + "????????\""},
     {"a character of several bytes counts once", std::string(78, 'e') + " " + kE + kE,
      std::string(78, 'e') + "\n" + kE + kE},
+    {"each byte of no UTF-8 character in the text counts as one", std::string(79, 'a') + "\x80\xE2\x80",
+     std::string(79, 'a') + "\x80\n\xE2\x80"},
 };
 
 TEST(BreakIntoLines, BreaksAtSpacesAndKeepsQuotedNamesWhole) {
@@ -232,6 +246,132 @@ TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheTex
        std::string(20, 'z') + "\n" + std::string(20, 'z') + "\n" + std::string(19, 'z') + "\xE2\x80\xA6"},
   };
   for (const auto& [message, lines] : cases) EXPECT_EQ(FitIntoLines(message, room), lines);
+}
+
+/// A name of `length` bytes, "abc…zabc…", that holds no separator.
+std::string Letters(size_t length) {
+  std::string name;
+  for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
+  return name;
+}
+
+/// "/tmp", then names of `nameLength` letters to `length` bytes in all, then "/data".
+std::string FolderOf(size_t nameLength, size_t length) {
+  std::string path = "/tmp";
+  for (size_t index = 0; path.size() + 1 + nameLength <= length; ++index)
+    path += "/" + std::string(nameLength, static_cast<char>('a' + index % 26));
+  return path + "/data";
+}
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+/// A message that no line breaking alone fits into the room, and what its lines show once it is fitted.
+struct Fitting {
+  const char* what;
+  Message message;
+  TextRoom room;
+  /// How the first line starts and how the last one ends.
+  std::string first, last;
+  /// Texts that the lines hold once their line ends are taken out.
+  std::vector<std::string> shown;
+  size_t ellipses = 1;
+};
+
+/// Counts the places of `part` in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+std::vector<Fitting> Fittings() {
+  const TextRoom box = MessageBoxRoom(1280, 720), smallBox = MessageBoxRoom(640, 480);
+  const std::string frame = Letters(65'535);
+  const std::string layout = "assets/interface/hd_platforms/menus_ms/menus_ms.icd";
+  const std::string deepFrame = "Assets\\Datas\\Menus\\" + Letters(65'000) + "\\frame.tga";
+  const std::string manyFolders = FolderOf(1, 60'004), longFolder = FolderOf(20, 100'000);
+  // Their last folders and own names.
+  const std::string lastOfMany = manyFolders.substr(manyFolders.size() - 7);
+  const std::string lastOfLong = longFolder.substr(longFolder.size() - 26);
+  std::string reason;
+  for (int word = 0; word < 300; ++word) reason += " and then the " + std::to_string(word) + "th thing";
+  const std::string folder = FolderOf(11, 300);
+  return {
+      {"a name of 64 KiB is cut in its middle",
+       Message()
+           .AddQuoted(layout)
+           .Add(" is damaged: its frame ")
+           .AddQuoted(frame)
+           .Add(" is in no sprite set."),
+       box,
+       "\"" + layout + "\" is damaged: its frame",
+       "\" is in no sprite set.",
+       {frame.substr(0, 1000), frame.substr(frame.size() - 1000)}},
+      {"a name of 64 KiB in folders parted by backslashes loses its middle folders",
+       Message().AddQuoted(layout).Add(" is damaged: its frame ").AddQuoted(deepFrame).Add(" is missing."),
+       box,
+       "\"" + layout + "\" is damaged: its frame",
+       " is missing.",
+       {"\"Assets\\Datas\\Menus\\" + kEllipsis + "\\frame.tga\""}},
+      {"a working folder of 30,000 folders loses its middle folders",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(manyFolders).Add(": no game."),
+       box,
+       "\"Library.dat\" was not found in \"/tmp/a/b/c/",
+       "/" + kEllipsis + lastOfMany + "\": no game.",
+       {manyFolders.substr(0, 2000)}},
+      {"a working folder of 100,000 bytes loses its middle folders",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(longFolder).Add(": no game."),
+       box,
+       "\"Library.dat\" was not found in \"/tmp/aaaa",
+       "/" + kEllipsis + lastOfLong + "\": no game.",
+       {longFolder.substr(0, 1500)}},
+      {"a reason too long for the screen keeps the file's name and loses its end",
+       Message().AddQuoted(layout).Add(" is damaged:" + reason + "."),
+       smallBox,
+       "\"" + layout + "\" is damaged: and then the",
+       kEllipsis,
+       {}},
+      {"a reason too long for the screen keeps a long folder whole too",
+       Message().AddQuoted("Library.dat").Add(" was not found in ").AddQuoted(folder).Add(":" + reason),
+       smallBox,
+       "\"Library.dat\" was not found in \"/tmp/",
+       kEllipsis,
+       {"\"" + folder + "\":"}},
+      {"a file's own name stays whole when the other names do not make room enough",
+       Message().AddQuoted("menus_ms.icd").Add(": no ").AddQuoted(Letters(300)).Add("."),
+       {.columns = 20, .lineWidth = 20, .lines = 1},
+       "\"menus_ms.icd\": no",
+       kEllipsis,
+       {}},
+      {"a file keeps its own name while the other names make room",
+       Message().AddQuoted(layout).Add(": no ").AddQuoted(Letters(300)).Add("."),
+       {.columns = 40, .lineWidth = 40, .lines = 2},
+       "\"assets/interface/hd_platforms/menus_ms/",
+       "\".",
+       {"\"" + layout + "\":"}},
+  };
+}
+
+TEST(FitIntoLines, FitsLongNamesAndKeepsTheFilesNameOtherwiseCutsTheEnd) {
+  for (const Fitting& fitting : Fittings()) {
+    SCOPED_TRACE(fitting.what);
+    ASSERT_GT(Lines(BreakIntoLines(fitting.message, fitting.room)).size(), fitting.room.lines);
+    const std::string shown = FitIntoLines(fitting.message, fitting.room);
+    const std::vector<std::string> lines = Lines(shown);
+    EXPECT_LE(lines.size(), fitting.room.lines);
+    for (const std::string& line : lines) {
+      const Counted counted = Count(line, fitting.room);
+      EXPECT_TRUE(counted.valid) << line;
+      EXPECT_LE(counted.characters, fitting.room.columns) << line;
+      EXPECT_LE(counted.width, fitting.room.lineWidth) << line;
+    }
+    std::string unbroken = shown;
+    std::erase(unbroken, '\n');
+    EXPECT_THAT(lines.front(), testing::StartsWith(fitting.first)) << shown;
+    EXPECT_THAT(lines.back(), testing::EndsWith(fitting.last)) << shown;
+    for (const std::string& part : fitting.shown) EXPECT_THAT(unbroken, HasSubstr(part));
+    EXPECT_EQ(Occurrences(shown, kEllipsis), fitting.ellipses) << shown;
+  }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <optional>
 #include <sstream>
 
+#include "authoring/layout_writer.h"
 #include "authoring/tunables_writer.h"
 #include "game/framework/data/config_script.h"
 #include "game/framework/resources/package_table.h"
+#include "game/interface/gui/layout_format.h"
 #include "host/system/files.h"
 #include "tests/game/framework/resources/stand_in_package.h"
 #include "tests/support/game_process.h"
@@ -397,6 +399,42 @@ TEST_F(ProgramInALongFolder, ShowsAMissingFileInABoxThatFitsTheScreen) {
   std::string all;
   for (const std::string& line : lines) all += line;
   EXPECT_THAT(all, HasSubstr(longFolder));
+  process.AskToQuit();
+  process.Wait(10);
+  ExpectNothingLeft(process);
+}
+
+TEST_F(Program, ShowsALayoutsFrameOfTheLongestNameInABoxThatFitsTheScreen) {
+  const std::string menus = "assets/interface/hd_platforms/menus_ms/menus_ms.icd";
+  std::optional<LayoutDescription> layout =
+      DecodeLayout(Authoring::LoadFile(Testing::BuildPath("data/" + menus)), menus);
+  ASSERT_TRUE(layout);
+  // As long as the format lets a name be, in folders parted as the game's own names are.
+  const std::string prefix = "Assets\\Interface\\", suffix = "\\frame_ms";
+  const std::string frame = prefix + std::string(65'000 - prefix.size() - suffix.size(), 'f') + suffix;
+  LayoutItem* framed = nullptr;
+  for (LayoutSection& section : layout->sections) {
+    for (LayoutItem& item : section.items) {
+      if (!framed && !item.sprite.empty()) framed = &item;
+    }
+  }
+  ASSERT_NE(framed, nullptr);
+  framed->sprite = frame;
+  Replace(menus, Authoring::WriteLayout(*layout));
+
+  const Testing::VirtualDisplay display({1280, 720});
+  Testing::GameProcess process(data.Path(), home);
+  const std::vector<std::string> lines = FatalBoxLines(display, process, "fatal_error_long_frame");
+  ASSERT_FALSE(lines.empty()) << process.Log();
+  EXPECT_THAT(lines.front(), testing::StartsWith("\"assets/interface/hd_platforms/common/"));
+  // The log holds the name whole; the box, without its middle folder, in a few lines.
+  std::string all;
+  for (const std::string& line : lines) all += line;
+  EXPECT_THAT(all, HasSubstr(frame));
+  const std::optional<Testing::VirtualDisplay::Place> box =
+      Testing::VirtualDisplay::PlaceOfWindow("Fatal Error");
+  ASSERT_TRUE(box);
+  EXPECT_LT(box->height, 720 / 2);
   process.AskToQuit();
   process.Wait(10);
   ExpectNothingLeft(process);
