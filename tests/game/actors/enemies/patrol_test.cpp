@@ -8,6 +8,7 @@
 #include "game/framework/progress/profile_manager.h"
 #include "game/world/level/game_world.h"
 #include "game/world/visuals/common_game_object.h"
+#include "game/world/zones/zone.h"
 #include "tests/support/near.h"
 #include "tests/support/test_level.h"
 
@@ -136,9 +137,19 @@ TEST(Patrol, WaitsAtItsPostUntilItsPartnerIsBackAtHis) {
   EXPECT_TRUE(IsNear(quick.Position(), level.Spot("G")));
 }
 
-/// G and H, each waiting at his post first, take turns with routes of unequal length.
+/// G and H, each waiting at his post first, take turns with routes of unequal length, in a danger area that
+/// leaves the hero out.
 std::string PartnersYard() {
-  return Yard("wait=1@south route=a:1@north partner=H\n H guard at=d wait=1@south route=e:1@north");
+  return R"(
+    ZG..a........1.
+    ...............
+    .c..b..........
+    ...............
+    .d.....eZ......
+  legend
+    Z danger
+    G guard wait=1@south route=a:1@north partner=H
+    H guard at=d wait=1@south route=e:1@north)";
 }
 
 bool IsAtPost(TestLevel& level, const CEnemySpawn& guard, std::string_view post) {
@@ -151,6 +162,10 @@ TEST(Patrol, LeavesItsPostWhenItsPartnerIsBackWhateverTheNextFrameBrings) {
   struct Case {
     const char* what;
     std::function<void(TestLevel&)> happen;
+    /// Seconds in which G leaves.
+    double leavesWithin = 5;
+    /// An alarm takes both from their posts, and they come back to them together.
+    bool partnerWaits = true;
   };
   const Case cases[] = {
       {"a frame without time",
@@ -171,8 +186,15 @@ TEST(Patrol, LeavesItsPostWhenItsPartnerIsBackWhateverTheNextFrameBrings) {
          level.RunFor(1);
          level.PressPadButton(Tresk::PadKey::Start);
        }},
+      {"an alarm",
+       [](TestLevel& level) {
+         level.Get<CZoneDanger>("Z").alertTimer = 1;
+         level.Step();
+         ASSERT_EQ(level.Get<CEnemySpawn>("G").State(), Alerted);
+       },
+       15, false},
   };
-  for (const auto& [what, happen] : cases) {
+  for (const auto& [what, happen, leavesWithin, partnerWaits] : cases) {
     SCOPED_TRACE(what);
     TestLevel level(PartnersYard());
     const auto& quick = level.Get<CEnemySpawn>("G");
@@ -182,8 +204,8 @@ TEST(Patrol, LeavesItsPostWhenItsPartnerIsBackWhateverTheNextFrameBrings) {
     ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
     ASSERT_TRUE(IsAtPost(level, quick, "G")) << "G waits for H";
     happen(level);
-    EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, 5)) << "G stays at his post";
-    EXPECT_TRUE(IsAtPost(level, slow, "d")) << "H waits for G";
+    EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, leavesWithin)) << "G stays at his post";
+    EXPECT_TRUE(!partnerWaits || IsAtPost(level, slow, "d")) << "H waits for G";
   }
 }
 
