@@ -23,6 +23,13 @@ namespace {
 
 using namespace Testing;
 
+/// The sanitizers make a run ten times as long, and a second return would show them nothing new.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 /// A guard who walks less than this in a stretch of play stood still in it.
 constexpr float kWalksAtLeast = 1;
 /// Seconds of play before the catch and after the return in which the guards' walks are measured.
@@ -122,6 +129,7 @@ TEST_P(SampleLevelCaught, IsWonFromItsFirstCheckpoint) {
 }
 
 TEST_P(SampleLevelCaught, IsWonFromACheckpointPastItsMiddle) {
+  if (kSanitized) GTEST_SKIP() << "the return is the same as from the first checkpoint";
   const size_t after = LineAfterTheMiddle();
   const Playthrough playthrough = PlayCaughtAfter(after);
   ASSERT_TRUE(returned) << "no checkpoint was saved after line " << after << " before the victory";
