@@ -59,9 +59,8 @@ bool IsPlayedByMouse(const Sample::SourceLine& line) { return line.Word(0) != "p
 
 class SampleLevelCaught : public testing::TestWithParam<std::string> {
  protected:
-  SampleLevelCaught() : level(CompileSampleLevel(Sample::LevelNumberOf(GetParam()))) {
-    game.StartLevel(level.layout.World(), level.layout.Level());
-  }
+  SampleLevelCaught() : level(CompileSampleLevel(Sample::LevelNumberOf(GetParam()))) {}
+  void SetUp() override { game.StartLevel(level.layout.World(), level.layout.Level()); }
 
   bool IsGuard(const std::string& name) const {
     const auto named = level.layout.Named(name);
@@ -128,8 +127,15 @@ TEST_P(SampleLevelCaught, IsWonFromItsFirstCheckpoint) {
   EXPECT_TRUE(playthrough.won) << "not won after the return to the first checkpoint";
 }
 
-TEST_P(SampleLevelCaught, IsWonFromACheckpointPastItsMiddle) {
-  if (kSanitized) GTEST_SKIP() << "the return is the same as from the first checkpoint";
+class SampleLevelCaughtLater : public SampleLevelCaught {
+ protected:
+  void SetUp() override {
+    if (kSanitized) GTEST_SKIP() << "the return is the same as from the first checkpoint";
+    SampleLevelCaught::SetUp();
+  }
+};
+
+TEST_P(SampleLevelCaughtLater, IsWonFromACheckpointPastItsMiddle) {
   const size_t after = LineAfterTheMiddle();
   const Playthrough playthrough = PlayCaughtAfter(after);
   ASSERT_TRUE(returned) << "no checkpoint was saved after line " << after << " before the victory";
@@ -181,5 +187,6 @@ std::string StemOf(const testing::TestParamInfo<std::string>& file) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SampleLevelCaught, testing::ValuesIn(Sample::LevelSourceFiles()), StemOf);
+INSTANTIATE_TEST_SUITE_P(Each, SampleLevelCaughtLater, testing::ValuesIn(Sample::LevelSourceFiles()), StemOf);
 
 }  // namespace
