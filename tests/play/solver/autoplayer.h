@@ -46,6 +46,8 @@ class Autoplayer {
   /// Keeps the first reason. Always false.
   bool Fail(const std::string& reason);
   const std::string& Failure() const { return failure_; }
+  /// Forgets the failure, so that the player acts again.
+  void Forgive() { failure_.clear(); }
   static bool HasWon();
   static CPlayer& Hero();
   /// Whether the current hero would take an order.

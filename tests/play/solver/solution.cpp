@@ -67,16 +67,26 @@ class Interpreter {
         controls_(controls),
         player_([this, runFrame] { runFrame(), NoteWatchers(); }, step, controls) {}
 
-  Playthrough Play(const Sample::SourceLines& lines) {
+  Playthrough Play(const Sample::SourceLines& lines, const BetweenLines& between) {
     player_.WaitForControl();
-    for (const SourceLine& written : lines) {
+    for (size_t next = 0; next < lines.size(); ++next) {
+      const SourceLine& written = lines[next];
       const std::optional<SourceLine> line = ForTheseControls(written);
       if (!line) continue;
       if (Autoplayer::HasWon())
         return {false, report_ + "FAILED: the level was won before: " + written.Text()};
       Perform(*line);
       Record(written.Text());
-      if (!player_.Failure().empty()) break;
+      const bool failed = !player_.Failure().empty();
+      if (between.playAgain && between.playAgain(written, failed)) {
+        report_ += failed ? "  failed, since " + player_.Failure() + "; played again\n" : "  played again\n";
+        player_.Forgive();
+        --next;
+      } else if (failed) {
+        break;
+      } else if (between.done) {
+        between.done(next + 1);
+      }
     }
     player_.WaitUntil(Autoplayer::HasWon, "the solution is over, and the level is not won", kVictoryLimit);
     if (!Autoplayer::HasWon()) report_ += "FAILED there: " + player_.Failure() + "\n" + DescribeGuards();
@@ -226,8 +236,8 @@ class Interpreter {
 }  // namespace
 
 Playthrough PlaySolution(const Sample::CompiledLevel& level, const std::function<void()>& runFrame,
-                         Controls controls, double step) {
-  return Interpreter(level.layout, runFrame, step, controls).Play(level.solution);
+                         Controls controls, double step, const BetweenLines& between) {
+  return Interpreter(level.layout, runFrame, step, controls).Play(level.solution, between);
 }
 
 Sample::CompiledLevel CompileSampleLevel(int number) {

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/scene_node.h"
 #include "game/actors/characters/facing.h"
 #include "game/actors/enemies/enemy_spawn.h"
+#include "game/framework/play/game_manager.h"
 #include "game/framework/progress/profile_manager.h"
+#include "game/world/level/game_world.h"
 #include "game/world/visuals/common_game_object.h"
+#include "game/world/zones/zone.h"
 #include "tests/support/near.h"
 #include "tests/support/test_level.h"
 
@@ -131,6 +135,100 @@ TEST(Patrol, WaitsAtItsPostUntilItsPartnerIsBackAtHis) {
   ASSERT_TRUE(RunUntilState(level, slow, Walk));
   EXPECT_EQ(quick.State(), Wait);
   EXPECT_TRUE(IsNear(quick.Position(), level.Spot("G")));
+}
+
+/// G and H, each waiting at his post first, take turns with routes of unequal length, in a danger area that
+/// leaves the hero out.
+std::string PartnersYard() {
+  return R"(
+    ZG..a........1.
+    ...............
+    .c..b..........
+    ...............
+    .d.....eZ......
+  legend
+    Z danger
+    G guard wait=1@south route=a:1@north partner=H
+    H guard at=d wait=1@south route=e:1@north)";
+}
+
+bool IsAtPost(TestLevel& level, const CEnemySpawn& guard, std::string_view post) {
+  return guard.State() == Wait && IsNear(guard.Position(), level.Spot(post));
+}
+
+// A frame in which no time passes follows every pause that ends as the world is updated, as after a message;
+// the frame after H comes back is the one in which G may leave.
+TEST(Patrol, LeavesItsPostWhenItsPartnerIsBackWhateverTheNextFrameBrings) {
+  struct Case {
+    const char* what;
+    std::function<void(TestLevel&)> happen;
+    /// Seconds in which G leaves.
+    double leavesWithin = 5;
+    /// An alarm takes both from their posts, and they come back to them together.
+    bool partnerWaits = true;
+  };
+  const Case cases[] = {
+      {"a frame without time",
+       [](TestLevel& level) {
+         level.SetStep(0);
+         level.Step();
+         level.SetStep(1.0 / 60);
+       }},
+      {"a message that closes at once",
+       [](TestLevel& level) {
+         Game::Manager().TriggerEventMessage(99);
+         ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 1));
+       }},
+      {"the pause menu",
+       [](TestLevel& level) {
+         level.PressPadButton(Tresk::PadKey::Start);
+         ASSERT_TRUE(Game::Manager().IsPausedFor(PauseReason::Menu));
+         level.RunFor(1);
+         level.PressPadButton(Tresk::PadKey::Start);
+       }},
+      {"an alarm",
+       [](TestLevel& level) {
+         level.Get<CZoneDanger>("Z").alertTimer = 1;
+         level.Step();
+         ASSERT_EQ(level.Get<CEnemySpawn>("G").State(), Alerted);
+       },
+       15, false},
+  };
+  for (const auto& [what, happen, leavesWithin, partnerWaits] : cases) {
+    SCOPED_TRACE(what);
+    TestLevel level(PartnersYard());
+    const auto& quick = level.Get<CEnemySpawn>("G");
+    const auto& slow = level.Get<CEnemySpawn>("H");
+    ASSERT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, 5));
+    ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, quick, "G"); }, 30));
+    ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
+    ASSERT_TRUE(IsAtPost(level, quick, "G")) << "G waits for H";
+    happen(level);
+    EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, leavesWithin)) << "G stays at his post";
+    EXPECT_TRUE(!partnerWaits || IsAtPost(level, slow, "d")) << "H waits for G";
+  }
+}
+
+// Both stand at their posts after the return, as at the level's start, and the first frame after the defeat
+// scene has no time.
+TEST(Patrol, PartnersTakeTurnsAgainAfterAReturnToTheCheckpoint) {
+  TestLevel level(PartnersYard());
+  const auto& quick = level.Get<CEnemySpawn>("G");
+  const auto& slow = level.Get<CEnemySpawn>("H");
+  ASSERT_TRUE(level.RunUntil([] { return Game::World().HasCheckpoint(); }, 10));
+  ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, quick, "G"); }, 30));
+  Game::Manager().CatchHero({});
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsInState(InLevelState::CaughtScene); }, 10));
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 30));
+  EXPECT_TRUE(IsAtPost(level, quick, "G"));
+  EXPECT_TRUE(IsAtPost(level, slow, "d"));
+
+  EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk && slow.State() == Walk; }, 5))
+      << "both leave their posts, as at the level's start";
+  ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, quick, "G"); }, 30));
+  EXPECT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
+  EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, 5)) << "G goes when H is back";
+  EXPECT_EQ(slow.State(), Wait);
 }
 
 TEST(RouteTrail, ShowsTheWayAheadWhileHelpIsOn) {

@@ -244,6 +244,31 @@ TEST(Platform, CarriesItsRiderThereAndBack) {
   }
 }
 
+// Caught on a turning deck, the rider is set down as its turn ends, before the defeat scene; the return puts
+// him back where the checkpoint found him, and the deck takes him along at its next turn.
+TEST(Platform, CarriesItsRiderAgainAfterACatchInMidTurn) {
+  Puzzle level(Crossing("corner face=west left"));
+  const Tresk::Vector3 hub = level.Position("T");
+  level.ClickGround(hub + Tresk::Vector3{-0.7f, 0, 0.01f});
+  level.RunFor(3);
+  const Tresk::Vector3 start = level.CurrentHero().Position();
+  level.SaveLastCheckpoint();
+  level.Work("L");
+  ASSERT_TRUE(level.RunUntil([&] { return level.CurrentHero().State() == PlayerState::OnPlatform; }, 1));
+
+  Game::Manager().CatchHero({});
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsInState(InLevelState::CaughtScene); }, 10));
+  ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 30));
+  EXPECT_LT(Distance(level.CurrentHero().Position(), start), 0.01f);
+  EXPECT_FALSE(level["T"].IsOn());
+
+  level.Work("L");
+  level.RunFor(0.5);
+  EXPECT_EQ(level.CurrentHero().State(), PlayerState::OnPlatform);
+  level.RunFor(1.2);
+  EXPECT_LT(Distance(level.CurrentHero().Position(), hub + Tresk::Vector3{0, 0, 0.7f}), 0.16f);
+}
+
 TEST(Platform, OffersTheStickTheNearestCellOfItsDeck) {
   Puzzle level(Crossing("line"));
   const GridCell hub = level.Cell("T");
