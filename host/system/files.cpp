@@ -376,9 +376,8 @@ std::optional<std::string> MoveAside(std::string_view path, std::string_view suf
   return std::nullopt;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure, std::string* resolved) {
+std::optional<InputFile> InputFile::Open(std::string_view name, OpenFailure* failure) {
   const std::optional<std::string> path = ResolvePath(name);
-  if (resolved != nullptr) *resolved = path.value_or("");
   if (!path) {
     Fail(failure, OpenFailure::Kind::NotFound);
     return std::nullopt;

@@ -85,10 +85,8 @@ struct OpenFailure {
 class InputFile {
  public:
   /// Null when the name resolves to no readable regular file, and then `failure`, if given, says why. Never
-  /// waits: a pipe or a device counts as missing. `resolved`, if given, gets the path on disk that the name
-  /// resolved to, whether it opened or not; empty when nothing matched.
-  static std::optional<InputFile> Open(std::string_view name, OpenFailure* failure = nullptr,
-                                       std::string* resolved = nullptr);
+  /// waits: a pipe or a device counts as missing.
+  static std::optional<InputFile> Open(std::string_view name, OpenFailure* failure = nullptr);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;

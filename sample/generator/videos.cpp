@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <future>
 
 #include "authoring/video/video_encoder.h"
 #include "sample/art/landscape.h"
 #include "sample/art/typeface.h"
+#include "sample/generator/side_by_side.h"
 #include "sample/generator/source_file.h"
 #include "sample/generator/stages.h"
 #include "sample/interface/text_sources.h"
@@ -119,11 +119,8 @@ void GenerateVideos(const DataFolder& data) {
   const SourceLines lines = ReadSource("sources/videos.txt");
   TextBanks texts;
   texts.AddSource(ReadSource("sources/texts/subtitles.txt"));
-  std::vector<std::future<void>> running;
-  for (const SourceLine& line : lines) {
-    running.push_back(std::async(std::launch::async, WriteVideos, data, line, std::cref(texts),
-                                 static_cast<int>(running.size())));
-  }
+  RunSideBySide(lines.size(),
+                [&](size_t index) { WriteVideos(data, lines[index], texts, static_cast<int>(index)); });
 }
 
 }  // namespace Sample

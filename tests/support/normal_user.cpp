@@ -28,6 +28,17 @@ bool DropTheRightsOverEveryFile() {
   return syscall(SYS_capset, &header, words) == 0;
 }
 
+/// Of the running test, or of the program when no test runs.
+int FailuresSoFar() {
+  const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+  const testing::TestInfo* test = program.current_test_info();
+  const testing::TestResult& result = test != nullptr ? *test->result() : program.ad_hoc_test_result();
+  int failures = 0;
+  for (int part = 0; part < result.total_part_count(); ++part)
+    failures += result.GetTestPartResult(part).failed();
+  return failures;
+}
+
 }  // namespace
 
 bool PassesAsNormalUser(const std::function<void()>& check) {
@@ -37,13 +48,15 @@ bool PassesAsNormalUser(const std::function<void()>& check) {
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
+    // Failures of the test before this call are not the check's.
+    const int earlier = FailuresSoFar();
     if (DropTheRightsOverEveryFile()) {
       check();
     } else {
       ADD_FAILURE() << "The rights over every file could not be given up.";
     }
     std::fflush(stdout);
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    _exit(FailuresSoFar() > earlier ? EXIT_FAILURE : EXIT_SUCCESS);
   }
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;

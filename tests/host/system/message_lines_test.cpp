@@ -103,18 +103,18 @@ const Breaking kCases[] = {
      std::string(50, 'a') + " {/home/ann/My Games/system.rcb} now",
      std::string(50, 'a') + "\n\"/home/ann/My Games/system.rcb\" now"},
     {"a path of 300 characters keeps to the lines",
-     "{Assets/Datas/Objects/Library.dat} was not found in {/tmp/orvane-abcdef/x/Games and Other Things 00/"
+     "{Library/Rooms/Shelf_12/Books.txt} was missing from {/tmp/orvane-abcdef/x/Games and Other Things 00/"
      "Games and Other Things 01/Games and Other Things 02/Games and Other Things 03/Games and Other Things "
      "04/"
      "Games and Other Things 05/Games and Other Things 06/Games and Other Things 07/Games and Other Things "
      "08/"
-     "Games and Other Things 09/Games and Other Things 10/data}: cannot load the object library.",
-     "\"Assets/Datas/Objects/Library.dat\" was not found in \"/tmp/orvane-abcdef/x/\n"
+     "Games and Other Things 09/Games and Other Things 10/data}: no books can leave the library.",
+     "\"Library/Rooms/Shelf_12/Books.txt\" was missing from \"/tmp/orvane-abcdef/x/\n"
      "Games and Other Things 00/Games and Other Things 01/Games and Other Things 02/\n"
      "Games and Other Things 03/Games and Other Things 04/Games and Other Things 05/\n"
      "Games and Other Things 06/Games and Other Things 07/Games and Other Things 08/\n"
-     "Games and Other Things 09/Games and Other Things 10/data\": cannot load the\n"
-     "object library."},
+     "Games and Other Things 09/Games and Other Things 10/data\": no books can leave\n"
+     "the library."},
     {"a folder's name longer than a line is cut where the line is full",
      "x {/a/" + std::string(90, 'n') + "/b.txt}",
      "x \"/a/" + std::string(74, 'n') + "\n" + std::string(16, 'n') + "/b.txt\""},
@@ -193,7 +193,7 @@ TEST(FitIntoLines, ShowsAMissingFileFromAnyFolderWithinTheScreenAndTheLogWhole) 
         EXPECT_LE(counted.characters, kMessageLineWidth) << line;
         EXPECT_LE(counted.width, room.lineWidth) << line;
       }
-      EXPECT_THAT(lines.front(), testing::StartsWith(file + " was not found in \"/tmp/"));
+      EXPECT_THAT(lines.front(), testing::StartsWith(file + Testing::kMissingFrom + "\"/tmp/"));
       EXPECT_THAT(lines.back(), testing::EndsWith("library."));
 
       // Shortened or not, the path keeps its first folder, its last folder and its own name.
@@ -228,8 +228,8 @@ TEST(FitIntoLines, ShortensTheLongestQuotedPathInItsMiddleOnlyAsFarAsItMust) {
   for (size_t part = 1; part < room.lines; ++part) kept += parts[part] + "/";
   EXPECT_THAT(shown,
               HasSubstr(kept + "\xE2\x80\xA6/" + parts[parts.size() - 2] + "/" + parts.back() + "\":"));
-  // "Assets/Datas/…" is not shortened, being the shorter.
-  EXPECT_THAT(shown, testing::StartsWith("\"Assets/Datas/Objects/Library.dat\""));
+  // The file's own name is not shortened, being the shorter.
+  EXPECT_THAT(shown, testing::StartsWith("\"" + std::string(Testing::kMissingLibrary) + "\""));
 }
 
 TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheText) {

@@ -57,15 +57,20 @@ inline std::vector<OddFolder> OddFolders() {
   };
 }
 
-inline constexpr const char* kMissingLibrary = "Assets/Datas/Objects/Library.dat";
+/// The missing file of the message below: a short name, in folders, with no space.
+inline constexpr const char* kMissingLibrary = "Library/Rooms/Shelf_12/Books.txt";
+/// What the message says between the file and the folder, and after the folder.
+inline constexpr const char* kMissingFrom = " was missing from ";
+inline constexpr const char* kMissingLibraryReason = ": no books can leave the library.";
 
-/// The program's message when the object library is missing from the folder.
+/// A message in these tests' own words, shaped as a fatal error is: the short name of a missing file, the
+/// long folder in which it was sought, and what cannot be done without it.
 inline Host::Message MissingLibraryIn(const std::string& folder) {
   return Host::Message()
       .AddQuoted(kMissingLibrary)
-      .Add(" was not found in ")
+      .Add(kMissingFrom)
       .AddQuoted(folder)
-      .Add(": cannot load the object library.");
+      .Add(kMissingLibraryReason);
 }
 
 }  // namespace Testing

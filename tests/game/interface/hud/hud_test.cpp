@@ -283,6 +283,13 @@ TEST(Hud, FreeLookPinsTheHerosIndicatorWhoseButtonEndsIt) {
   EXPECT_FALSE(IsOnScreen(kHud, "GROUP_COLLECTIBLE"));
   level.Screenshot().Keep("hud_free_look");
 
+  // Only the face leads back: the screen's edge beside it, or a hero's portrait, does not.
+  for (const Vector2 point : {Vector2{0.005f, CentreOf(kHud, "ICON_PLAYER1").y}, Vector2{0.5f, 0.995f},
+                              CentreOf(kHud, "ICON_PERSO_1/BUTTON_01")}) {
+    level.Click(point);
+    level.Step(3);
+    EXPECT_EQ(Game::Manager().State(), InLevelState::FreeLook) << point.x << ", " << point.y;
+  }
   ClickItem(level, kHud, "BUTTON_PLAYER_1");
   level.Step(3);
   EXPECT_EQ(Game::Manager().State(), InLevelState::Play);

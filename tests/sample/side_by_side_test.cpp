@@ -1,0 +1,90 @@
+#include "sample/generator/side_by_side.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "tests/support/scoped_variable.h"
+
+namespace Sample {
+namespace {
+
+constexpr const char* kLevelVariable = "CMAKE_BUILD_PARALLEL_LEVEL";
+
+TEST(BuildParallelLevel, IsAWholeNumberFromOneUpOrNone) {
+  const std::pair<const char*, std::optional<size_t>> cases[] = {
+      {"2", 2},
+      {"1", 1},
+      {"16", 16},
+      {nullptr, std::nullopt},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"-2", std::nullopt},
+      {"2x", std::nullopt},
+      {" 2", std::nullopt},
+      {"two", std::nullopt},
+  };
+  for (const auto& [text, level] : cases) {
+    EXPECT_EQ(ParallelLevelOf(text), level) << (text ? text : "unset");
+    const Testing::ScopedVariable variable(kLevelVariable, text);
+    EXPECT_EQ(BuildParallelLevel(), level) << (text ? text : "unset");
+  }
+}
+
+/// What a run of `count` tasks did: how many ran at once at most, on how many threads, and each index's runs.
+struct TasksRun {
+  size_t mostAtOnce = 0;
+  size_t threads = 0;
+  std::vector<int> runsOfIndex;
+};
+
+/// The first tasks wait, up to a second, until `awaited` of them run at once, so that a bound too low shows.
+TasksRun RunTasks(size_t count, size_t awaited) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  size_t running = 0;
+  TasksRun run{.runsOfIndex = std::vector<int>(count)};
+  std::set<std::thread::id> threads;
+  RunSideBySide(count, [&](size_t index) {
+    std::unique_lock lock(mutex);
+    ++run.runsOfIndex[index];
+    threads.insert(std::this_thread::get_id());
+    run.mostAtOnce = std::max(run.mostAtOnce, ++running);
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(1), [&] { return run.mostAtOnce >= awaited; });
+    --running;
+  });
+  run.threads = threads.size();
+  return run;
+}
+
+TEST(RunSideBySide, RunsEachTaskOnceOnNoMoreThreadsThanTheBuildsParallelLevel) {
+  constexpr size_t kTasks = 12;
+  for (const auto& [level, threads] : {std::pair<const char*, size_t>{"3", 3}, {"1", 1}, {"40", kTasks}}) {
+    SCOPED_TRACE(level);
+    const Testing::ScopedVariable variable(kLevelVariable, level);
+    const TasksRun run = RunTasks(kTasks, threads);
+    EXPECT_EQ(run.runsOfIndex, std::vector<int>(kTasks, 1));
+    EXPECT_EQ(run.mostAtOnce, threads);
+    EXPECT_EQ(run.threads, threads);
+  }
+}
+
+TEST(RunSideBySide, GivesEachTaskAThreadWithoutALevel) {
+  for (const char* level : {static_cast<const char*>(nullptr), "", "0", "many"}) {
+    SCOPED_TRACE(level ? level : "unset");
+    const Testing::ScopedVariable variable(kLevelVariable, level);
+    const TasksRun run = RunTasks(29, 29);
+    EXPECT_EQ(run.runsOfIndex, std::vector<int>(29, 1));
+    EXPECT_EQ(run.mostAtOnce, 29u);
+  }
+  EXPECT_EQ(RunTasks(0, 0).runsOfIndex.size(), 0u) << "nothing to run";
+}
+
+}  // namespace
+}  // namespace Sample
