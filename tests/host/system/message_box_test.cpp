@@ -1,4 +1,6 @@
 // Shows SDL's own box, as a fatal error does, on a screen of the test's own.
+#include "host/system/message_box.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,7 +10,7 @@
 #include <optional>
 
 #include "host/system/backend.h"
-#include "host/system/log.h"
+#include "host/system/message.h"
 #include "tests/host/system/odd_folders.h"
 #include "tests/support/virtual_display.h"
 
