@@ -13,6 +13,7 @@
 
 #include "host/system/backend.h"
 #include "host/system/log.h"
+#include "host/system/quit_requests.h"
 
 namespace Host {
 namespace {
@@ -84,17 +85,15 @@ void ShowBoxUntilDismissed(const char* caption, const char* text) {
 void ShowMessageBox(const char* caption, const Message& message) {
   LogLine(std::string(caption) + ": " + BreakIntoLines(message));
   if (!HasDisplay()) return;
+  // The window's events, where a request to quit is seen, are not read while the box waits, so from here
+  // on a request ends the program. One that came before means the user no longer waits for anything.
+  const QuitRequestsEndTheProgram quitsEndTheProgram;
+  if (QuitRequested()) return;
   // The box is as wide as its longest line and as tall as its lines, and the window system places it
   // without regard to the screen's edges.
   const auto [screenWidth, screenHeight] = ScreenOfTheBox();
   const std::string lines = FitIntoLines(message, MessageBoxRoom(screenWidth, screenHeight));
-  // The window system's handler only notes a termination request for the main loop, which does not run while
-  // the box waits, so until it is dismissed the request ends the program.
-  struct sigaction terminate = {}, previous = {};
-  terminate.sa_handler = SIG_DFL;
-  sigaction(SIGTERM, &terminate, &previous);
   ShowBoxUntilDismissed(caption, lines.c_str());
-  sigaction(SIGTERM, &previous, nullptr);
 }
 
 void ShowMessageBox(const char* caption, const char* text) { ShowMessageBox(caption, Message(text)); }

@@ -8,7 +8,9 @@ namespace Host {
 /// Logs the message whole, broken into lines of kMessageLineWidth characters (`BreakIntoLines`), and, where
 /// there is a display, shows it in a box until the box is dismissed. The box fits the screen that it appears
 /// on: its lines are broken for that screen's width, and a message that needs more lines than the screen
-/// holds has its longest quoted path shortened in the middle (`FitIntoLines`).
+/// holds has its longest quoted path shortened in the middle (`FitIntoLines`). When the user has asked the
+/// program to quit (`QuitRequested`) the box does not come, and a request made while it is prepared or shown
+/// ends the program.
 void ShowMessageBox(const char* caption, const Message& message);
 /// Plain text, which quotes nothing.
 void ShowMessageBox(const char* caption, const char* text);
