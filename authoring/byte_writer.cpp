@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 
 namespace Authoring {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 namespace {

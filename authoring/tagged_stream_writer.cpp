@@ -1,6 +1,6 @@
 #include "authoring/tagged_stream_writer.h"
 
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "engine/ui/text_entry.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 namespace {

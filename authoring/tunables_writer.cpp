@@ -5,7 +5,7 @@
 #include "authoring/tagged_stream_writer.h"
 #include "engine/core/text_format.h"
 #include "game/framework/data/config_script.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/io/lzss_decoder.h"
 #include "engine/resource/package_format.h"
 #include "engine/resource/resource_manager.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "tests/support/sample_bytes.h"
 #include "tests/support/test_engine.h"
 

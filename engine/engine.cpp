@@ -20,7 +20,9 @@
 #include "engine/scene/scene_globals.h"
 #include "engine/ui/ui_globals.h"
 #include "host/system/counter.h"
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
+#include "host/system/message_box.h"
 #include "host/system/threads.h"
 
 namespace Tresk {

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "host/system/backend.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "sample/generator/stages.h"
 
 // Built once for each stage, which the build names in SAMPLE_STAGE.

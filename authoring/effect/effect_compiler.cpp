@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/graphics/effect/compiled_effect.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "authoring/package/entry_writers.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Authoring {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "host/video/av_handles.h"
 
 extern "C" {

@@ -2,6 +2,7 @@
 
 #include "engine/resource/package_loader.h"
 #include "engine/resource/resource_package.h"
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
 
 namespace Tresk {

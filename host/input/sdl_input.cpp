@@ -7,6 +7,7 @@
 
 #include "host/input/scripted_input.h"
 #include "host/system/log.h"
+#include "host/system/quit_requests.h"
 #include "host/window/sdl_events.h"
 
 namespace Host {
@@ -52,6 +53,7 @@ class SdlInput final : public ScriptedInput {
   explicit SdlInput(const InputOptions& options) : ScriptedInput(options) {
     // SDL would mute the pads without the keyboard focus, which a bare display never gives.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    KeepQuitSignalsFromTheWindowSystem();
     hasPadSupport_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!hasPadSupport_) Log("Gamepads are not available: %s", SDL_GetError());
     OpenWaitingPads();

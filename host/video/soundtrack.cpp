@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/system/quit_requests.h"
+
 namespace Host {
 namespace {
 
@@ -26,6 +28,7 @@ void Soundtrack::Open(const InputFile& file) {
 
 void Soundtrack::OpenDevice() {
   if (exhausted_ || audioStarted_) return;
+  KeepQuitSignalsFromTheWindowSystem();
   audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!audioStarted_) return;
 

@@ -19,6 +19,8 @@ constexpr uint64_t kResizeSettlingMilliseconds = 200;
 
 SdlEventListener eventListener = nullptr;
 void* eventListenerUser = nullptr;
+/// The requests to quit that a window has reported, whichever window it was.
+unsigned reportedQuitRequests = 0;
 
 bool IsInvisible(std::string_view driver) { return driver == kOffscreenDriver || driver == "dummy"; }
 
@@ -61,6 +63,7 @@ bool SdlWindow::StartVideo(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
   const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool invisibleRequested = requested && IsInvisible(requested);
+  KeepQuitSignalsFromTheWindowSystem();
   videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
@@ -73,6 +76,7 @@ bool SdlWindow::StartVideo(bool offscreen) {
     Log("There is no display to open a window on.");
     return false;
   }
+  quitRequestsHeard_.emplace();
   return true;
 }
 
@@ -116,6 +120,10 @@ void SdlWindow::EnterFullscreen(const WindowDesc& desc) {
 void SdlWindow::Show() { SDL_ShowWindow(window_); }
 
 std::optional<WindowEvent> SdlWindow::PollEvent() {
+  if (const unsigned requests = QuitRequestCount(); requests != reportedQuitRequests) {
+    reportedQuitRequests = requests;
+    return WindowEvent{WindowEvent::Kind::Closed};
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (eventListener) eventListener(event, eventListenerUser);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)

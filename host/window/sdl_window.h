@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "host/system/quit_requests.h"
 #include "host/window/window.h"
 
 struct SDL_Window;
@@ -39,6 +41,8 @@ class SdlWindow final : public Window {
   std::optional<WindowEvent> TakeFinishedResize();
 
   bool videoStarted_ = false;
+  /// While the window's events are there to be read.
+  std::optional<QuitRequestsHeard> quitRequestsHeard_;
   SDL_Window* window_ = nullptr;
   /// When a resize that has not been reported yet was last seen going on, in SDL's milliseconds.
   std::optional<uint64_t> lastResizing_;

@@ -43,7 +43,8 @@ class Window {
 
   virtual void Show() = 0;
 
-  /// The next waiting event. Input events met on the way go to the input layer.
+  /// The next waiting event. Input events met on the way go to the input layer. Where the window is real, a
+  /// request to quit the program (SIGTERM or SIGINT, see `QuitRequestsHeard`) comes as Closed.
   virtual std::optional<WindowEvent> PollEvent() = 0;
 
   /// In the coordinates of the mouse pointer.

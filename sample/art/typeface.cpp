@@ -6,7 +6,7 @@
 #include <string>
 
 #include "authoring/text_bank_writer.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Sample {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/framework/resources/asset_table.h"
 #include "game/world/grid/grid_cell.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "sample/assets/package_builder.h"
 
 namespace Sample {

@@ -6,8 +6,8 @@
 #include "authoring/byte_writer.h"
 #include "authoring/package/package_writer.h"
 #include "engine/core/text_format.h"
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 
 namespace Sample {
 

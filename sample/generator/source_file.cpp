@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "authoring/byte_writer.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Sample {
 namespace {

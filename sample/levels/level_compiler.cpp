@@ -5,7 +5,7 @@
 #include <map>
 
 #include "game/framework/progress/campaign_sequence.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "sample/levels/passes.h"
 
 namespace Sample {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
+#include "host/system/message.h"
 #include "tests/fuzz/readers.h"
 #include "tests/support/temp_folder.h"
 

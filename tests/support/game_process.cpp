@@ -47,6 +47,10 @@ void GameProcess::AskToQuit() const {
   if (process_ > 0) kill(process_, SIGTERM);
 }
 
+void GameProcess::Interrupt() const {
+  if (process_ > 0) kill(-group_, SIGINT);
+}
+
 int GameProcess::Wait(int limitSeconds) {
   constexpr int kLooksPerSecond = 50;
   for (int look = 0; process_ > 0 && look < limitSeconds * kLooksPerSecond; ++look) {

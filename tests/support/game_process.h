@@ -24,7 +24,10 @@ class GameProcess {
   /// Kills it, and whatever it started, if they still run.
   ~GameProcess();
 
+  /// Sends it SIGTERM.
   void AskToQuit() const;
+  /// As Ctrl+C in its terminal does: SIGINT to it and to every process that it started.
+  void Interrupt() const;
   /// Its exit status; -1 when it crashed or is still running after that long.
   int Wait(int limitSeconds = 120);
   /// Whether Wait() has seen it end, by itself or by a signal.

@@ -10,7 +10,7 @@
 #include "engine/graphics/visibility/visibility_grid.h"
 #include "engine/scene/scene_globals.h"
 #include "game/framework/view/game_renderer.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "tests/support/paths.h"
 #include "tests/support/virtual_display.h"
 

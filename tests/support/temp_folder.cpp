@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "authoring/byte_writer.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Testing {
 

@@ -8,8 +8,8 @@
 #include "engine/core/time/time_globals.h"
 #include "engine/engine.h"
 #include "host/system/counter.h"
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 
 namespace Testing {
 

@@ -16,8 +16,8 @@
 #include "game/framework/progress/campaign_state.h"
 #include "game/framework/services/fade_manager.h"
 #include "host/system/counter.h"
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 #include "tests/support/paths.h"
 
 namespace Testing {

@@ -7,7 +7,7 @@
 #include "game/framework/services/fade_manager.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/menu/item_text.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "authoring/byte_writer.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Testing {
 namespace {

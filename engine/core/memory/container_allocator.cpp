@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Tresk {
 namespace {

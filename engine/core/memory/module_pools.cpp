@@ -5,7 +5,7 @@
 
 #include "engine/core/memory/heap_memory_pool.h"
 #include "engine/core/memory/pool_ptr.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Tresk {
 

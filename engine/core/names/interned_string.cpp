@@ -2,7 +2,7 @@
 
 #include "engine/core/common_globals.h"
 #include "engine/core/names/string_table.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Tresk {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/graphics/graphic_globals.h"
 #include "engine/platform/save_folder.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
+#include "host/system/message_box.h"
 
 namespace Tresk {
 namespace {

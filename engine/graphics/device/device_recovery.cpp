@@ -3,7 +3,7 @@
 #include "engine/graphics/device/d3d9_device.h"
 #include "engine/graphics/device/render_context.h"
 #include "engine/graphics/graphic_globals.h"
-#include "host/system/log.h"
+#include "host/system/message_box.h"
 #include "host/system/threads.h"
 
 namespace Tresk {

@@ -6,7 +6,8 @@
 #include "engine/graphics/material/shader_binding.h"
 #include "engine/resource/resource_manager.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
+#include "host/system/message.h"
+#include "host/system/message_box.h"
 
 namespace Tresk {
 namespace {

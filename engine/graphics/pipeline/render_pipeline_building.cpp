@@ -4,7 +4,7 @@
 #include "engine/graphics/pipeline/render_pipeline.h"
 #include "engine/graphics/pipeline/render_queue.h"
 #include "engine/graphics/pipeline/render_view.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 namespace Tresk {
 namespace {

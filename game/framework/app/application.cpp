@@ -10,8 +10,8 @@
 #include "game/framework/progress/profile_manager.h"
 #include "game/framework/resources/package_table.h"
 #include "game/interface/presentation/video_playback.h"
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 
 Tresk::EngineParams GameEngineParams() {
   using Tresk::kKilobyte;

@@ -38,7 +38,7 @@
 #include "game/world/library/library_object_ref.h"
 #include "game/world/visuals/common_game_object.h"
 #include "game/world/walls/wall_style_table.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 
 using Tresk::MakePooled;
 

@@ -9,7 +9,9 @@
 #include "game/framework/data/tagged_stream.h"
 #include "game/framework/data/tunables.h"
 #include "game/framework/game.h"
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
+#include "host/system/message.h"
 
 using namespace ConfigFormat;
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "host/system/fatal_error.h"
 #include "host/system/files.h"
-#include "host/system/log.h"
 #include "host/system/message.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "game/framework/view/spawn.h"
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/layout_format.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
+#include "host/system/message.h"
 
 using Tresk::PackageState;
 

@@ -8,7 +8,9 @@
 #include "game/interface/gui/gui_manager.h"
 #include "game/interface/gui/layout_file.h"
 #include "game/interface/menu/item_text.h"
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
+#include "host/system/message.h"
 
 namespace {
 

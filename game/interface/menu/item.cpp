@@ -4,7 +4,8 @@
 #include "engine/ui/ui_manager.h"
 #include "game/interface/gui/page_layer.h"
 #include "game/interface/menu/page.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
+#include "host/system/message.h"
 
 using Tresk::Vector2;
 

@@ -14,6 +14,7 @@
 
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
+#include "host/system/fatal_error.h"
 #include "host/system/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/normal_user.h"

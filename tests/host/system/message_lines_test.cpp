@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/system/log.h"
+#include "host/system/message.h"
+#include "host/system/message_box.h"
 #include "tests/host/system/odd_folders.h"
 
 namespace Host {

@@ -12,7 +12,7 @@
 #include "game/framework/play/game_manager.h"
 #include "game/world/level/game_world.h"
 #include "game/world/level/section.h"
-#include "host/system/log.h"
+#include "host/system/fatal_error.h"
 #include "tests/play/solver/autoplayer.h"
 
 namespace Testing {

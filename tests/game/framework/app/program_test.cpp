@@ -278,6 +278,88 @@ std::vector<std::string> FatalBoxLines(const Testing::VirtualDisplay& display, T
   return lines;
 }
 
+/// When the user asks the program to quit, on its way to a fatal error.
+enum class QuitMoment { Never, WhileTheIntroPlays, WhileTheBoxShows };
+
+struct QuitRequest {
+  const char* what = "";
+  QuitMoment moment = QuitMoment::Never;
+  /// SIGTERM as a system's shutdown sends it, or SIGINT as Ctrl+C does.
+  int signal = 0;
+};
+
+void Send(const Testing::GameProcess& process, int signal) {
+  if (signal == SIGINT) {
+    process.Interrupt();
+  } else {
+    process.AskToQuit();
+  }
+}
+
+struct Ending {
+  bool windowShown = false;
+  /// -1 when it crashed or still runs.
+  int status = -1;
+};
+
+/// Waits for the process to end, for at most that long, and looks every second for a window of that title,
+/// which ends the wait.
+Ending WaitWatchingForAWindow(Testing::GameProcess& process, const std::string& title, int limitSeconds) {
+  Ending ending;
+  for (int second = 0; second < limitSeconds && !process.HasEnded() && !ending.windowShown; ++second) {
+    ending.windowShown = Testing::VirtualDisplay::PlaceOfWindow(title).has_value();
+    ending.status = process.Wait(1);
+  }
+  return ending;
+}
+
+TEST_F(Program, ShowsItsFatalErrorOnlyToAUserWhoHasNotAskedItToQuit) {
+  const QuitRequest requests[] = {
+      {"no request", QuitMoment::Never, 0},
+      {"SIGTERM while the intro plays", QuitMoment::WhileTheIntroPlays, SIGTERM},
+      {"Ctrl+C while the intro plays", QuitMoment::WhileTheIntroPlays, SIGINT},
+      {"SIGTERM while the box shows", QuitMoment::WhileTheBoxShows, SIGTERM},
+      {"Ctrl+C while the box shows", QuitMoment::WhileTheBoxShows, SIGINT},
+  };
+  const std::string missing = "assets/datas/objects/library.dat";
+  const std::string complaint = "Fatal Error: \"Assets/Datas/Objects/Library.dat\" was not found in";
+  Remove(missing);
+  const Testing::VirtualDisplay display({1280, 720});
+  for (const QuitRequest& request : requests) {
+    SCOPED_TRACE(request.what);
+    Testing::GameProcess process(data.Path(), home);
+    if (request.moment == QuitMoment::WhileTheIntroPlays) {
+      // The missing file is first looked for well after either logo has started.
+      for (int i = 0; i < 600 && !process.HasOpen(Testing::BuildPath("data/video/logo_tarrow.wmv")) &&
+                      !process.HasOpen(Testing::BuildPath("data/video/logo_pimla.wmv"));
+           ++i)
+        usleep(100'000);
+      EXPECT_THAT(process.Log(), testing::Not(HasSubstr("Fatal Error")));
+      Send(process, request.signal);
+      const Ending ending = WaitWatchingForAWindow(process, "Fatal Error", 60);
+      EXPECT_FALSE(ending.windowShown);
+      EXPECT_EQ(ending.status, EXIT_FAILURE);
+      EXPECT_THAT(process.Log(), HasSubstr(complaint));
+    } else {
+      const std::vector<std::string> lines = FatalBoxLines(display, process, "fatal_error_waiting");
+      EXPECT_THAT(process.Log(), HasSubstr(complaint));
+      if (request.moment == QuitMoment::Never) {
+        // It waits for the box's button.
+        EXPECT_EQ(process.Wait(3), -1);
+        EXPECT_FALSE(process.HasEnded());
+        EXPECT_TRUE(Testing::VirtualDisplay::PlaceOfWindow("Fatal Error"));
+        display.Screen().Keep("fatal_error_still_waiting");
+        process.AskToQuit();
+      } else {
+        Send(process, request.signal);
+      }
+      process.Wait(10);
+      EXPECT_TRUE(process.HasEnded());
+    }
+    ExpectNothingLeft(process);
+  }
+}
+
 TEST_F(Program, ShowsAFatalErrorThatFitsTheScreenAndNamesTheDamagedFileFirst) {
   const Testing::VirtualDisplay display({1280, 720});
   const std::string sprites = "assets/interface/hd_platforms/common/menus_ms_ss/menus_ms_ss.icd";
