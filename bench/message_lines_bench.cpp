@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "host/system/log.h"
+#include "host/system/message_box.h"
 #include "host/system/message_lines.h"
 
 namespace {
