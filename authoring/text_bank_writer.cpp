@@ -1,17 +1,17 @@
 #include "authoring/text_bank_writer.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/ui/text_entry.h"
 #include "host/system/fatal_error.h"
+#include "host/system/utf8.h"
 
 namespace Authoring {
 namespace {
 
 constexpr int kContinuationBits = 6;
-
-bool IsContinuation(char byte) { return std::countl_one(static_cast<uint8_t>(byte)) == 1; }
+/// A text bank holds one UTF-16 unit a character, which takes at most three bytes of UTF-8.
+constexpr size_t kLongestCharacter = 3;
 
 bool FitsFormat(const TextRow& row) {
   return row.key.find('\0') == std::string::npos && row.columns.size() <= Tresk::TextEntry::kMaxColumns &&
@@ -48,16 +48,14 @@ Bytes WriteTextBank(std::span<const TextRow> rows) {
 std::u16string ToCodeUnits(std::string_view utf8) {
   std::u16string units;
   for (std::string_view rest = utf8; !rest.empty();) {
-    const auto lead = static_cast<uint8_t>(rest.front());
-    const int leadingOnes = std::countl_one(lead);
-    const size_t length = static_cast<size_t>(std::max(leadingOnes, 1));
-    const std::string_view tail = rest.substr(1, length - 1);
-    if (leadingOnes == 1 || length > 3 || tail.size() + 1 < length ||
-        !std::ranges::all_of(tail, IsContinuation)) {
+    const size_t length = Host::Utf8::CharacterLength(rest);
+    if (length == 0 || length > kLongestCharacter) {
       Host::FatalError("The text \"%s\" is not UTF-8 up to U+FFFF.", std::string(utf8).c_str());
     }
-    uint32_t code = lead & (0xFFu >> leadingOnes);
-    for (const char byte : tail) code = code << kContinuationBits | (static_cast<uint8_t>(byte) & 0x3Fu);
+    // The lead byte's bits below its length's marker, then six bits from each continuation byte.
+    uint32_t code = static_cast<uint8_t>(rest.front()) & (length == 1 ? 0x7Fu : 0xFFu >> (length + 1));
+    for (const char byte : rest.substr(1, length - 1))
+      code = code << kContinuationBits | (static_cast<uint8_t>(byte) & 0x3Fu);
     units.push_back(static_cast<char16_t>(code));
     rest.remove_prefix(length);
   }

@@ -4,6 +4,7 @@
 
 #include "authoring/archive_writer.h"
 #include "authoring/text_bank_writer.h"
+#include "host/system/backend.h"
 #include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
@@ -63,6 +64,21 @@ TEST_F(TextTables, StayEmptyWhenTheBankIsMalformed) {
   const Testing::LogCapture log;
   EXPECT_FALSE(Load(Authoring::Bytes{0, 0, 0, 0, 15, 0, 0, 0}));
   EXPECT_TRUE(log.Contains("bank.bin"));
+}
+
+TEST(TextBanks, TakeOnlyWellFormedUtf8UpToTheEndOfTheFirstPlane) {
+  Host::SelectBackend(Host::Backend::Headless);
+  EXPECT_EQ(Authoring::ToCodeUnits("a\xC3\xA9\xE2\x82\xAC\xEF\xBF\xBD"), u"a\u00E9\u20AC\uFFFD");
+  const char* const refused[] = {
+      "\x80",              // a continuation with no lead
+      "\xE2\x82",          // cut short
+      "\xC0\xAF",          // "/" in two bytes
+      "\xE0\x80\xAF",      // "/" in three bytes
+      "\xED\xA0\x80",      // half of a surrogate pair
+      "\xF0\x9F\x98\x80",  // past U+FFFF
+  };
+  for (const char* text : refused)
+    EXPECT_EXIT(Authoring::ToCodeUnits(text), testing::ExitedWithCode(1), "is not UTF-8 up to U\\+FFFF");
 }
 
 TEST(TextBanks, LoadFromAMountedArchive) {
