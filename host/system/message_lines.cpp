@@ -260,16 +260,20 @@ class ShortForms {
 
   size_t Count() const { return runs_[0] + runs_[1] + runs_[2]; }
 
+  /// How many first parts the least shortened form that keeps the last `last` parts keeps.
+  size_t MostFirst(size_t last) const { return parts_ - std::min(parts_, last + 1); }
+
   /// The forms that keep the last `last` parts: the first folders, from all that leave one out to the fewest.
   size_t FolderRun(size_t last) const {
-    const size_t mostFirst = parts_ - std::min(parts_, last + 1);
+    const size_t mostFirst = MostFirst(last);
     return mostFirst >= fewestFirst_ ? mostFirst - fewestFirst_ + 1 : 0;
   }
 
   std::string Form(size_t form) const {
-    if (form < runs_[0]) return WithoutMiddleFolders(parts_ - 3 - form, kLastFolderAndOwnName);
+    if (form < runs_[0])
+      return WithoutMiddleFolders(MostFirst(kLastFolderAndOwnName) - form, kLastFolderAndOwnName);
     form -= runs_[0];
-    if (form < runs_[1]) return WithoutMiddleFolders(parts_ - 2 - form, kOwnName);
+    if (form < runs_[1]) return WithoutMiddleFolders(MostFirst(kOwnName) - form, kOwnName);
     return WithoutMiddleCharacters(characters_ - 1 - (form - runs_[1]));
   }
 
