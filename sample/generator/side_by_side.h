@@ -15,7 +15,9 @@ std::optional<size_t> ParallelLevelOf(const char* text);
 
 /// Runs `task` once for each index below `count`, on as many threads as the build's parallel level allows,
 /// else on one thread for each; returns when all are done. Which thread runs an index is not fixed, so a task
-/// must not depend on it.
+/// must not depend on it. When a task throws, no other task starts, and once those running have ended the
+/// exception, or one of those that tasks running at the same time threw, is thrown again on the calling
+/// thread.
 void RunSideBySide(size_t count, const std::function<void(size_t index)>& task);
 
 }  // namespace Sample

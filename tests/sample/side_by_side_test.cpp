@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -84,6 +87,55 @@ TEST(RunSideBySide, GivesEachTaskAThreadWithoutALevel) {
     EXPECT_EQ(run.mostAtOnce, 29u);
   }
   EXPECT_EQ(RunTasks(0, 0).runsOfIndex.size(), 0u) << "nothing to run";
+}
+
+/// What a run of 12 tasks in which some throw let the caller see: the exception's text, and each index's
+/// runs.
+struct FailedRun {
+  std::string caught;
+  std::vector<int> runsOfIndex = std::vector<int>(12);
+};
+
+TEST(RunSideBySide, HandsAnExceptionOfAnyThreadToItsCallerAndStartsNoTaskAfterIt) {
+  // On one thread: task 4 fails, so tasks 5 and on never start.
+  {
+    const Testing::ScopedVariable variable(kLevelVariable, "1");
+    FailedRun run;
+    try {
+      RunSideBySide(12, [&](size_t index) {
+        ++run.runsOfIndex[index];
+        if (index == 4) throw std::runtime_error("task 4");
+      });
+    } catch (const std::runtime_error& error) {
+      run.caught = error.what();
+    }
+    EXPECT_EQ(run.caught, "task 4");
+    EXPECT_EQ(run.runsOfIndex, (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+  }
+  // On three: the caller's own task waits until a task on another thread has failed.
+  const Testing::ScopedVariable variable(kLevelVariable, "3");
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::condition_variable failed;
+  bool helperFailed = false;
+  FailedRun run;
+  try {
+    RunSideBySide(12, [&](size_t index) {
+      std::unique_lock lock(mutex);
+      ++run.runsOfIndex[index];
+      if (std::this_thread::get_id() == caller) {
+        failed.wait_for(lock, std::chrono::seconds(5), [&] { return helperFailed; });
+        return;
+      }
+      helperFailed = true;
+      failed.notify_all();
+      throw std::runtime_error("task on another thread");
+    });
+  } catch (const std::runtime_error& error) {
+    run.caught = error.what();
+  }
+  EXPECT_EQ(run.caught, "task on another thread");
+  EXPECT_EQ(std::ranges::count_if(run.runsOfIndex, [](int runs) { return runs > 1; }), 0);
 }
 
 }  // namespace
