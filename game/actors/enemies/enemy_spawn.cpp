@@ -143,8 +143,6 @@ void CEnemySpawn::StartPatrol() {
   seenHero_ = nullptr;
   saluteTimer_ = 0;
   perception_ = &PerceptionOf(kind_, size_);
-  // An arrival from before a return to the checkpoint must not send the partner off.
-  arrivalMark_ = Game::World().FrameCounter();
   RouteStart();
   ApplyTransform();
 }

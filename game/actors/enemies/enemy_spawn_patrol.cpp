@@ -69,6 +69,8 @@ void CEnemySpawn::RouteStart() {
   position_ = start.position;
   rotation_ = targetRotation_ = start.rotation;
   ChangeState(start.state);
+  // Partners set out together: one who walks off at once tells the other, as if he had just come back.
+  if (state_ == EnemyState::Walk) MarkArrivalAtStart();
 }
 
 void CEnemySpawn::EnterWait() {

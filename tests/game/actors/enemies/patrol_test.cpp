@@ -231,6 +231,59 @@ TEST(Patrol, PartnersTakeTurnsAgainAfterAReturnToTheCheckpoint) {
   EXPECT_EQ(slow.State(), Wait);
 }
 
+/// As PartnersYard, with G's stops and route as given, and an alarm of G's own: area Y holds only his route.
+std::string PartnersYardWithAnAlarmForG(const std::string& patrolOfG) {
+  return R"(
+    YG..aY.......1.
+    ...............
+    .c..b..........
+    ...............
+    Zd.....eZ......
+  legend
+    Y danger
+    Z danger
+    G guard )" +
+         patrolOfG + R"( partner=H
+    H guard at=d wait=1@south route=e:1@north)";
+}
+
+// G's post has no stops, so that he walks off at once; H waits 1 s at his. Neither waits for the other's
+// round.
+TEST(Patrol, PartnersSetOutTogetherAtTheStartAndAfterEachReturn) {
+  struct Case {
+    const char* what;
+    const char* patrolOfG;
+    bool caught;
+  };
+  const Case cases[] = {
+      {"at the start", "route=a:1@north", false},
+      {"after a return", "route=a:1@north", true},
+  };
+  for (const auto& [what, patrolOfG, caught] : cases) {
+    SCOPED_TRACE(what);
+    TestLevel level(PartnersYardWithAnAlarmForG(patrolOfG));
+    const auto& quick = level.Get<CEnemySpawn>("G");
+    const auto& slow = level.Get<CEnemySpawn>("H");
+    if (caught) {
+      ASSERT_TRUE(level.RunUntil([] { return Game::World().HasCheckpoint(); }, 10));
+      Game::Manager().CatchHero({});
+      ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsInState(InLevelState::CaughtScene); }, 10));
+      ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 30));
+      ASSERT_TRUE(IsNear(quick.Position(), level.Spot("G")));
+      ASSERT_TRUE(IsAtPost(level, slow, "d"));
+    }
+    bool walked[2] = {};
+    EXPECT_TRUE(level.RunUntil(
+        [&] {
+          walked[0] = walked[0] || quick.State() == Walk;
+          walked[1] = walked[1] || slow.State() == Walk;
+          return walked[0] && walked[1];
+        },
+        5))
+        << "G walks: " << walked[0] << ", H walks: " << walked[1];
+  }
+}
+
 TEST(RouteTrail, ShowsTheWayAheadWhileHelpIsOn) {
   TestLevel level(Yard("wait=30 route=a"));
   const auto markers = level.Get<CEnemySpawn>("G").Trail().Markers();
