@@ -143,6 +143,7 @@ void CEnemySpawn::StartPatrol() {
   seenHero_ = nullptr;
   saluteTimer_ = 0;
   perception_ = &PerceptionOf(kind_, size_);
+  waitsSince_ = 0;
   RouteStart();
   ApplyTransform();
 }
@@ -152,6 +153,7 @@ void CEnemySpawn::Update(float dt) {
   system_.UpdateBlend(dt);
   UpdatePerception(dt);
   Handlers(state_).Update(*this, dt);
+  ForgetWaitOnceSetOut();
   ApplyTransform();
   UpdateLine();
   trail_.Update(route_.RoutePosition(), !route_.forward, AreTrailsHidden(), dt);
