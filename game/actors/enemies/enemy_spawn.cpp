@@ -143,8 +143,7 @@ void CEnemySpawn::StartPatrol() {
   seenHero_ = nullptr;
   saluteTimer_ = 0;
   perception_ = &PerceptionOf(kind_, size_);
-  // An arrival from before a return to the checkpoint must not send the partner off.
-  arrivalMark_ = Game::World().FrameCounter();
+  waitsSince_ = 0;
   RouteStart();
   ApplyTransform();
 }
@@ -154,6 +153,7 @@ void CEnemySpawn::Update(float dt) {
   system_.UpdateBlend(dt);
   UpdatePerception(dt);
   Handlers(state_).Update(*this, dt);
+  ForgetWaitOnceSetOut();
   ApplyTransform();
   UpdateLine();
   trail_.Update(route_.RoutePosition(), !route_.forward, AreTrailsHidden(), dt);

@@ -153,7 +153,13 @@ class CEnemySpawn final : public CEnemyElement {
   void ResumeAfterTurn();
   void TurnOrChangeTo(EnemyState state);
   void MarkArrivalAtStart();
+  /// At its start waypoint, before its first stop there has begun.
+  bool IsAtFirstStopOfStart() const;
+  /// Whether the partner, who must exist, has come back to his own start for this guard to leave his.
+  bool IsPartnerBack() const;
   bool WaitingForPartner() const;
+  /// A guard who walks, or has begun a stop, waits for nobody.
+  void ForgetWaitOnceSetOut();
 
   void ComputeTargetRotation();
   void FaceToward(const Tresk::Vector3& point);
@@ -191,8 +197,11 @@ class CEnemySpawn final : public CEnemyElement {
   Tresk::Quaternion rotation_;
   Tresk::Quaternion targetRotation_;
   float turnFactor_ = 1;
-  /// The frame after the one in which it last reached its start: its partner may leave in that frame.
+  /// The frame after the one in which it last reached its start: its partner may leave from that frame on.
   uint32_t arrivalMark_ = 0;
+  /// The arrival mark with which it began to wait at its start, where every arrival of its partner from the
+  /// same frame on sends it off; 0 once it has set out.
+  uint32_t waitsSince_ = 0;
 };
 
 /// In radians, from 0 to pi.

@@ -69,6 +69,8 @@ void CEnemySpawn::RouteStart() {
   position_ = start.position;
   rotation_ = targetRotation_ = start.rotation;
   ChangeState(start.state);
+  // Partners set out together: one who walks off at once tells the other, as if he had just come back.
+  if (state_ == EnemyState::Walk) MarkArrivalAtStart();
 }
 
 void CEnemySpawn::EnterWait() {
@@ -204,12 +206,29 @@ void CEnemySpawn::TurnOrChangeTo(EnemyState state) {
 }
 
 void CEnemySpawn::MarkArrivalAtStart() {
-  if (route_.current == startWaypoint_) arrivalMark_ = Game::World().FrameCounter() + 1;
+  if (route_.current != startWaypoint_) return;
+  // One who is back at his post while his partner's arrival waits for him leaves at once, and is no news.
+  if (waitsSince_ != 0 && partner_ && IsPartnerBack()) return;
+  arrivalMark_ = Game::World().FrameCounter() + 1;
+  if (waitsSince_ == 0) waitsSince_ = arrivalMark_;
 }
 
-bool CEnemySpawn::WaitingForPartner() const {
-  return partner_ && route_.current == startWaypoint_ && route_.stopIndex == 0 && route_.stopTimer == 0 &&
-         partner_->arrivalMark_ != Game::World().FrameCounter();
+bool CEnemySpawn::IsAtFirstStopOfStart() const {
+  return route_.current == startWaypoint_ && route_.stopIndex == 0 && route_.stopTimer == 0;
+}
+
+bool CEnemySpawn::IsPartnerBack() const {
+  const uint32_t now = Game::World().FrameCounter();
+  const uint32_t back = partner_->arrivalMark_;
+  // An arrival is seen in the frame after it; one that came while this guard already waited is seen as soon
+  // as he looks, whatever kept him from looking then.
+  return back == now || (waitsSince_ != 0 && waitsSince_ <= back && back < now);
+}
+
+bool CEnemySpawn::WaitingForPartner() const { return partner_ && IsAtFirstStopOfStart() && !IsPartnerBack(); }
+
+void CEnemySpawn::ForgetWaitOnceSetOut() {
+  if (state_ == EnemyState::Walk || !IsAtFirstStopOfStart()) waitsSince_ = 0;
 }
 
 void CEnemySpawn::ComputeTargetRotation() {

@@ -130,9 +130,7 @@ void CGameWorld::UnloadLevel() {
 
 void CGameWorld::Update() {
   if (state_ != LifeState::Loaded) return;
-  // A guard's partner may leave only in the frame after the guard's arrival, and a frame in which no time
-  // passes, as when a pause ends, leaves nobody: it would lose the arrival.
-  if (Game::FrameTime() > 0) ++frameCounter_;
+  ++frameCounter_;
   padIndicator_->sunTarget = nullptr;
 
   CSection& section = Section();

@@ -60,7 +60,7 @@ class CGameWorld {
   bool IsLoaded() const { return state_ == LifeState::Loaded; }
   /// Whether the level's file could not be read, so that the empty default level stands in.
   bool IsDefaultLevel() const { return defaultLevel_; }
-  /// Updates since the level was loaded in which its time moved.
+  /// Updates since the level was loaded.
   uint32_t FrameCounter() const { return frameCounter_; }
   /// The level's flat box, from the origin to its far corner.
   const Tresk::Aabb& Bounds() const { return bounds_; }

@@ -157,7 +157,7 @@ bool IsAtPost(TestLevel& level, const CEnemySpawn& guard, std::string_view post)
 }
 
 // A frame in which no time passes follows every pause that ends as the world is updated, as after a message;
-// the frame after H comes back is the one in which G may leave.
+// the frame after H comes back is the first in which G may leave.
 TEST(Patrol, LeavesItsPostWhenItsPartnerIsBackWhateverTheNextFrameBrings) {
   struct Case {
     const char* what;
@@ -229,6 +229,149 @@ TEST(Patrol, PartnersTakeTurnsAgainAfterAReturnToTheCheckpoint) {
   EXPECT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
   EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, 5)) << "G goes when H is back";
   EXPECT_EQ(slow.State(), Wait);
+}
+
+/// As PartnersYard, with G's stops and route as given, and an alarm of G's own: area Y holds only his route.
+std::string PartnersYardWithAnAlarmForG(const std::string& patrolOfG) {
+  return R"(
+    YG..aY.......1.
+    ...............
+    .c..b..........
+    ...............
+    Zd.....eZ......
+  legend
+    Y danger
+    Z danger
+    G guard )" +
+         patrolOfG + R"( partner=H
+    H guard at=d wait=1@south route=e:1@north)";
+}
+
+/// Runs until H has come back to his post once he left it, with G back at his own first, waiting for him.
+void RunUntilHIsBackToGWaiting(TestLevel& level) {
+  const auto& quick = level.Get<CEnemySpawn>("G");
+  const auto& slow = level.Get<CEnemySpawn>("H");
+  ASSERT_TRUE(level.RunUntil([&] { return slow.State() == Walk; }, 30));
+  ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
+  ASSERT_TRUE(IsAtPost(level, quick, "G")) << "G waits for H";
+}
+
+/// Sounds G's alarm in the frame in which G would see that H is back.
+void AlertG(TestLevel& level, float seconds = 1) {
+  level.Get<CZoneDanger>("Y").alertTimer = seconds;
+  level.Step();
+  ASSERT_EQ(level.Get<CEnemySpawn>("G").State(), Alerted);
+}
+
+// Whatever keeps G from looking in the frame after H's arrival, he sees it when he next looks, and goes; H,
+// who has just come back, waits for him. With stops at his post G goes back to them first, without another
+// word to H.
+TEST(Patrol, LeavesItsPostForAnArrivalOfItsPartnerThatItCouldNotSeeAtOnce) {
+  for (const char* patrolOfG : {"wait=1@south route=a:1@north", "route=a:1@north"}) {
+    SCOPED_TRACE(patrolOfG);
+    TestLevel level(PartnersYardWithAnAlarmForG(patrolOfG));
+    const auto& quick = level.Get<CEnemySpawn>("G");
+    const auto& slow = level.Get<CEnemySpawn>("H");
+    RunUntilHIsBackToGWaiting(level);
+    AlertG(level);
+    ASSERT_TRUE(IsAtPost(level, slow, "d"));
+
+    bool partnerLeft = false;
+    EXPECT_TRUE(level.RunUntil(
+        [&] {
+          partnerLeft = partnerLeft || !IsAtPost(level, slow, "d");
+          return quick.State() == Walk;
+        },
+        30))
+        << "G stays at his post";
+    EXPECT_FALSE(partnerLeft) << "H leaves before G";
+    ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, quick, "G"); }, 30));
+    EXPECT_TRUE(level.RunUntil([&] { return slow.State() == Walk; }, 5)) << "H goes when G is back";
+  }
+}
+
+// G's post has no stops, so that he walks off at once; H waits 1 s at his. Neither waits for the other's
+// round, nor for an arrival that the return cut short.
+TEST(Patrol, PartnersSetOutTogetherAtTheStartAndAfterEachReturn) {
+  struct Case {
+    const char* what;
+    const char* patrolOfG;
+    bool caught;
+    /// The catch comes while G's alarm keeps him from seeing that H is back.
+    bool caughtWhileAlerted = false;
+  };
+  const Case cases[] = {
+      {"at the start", "route=a:1@north", false},
+      {"after a return", "route=a:1@north", true},
+      {"after a return that cut short an arrival", "wait=1@south route=a:1@north", true, true},
+  };
+  for (const auto& [what, patrolOfG, caught, caughtWhileAlerted] : cases) {
+    SCOPED_TRACE(what);
+    TestLevel level(PartnersYardWithAnAlarmForG(patrolOfG));
+    const auto& quick = level.Get<CEnemySpawn>("G");
+    const auto& slow = level.Get<CEnemySpawn>("H");
+    if (caught) {
+      ASSERT_TRUE(level.RunUntil([] { return Game::World().HasCheckpoint(); }, 10));
+      if (caughtWhileAlerted) {
+        RunUntilHIsBackToGWaiting(level);
+        AlertG(level, 30);
+      }
+      Game::Manager().CatchHero({});
+      ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsInState(InLevelState::CaughtScene); }, 10));
+      ASSERT_TRUE(level.RunUntil([] { return Game::Manager().IsPlaying(); }, 30));
+      ASSERT_TRUE(IsNear(quick.Position(), level.Spot("G")));
+      ASSERT_TRUE(IsAtPost(level, slow, "d"));
+    }
+    bool walked[2] = {};
+    EXPECT_TRUE(level.RunUntil(
+        [&] {
+          walked[0] = walked[0] || quick.State() == Walk;
+          walked[1] = walked[1] || slow.State() == Walk;
+          return walked[0] && walked[1];
+        },
+        5))
+        << "G walks: " << walked[0] << ", H walks: " << walked[1];
+  }
+}
+
+// G has no route: his round is his stops, and he waits for H at the first of them each time he comes back to
+// it.
+TEST(Patrol, ASentryAndHisPartnerTakeTurnsRoundAfterRound) {
+  TestLevel level(PartnersYardWithAnAlarmForG("wait=1@south:1@north"));
+  const auto& sentry = level.Get<CEnemySpawn>("G");
+  const auto& slow = level.Get<CEnemySpawn>("H");
+  const auto waitsAtFirstStop = [&] {
+    return IsAtPost(level, sentry, "G") && IsNear(Forward(sentry.Rotation()), {0, 0, 1});
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    RunUntilHIsBackToGWaiting(level);
+    ASSERT_TRUE(waitsAtFirstStop());
+    EXPECT_TRUE(level.RunUntil([&] { return sentry.State() == Turn; }, 5)) << "G goes on when H is back";
+    ASSERT_TRUE(level.RunUntil(waitsAtFirstStop, 10));
+    EXPECT_TRUE(IsAtPost(level, slow, "d")) << "H waits for G";
+  }
+}
+
+// On the first leg from a post without stops he is still at the start of his route, so that an alarm there
+// leaves him waiting for his partner where he stands. H's arrival from before he set out does not count.
+TEST(Patrol, AGuardAlertedOnHisWayOutWaitsThereForHisPartner) {
+  TestLevel level(PartnersYardWithAnAlarmForG("route=a:1@north"));
+  const auto& quick = level.Get<CEnemySpawn>("G");
+  const auto& slow = level.Get<CEnemySpawn>("H");
+  level.RunFor(0.5);
+  ASSERT_EQ(quick.State(), Walk);
+  AlertG(level);
+  ASSERT_TRUE(level.RunUntil([&] { return quick.State() == Wait; }, 10));
+  const Vector3 waitsAt = quick.Position();
+  EXPECT_GT(Distance(waitsAt, level.Spot("G")), 0.2f);
+  EXPECT_GT(Distance(waitsAt, level.Spot("a")), 0.2f);
+
+  ASSERT_TRUE(level.RunUntil([&] { return slow.State() == Walk; }, 5));
+  ASSERT_TRUE(level.RunUntil([&] { return IsAtPost(level, slow, "d"); }, 30));
+  EXPECT_EQ(quick.State(), Wait);
+  EXPECT_TRUE(IsNear(quick.Position(), waitsAt));
+  EXPECT_TRUE(level.RunUntil([&] { return quick.State() == Walk; }, 5)) << "G goes on when H is back";
 }
 
 TEST(RouteTrail, ShowsTheWayAheadWhileHelpIsOn) {
