@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
@@ -73,8 +74,8 @@ enum class QuitMoment {
   WhileTheBoxShows,
 };
 
-/// How the user asks it to quit.
-enum class QuitWay { None, Terminate, Interrupt };
+/// How the user asks it to quit. The box's own close is not such a request but its dismissal.
+enum class QuitWay { None, Terminate, Interrupt, CloseTheWindow, CloseTheBox };
 
 struct QuitCase {
   const char* what = "";
@@ -117,7 +118,9 @@ bool SeesAClose(Host::Window& window) {
   const std::unique_ptr<Host::Window> window =
       Host::Window::Create({.title = kWindowTitle, .size = {320, 200}});
   window->Show();
-  if (quit.moment == QuitMoment::BeforeTheError || quit.moment == QuitMoment::BeforeTheErrorAndSeen)
+  const bool closes = quit.way == QuitWay::CloseTheWindow;
+  if (!closes &&
+      (quit.moment == QuitMoment::BeforeTheError || quit.moment == QuitMoment::BeforeTheErrorAndSeen))
     raise(SignalOf(quit.way));
   if (quit.moment == QuitMoment::BeforeTheErrorAndSeen && !SeesAClose(*window)) _exit(2);
   const Host::Message message = Host::Message().AddQuoted("Library.dat").Add(" was not found.");
@@ -126,6 +129,12 @@ bool SeesAClose(Host::Window& window) {
     Host::SetLogSink(&sink);
     Host::ShowMessageBox("Fatal Error", message);
     _exit(EXIT_FAILURE);
+  }
+  if (quit.moment == QuitMoment::WhileTheBoxShows && closes) {
+    // Another thread meets the error, while this one goes on reading the window's events.
+    std::thread([&] { Host::FatalError(message); }).detach();
+    SeesAClose(*window);
+    _exit(2);
   }
   Host::FatalError(message);
 }
@@ -139,15 +148,26 @@ void WaitForTheEndOrTheBox(pid_t process, bool& ended, int& status, bool& boxSho
   }
 }
 
-/// Asks the process to quit while its box shows, and expects it to end within a second as the request says.
+/// Asks the process to quit while its box shows, or closes the box, and expects it to end within a second:
+/// as a fatal error ends after its box, or as the signal ends a program.
 void AskToQuitWhileTheBoxShows(pid_t process, QuitWay way) {
-  kill(process, SignalOf(way));
+  const bool closes = way == QuitWay::CloseTheWindow || way == QuitWay::CloseTheBox;
+  if (closes) {
+    const char* title = way == QuitWay::CloseTheBox ? "Fatal Error" : kWindowTitle;
+    EXPECT_EQ(Testing::VirtualDisplay::CloseWindow(title), 1);
+  } else {
+    kill(process, SignalOf(way));
+  }
   int status = 0;
   bool ended = false;
   for (int look = 0; look < 20 && !(ended = waitpid(process, &status, WNOHANG) == process); ++look)
     usleep(50'000);
   ASSERT_TRUE(ended) << "it still waits for its box";
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SignalOf(way)) << status;
+  if (closes) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  } else {
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SignalOf(way)) << status;
+  }
 }
 
 TEST(MessageBox, ComesOnlyToAUserWhoHasNotAskedToQuit) {
@@ -160,10 +180,13 @@ TEST(MessageBox, ComesOnlyToAUserWhoHasNotAskedToQuit) {
       {"SIGINT before the error", Host::Backend::Real, BeforeTheError, Interrupt},
       {"SIGTERM before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, Terminate},
       {"SIGINT before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, Interrupt},
+      {"the window closed before the error", Host::Backend::Real, BeforeTheErrorAndSeen, CloseTheWindow},
       {"SIGTERM as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, Terminate},
       {"SIGINT as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, Interrupt},
       {"SIGTERM while the box shows", Host::Backend::Real, WhileTheBoxShows, Terminate},
       {"SIGINT while the box shows", Host::Backend::Real, WhileTheBoxShows, Interrupt},
+      {"the window closed while the box shows", Host::Backend::Real, WhileTheBoxShows, CloseTheWindow},
+      {"the box closed, which dismisses it", Host::Backend::Real, WhileTheBoxShows, CloseTheBox},
   };
   const Testing::VirtualDisplay display(kScreen);
   const Testing::TempFolder folder;
@@ -172,6 +195,10 @@ TEST(MessageBox, ComesOnlyToAUserWhoHasNotAskedToQuit) {
     const std::string logPath = folder.Path("log");
     const pid_t process = fork();
     if (process == 0) MeetFatalError(quit, logPath);
+    if (quit.way == CloseTheWindow && quit.moment != WhileTheBoxShows) {
+      for (int look = 0; look < 100 && Testing::VirtualDisplay::CloseWindow(kWindowTitle) == 0; ++look)
+        usleep(50'000);
+    }
     int status = 0;
     bool ended = false, boxShown = false;
     WaitForTheEndOrTheBox(process, ended, status, boxShown);
