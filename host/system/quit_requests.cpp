@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <mutex>
 
@@ -70,6 +72,15 @@ QuitRequestsHeard::~QuitRequestsHeard() {
   --hearing.listeners;
   SetHandlers();
   if (hearing.listeners == 0) std::fill(std::begin(hearing.taken), std::end(hearing.taken), false);
+}
+
+void CountQuitRequest() {
+  const std::lock_guard lock(hearingLock);
+  if (hearing.endings > 0) {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  CountRequest(0);
 }
 
 unsigned QuitRequestCount() { return requests.load(std::memory_order_relaxed); }

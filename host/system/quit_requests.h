@@ -19,13 +19,19 @@ class QuitRequestsHeard {
   QuitRequestsHeard& operator=(const QuitRequestsHeard&) = delete;
 };
 
-/// How many requests have been counted since the program started.
+/// Counts a request that the user made otherwise than by a signal, such as by closing a window: one call for
+/// each. While a `QuitRequestsEndTheProgram` lives, it ends the program at once instead, with a failure
+/// status. Any thread.
+void CountQuitRequest();
+
+/// How many requests have been counted since the program started: the signals heard and the requests
+/// passed to `CountQuitRequest`.
 unsigned QuitRequestCount();
 inline bool QuitRequested() { return QuitRequestCount() > 0; }
 
-/// While it lives, a request that would be counted ends the program at once instead, as the signal does by
-/// default: for as long as nothing reads the window's events, such as while a message box waits. Requests
-/// counted before it stay counted.
+/// While it lives, a request that would be counted ends the program at once instead: a signal as it does by
+/// default, `CountQuitRequest` with a failure status. For as long as the program would not act on a request,
+/// such as while a message box waits. Requests counted before it stay counted.
 class QuitRequestsEndTheProgram {
  public:
   QuitRequestsEndTheProgram();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "host/system/log.h"
 #include "host/window/driver_leaks.h"
@@ -21,6 +22,8 @@ SdlEventListener eventListener = nullptr;
 void* eventListenerUser = nullptr;
 /// The requests to quit that a window has reported, whichever window it was.
 unsigned reportedQuitRequests = 0;
+/// Whether the last event read closed a window. SDL follows the close of its last one with SDL_QUIT.
+bool windowJustClosed = false;
 
 bool IsInvisible(std::string_view driver) { return driver == kOffscreenDriver || driver == "dummy"; }
 
@@ -38,6 +41,12 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Deactivated};
     default: return std::nullopt;
   }
+}
+
+/// Whether the event only repeats the request of the one before: the quit that follows a window's close.
+bool RepeatsTheClose(const SDL_Event& event) {
+  const bool closes = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+  return std::exchange(windowJustClosed, closes) && event.type == SDL_QUIT;
 }
 
 Size ModeSize(int (*getMode)(int, SDL_DisplayMode*), int monitor) {
@@ -128,7 +137,14 @@ std::optional<WindowEvent> SdlWindow::PollEvent() {
     if (eventListener) eventListener(event, eventListenerUser);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED)
       lastResizing_ = SDL_GetTicks64();
-    if (const auto translated = Translate(event)) return translated;
+    if (RepeatsTheClose(event)) continue;
+    const std::optional<WindowEvent> translated = Translate(event);
+    // Counted, so that a fatal error knows that the user no longer waits for its box, and reported here.
+    if (translated && translated->kind == WindowEvent::Kind::Closed) {
+      CountQuitRequest();
+      ++reportedQuitRequests;
+    }
+    if (translated) return translated;
   }
   return TakeFinishedResize();
 }

@@ -44,7 +44,8 @@ class Window {
   virtual void Show() = 0;
 
   /// The next waiting event. Input events met on the way go to the input layer. Where the window is real, a
-  /// request to quit the program (SIGTERM or SIGINT, see `QuitRequestsHeard`) comes as Closed.
+  /// request to quit comes as Closed, and no request twice: the user's close of the window, which it counts
+  /// as such a request (`CountQuitRequest`), and SIGTERM or SIGINT (see `QuitRequestsHeard`).
   virtual std::optional<WindowEvent> PollEvent() = 0;
 
   /// In the coordinates of the mouse pointer.

@@ -11,6 +11,10 @@
 #include "authoring/byte_writer.h"
 #include "host/system/fatal_error.h"
 
+// Last, since it defines names such as None and Bool as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace Testing {
 namespace {
 
@@ -110,6 +114,41 @@ std::optional<VirtualDisplay::Place> VirtualDisplay::PlaceOfWindow(const std::st
   }
   pclose(listing);
   return place;
+}
+
+int VirtualDisplay::CloseWindow(const std::string& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 0;
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  // Without a window manager, a program's windows are the root's own children.
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  int asked = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    // Read as bytes, since a title may be stored in another encoding than the one that XFetchName takes.
+    XTextProperty name = {};
+    XWindowAttributes attributes = {};
+    const bool fits = XGetWMName(display, children[i], &name) != 0 && name.value != nullptr &&
+                      std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title &&
+                      XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                      attributes.map_state == IsViewable;
+    if (name.value != nullptr) XFree(name.value);
+    if (!fits) continue;
+    XEvent close = {};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = children[i];
+    close.xclient.message_type = protocols;
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    close.xclient.data.l[1] = CurrentTime;
+    asked += XSendEvent(display, children[i], False, NoEventMask, &close) != 0;
+  }
+  if (children != nullptr) XFree(children);
+  XCloseDisplay(display);
+  return asked;
 }
 
 }  // namespace Testing

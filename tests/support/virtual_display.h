@@ -35,6 +35,9 @@ class VirtualDisplay {
   };
   /// Of the first window with that title, as the window system's own listing gives it; none without one.
   static std::optional<Place> PlaceOfWindow(const std::string& title);
+  /// Asks every shown window of that title to close, as a window manager does for its title bar's button,
+  /// and gives how many were asked.
+  static int CloseWindow(const std::string& title);
 
  private:
   std::string StartServer(Host::Size size);

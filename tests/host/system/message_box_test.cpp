@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "authoring/byte_writer.h"
 #include "host/system/backend.h"
@@ -69,14 +70,23 @@ enum class QuitMoment {
   BeforeTheErrorAndSeen,
   /// As the error is logged, before its box is prepared.
   AsTheErrorIsLogged,
+  /// While the error's box shows.
+  WhileTheBoxShows,
 };
+
+/// How the user asks it to quit. The box's own close is not such a request but its dismissal.
+enum class QuitWay { None, Terminate, Interrupt, CloseTheWindow, CloseTheBox };
 
 struct QuitCase {
   const char* what = "";
   Host::Backend backend = Host::Backend::Real;
   QuitMoment moment = QuitMoment::Never;
-  int signal = 0;
+  QuitWay way = QuitWay::None;
 };
+
+constexpr const char* kWindowTitle = "Game";
+
+int SignalOf(QuitWay way) { return way == QuitWay::Interrupt ? SIGINT : SIGTERM; }
 
 /// Asks its own process to quit once the message is logged.
 class QuitOnLogging final : public Host::LogSink {
@@ -91,41 +101,92 @@ class QuitOnLogging final : public Host::LogSink {
   int signal_ = 0;
 };
 
-/// Meets the fatal error in a process of its own, which has a window of the backend's.
+/// Reads the window's events until it is closed, for at most 10 s.
+bool SeesAClose(Host::Window& window) {
+  for (int look = 0; look < 1000; ++look, usleep(10'000)) {
+    while (const std::optional<Host::WindowEvent> event = window.PollEvent())
+      if (event->kind == Host::WindowEvent::Kind::Closed) return true;
+  }
+  return false;
+}
+
+/// Meets the fatal error in a process of its own, which has a window of the backend's. A status of 2 says
+/// that its window did not report the close as the case expects.
 [[noreturn]] void MeetFatalError(const QuitCase& quit, const std::string& logPath) {
   dup2(open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
   Host::SelectBackend(quit.backend);
-  const std::unique_ptr<Host::Window> window = Host::Window::Create({.title = "Game", .size = {320, 200}});
-  if (quit.moment == QuitMoment::BeforeTheError || quit.moment == QuitMoment::BeforeTheErrorAndSeen)
-    raise(quit.signal);
-  if (quit.moment == QuitMoment::BeforeTheErrorAndSeen) {
-    bool closed = false;
-    while (const std::optional<Host::WindowEvent> event = window->PollEvent())
-      closed = event->kind == Host::WindowEvent::Kind::Closed || closed;
-    // A status of its own, which the test reports.
-    if (!closed) _exit(2);
-  }
+  const std::unique_ptr<Host::Window> window =
+      Host::Window::Create({.title = kWindowTitle, .size = {320, 200}});
+  window->Show();
+  const bool closes = quit.way == QuitWay::CloseTheWindow;
+  if (!closes &&
+      (quit.moment == QuitMoment::BeforeTheError || quit.moment == QuitMoment::BeforeTheErrorAndSeen))
+    raise(SignalOf(quit.way));
+  if (quit.moment == QuitMoment::BeforeTheErrorAndSeen && !SeesAClose(*window)) _exit(2);
   const Host::Message message = Host::Message().AddQuoted("Library.dat").Add(" was not found.");
   if (quit.moment == QuitMoment::AsTheErrorIsLogged) {
-    QuitOnLogging sink(quit.signal);
+    QuitOnLogging sink(SignalOf(quit.way));
     Host::SetLogSink(&sink);
     Host::ShowMessageBox("Fatal Error", message);
     _exit(EXIT_FAILURE);
   }
+  if (quit.moment == QuitMoment::WhileTheBoxShows && closes) {
+    // Another thread meets the error, while this one goes on reading the window's events.
+    std::thread([&] { Host::FatalError(message); }).detach();
+    SeesAClose(*window);
+    _exit(2);
+  }
   Host::FatalError(message);
+}
+
+/// Waits for the process to end or, where that is expected, for its box to come; up to 5 s.
+void WaitForTheEndOrTheBox(pid_t process, bool& ended, int& status, bool& boxShown) {
+  for (int look = 0; look < 100 && !(ended = waitpid(process, &status, WNOHANG) == process); ++look) {
+    boxShown = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error").has_value() || boxShown;
+    if (boxShown) return;
+    usleep(50'000);
+  }
+}
+
+/// Asks the process to quit while its box shows, or closes the box, and expects it to end within a second:
+/// as a fatal error ends after its box, or as the signal ends a program.
+void AskToQuitWhileTheBoxShows(pid_t process, QuitWay way) {
+  const bool closes = way == QuitWay::CloseTheWindow || way == QuitWay::CloseTheBox;
+  if (closes) {
+    const char* title = way == QuitWay::CloseTheBox ? "Fatal Error" : kWindowTitle;
+    EXPECT_EQ(Testing::VirtualDisplay::CloseWindow(title), 1);
+  } else {
+    kill(process, SignalOf(way));
+  }
+  int status = 0;
+  bool ended = false;
+  for (int look = 0; look < 20 && !(ended = waitpid(process, &status, WNOHANG) == process); ++look)
+    usleep(50'000);
+  ASSERT_TRUE(ended) << "it still waits for its box";
+  if (closes) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  } else {
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SignalOf(way)) << status;
+  }
 }
 
 TEST(MessageBox, ComesOnlyToAUserWhoHasNotAskedToQuit) {
   using enum QuitMoment;
+  using enum QuitWay;
   const QuitCase cases[] = {
-      {"no request: it waits for its button", Host::Backend::Real, Never, 0},
-      {"no display", Host::Backend::Headless, Never, 0},
-      {"SIGTERM before the error", Host::Backend::Real, BeforeTheError, SIGTERM},
-      {"SIGINT before the error", Host::Backend::Real, BeforeTheError, SIGINT},
-      {"SIGTERM before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, SIGTERM},
-      {"SIGINT before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, SIGINT},
-      {"SIGTERM as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, SIGTERM},
-      {"SIGINT as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, SIGINT},
+      {"no request: it waits for its button", Host::Backend::Real, Never, None},
+      {"no display", Host::Backend::Headless, Never, None},
+      {"SIGTERM before the error", Host::Backend::Real, BeforeTheError, Terminate},
+      {"SIGINT before the error", Host::Backend::Real, BeforeTheError, Interrupt},
+      {"SIGTERM before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, Terminate},
+      {"SIGINT before the error, seen as a close", Host::Backend::Real, BeforeTheErrorAndSeen, Interrupt},
+      {"the window closed before the error", Host::Backend::Real, BeforeTheErrorAndSeen, CloseTheWindow},
+      {"SIGTERM as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, Terminate},
+      {"SIGINT as the error is logged", Host::Backend::Real, AsTheErrorIsLogged, Interrupt},
+      {"SIGTERM while the box shows", Host::Backend::Real, WhileTheBoxShows, Terminate},
+      {"SIGINT while the box shows", Host::Backend::Real, WhileTheBoxShows, Interrupt},
+      {"the window closed while the box shows", Host::Backend::Real, WhileTheBoxShows, CloseTheWindow},
+      {"the box closed, which dismisses it", Host::Backend::Real, WhileTheBoxShows, CloseTheBox},
   };
   const Testing::VirtualDisplay display(kScreen);
   const Testing::TempFolder folder;
@@ -134,31 +195,35 @@ TEST(MessageBox, ComesOnlyToAUserWhoHasNotAskedToQuit) {
     const std::string logPath = folder.Path("log");
     const pid_t process = fork();
     if (process == 0) MeetFatalError(quit, logPath);
+    if (quit.way == CloseTheWindow && quit.moment != WhileTheBoxShows) {
+      for (int look = 0; look < 100 && Testing::VirtualDisplay::CloseWindow(kWindowTitle) == 0; ++look)
+        usleep(50'000);
+    }
     int status = 0;
     bool ended = false, boxShown = false;
-    for (int look = 0; look < 100 && !(ended = waitpid(process, &status, WNOHANG) == process); ++look) {
-      boxShown = Testing::VirtualDisplay::PlaceOfWindow("Fatal Error").has_value() || boxShown;
-      if (boxShown) break;
-      usleep(50'000);
-    }
+    WaitForTheEndOrTheBox(process, ended, status, boxShown);
     if (quit.moment == Never && quit.backend == Host::Backend::Real) {
       EXPECT_TRUE(boxShown);
       sleep(2);
       EXPECT_EQ(waitpid(process, &status, WNOHANG), 0) << "it ended before its button was pressed";
+    } else if (quit.moment == WhileTheBoxShows) {
+      EXPECT_TRUE(boxShown);
+      if (boxShown) AskToQuitWhileTheBoxShows(process, quit.way);
+      ended = boxShown;
     } else {
       EXPECT_FALSE(boxShown);
       EXPECT_TRUE(ended);
+      EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
     }
     if (!ended) {
       kill(process, SIGKILL);
       waitpid(process, &status, 0);
-    } else {
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
     }
     EXPECT_NE(Authoring::LoadTextFile(logPath).find("Fatal Error: \"Library.dat\" was not found."),
               std::string::npos)
         << Authoring::LoadTextFile(logPath);
     for (int i = 0; i < 100 && Testing::VirtualDisplay::CountWindows() > 0; ++i) usleep(50'000);
+    EXPECT_EQ(Testing::VirtualDisplay::CountWindows(), 0);
   }
 }
 

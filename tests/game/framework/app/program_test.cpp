@@ -1,6 +1,5 @@
 // Runs the program itself, off screen, on a copy of the data folder that is made of links.
 #include <gmock/gmock.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +40,26 @@ std::vector<size_t> CutLengths(const Authoring::Bytes& package) {
           kPackageHeaderSize + tableSize / 2,
           package.size() / 2,
           package.size() - 1};
+}
+
+/// How the user asks the program to quit.
+enum class QuitWay {
+  /// SIGTERM, as a system's shutdown sends it.
+  Terminate,
+  /// SIGINT, as Ctrl+C does.
+  Interrupt,
+  /// The button on its window's title bar.
+  CloseTheWindow,
+};
+
+constexpr const char* kWindowTitle = "KVT - Orvane";
+
+void Send(const Testing::GameProcess& process, QuitWay way) {
+  switch (way) {
+    case QuitWay::Terminate: process.AskToQuit(); break;
+    case QuitWay::Interrupt: process.Interrupt(); break;
+    case QuitWay::CloseTheWindow: EXPECT_EQ(Testing::VirtualDisplay::CloseWindow(kWindowTitle), 1); break;
+  }
 }
 
 class Program : public testing::Test {
@@ -114,12 +133,19 @@ class Program : public testing::Test {
 };
 
 TEST_F(Program, EndsWithSuccessWhenAskedToQuit) {
-  Testing::GameProcess process(data.Path(), home);
-  // The save folder is made no later than the profile is read, and the window then exists or soon will.
-  for (int i = 0; i < 600 && !fs::exists(home.Path("Documents/Quenhall/KVT - Orvane")); ++i) usleep(100'000);
-  sleep(2);
-  process.AskToQuit();
-  EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << process.Log();
+  for (const QuitWay way : {QuitWay::Terminate, QuitWay::CloseTheWindow}) {
+    // The signal is sent off screen, as elsewhere; a title bar needs a screen.
+    std::optional<Testing::VirtualDisplay> display;
+    if (way == QuitWay::CloseTheWindow) display.emplace(Host::Size{640, 360});
+    const Testing::TempFolder user;
+    Testing::GameProcess process(data.Path(), user);
+    // The save folder is made no later than the profile is read, and the window then exists or soon will.
+    for (int i = 0; i < 600 && !fs::exists(user.Path("Documents/Quenhall/KVT - Orvane")); ++i)
+      usleep(100'000);
+    sleep(2);
+    Send(process, way);
+    EXPECT_EQ(process.Wait(), EXIT_SUCCESS) << static_cast<int>(way) << ": " << process.Log();
+  }
 }
 
 TEST_F(Program, EndsPromptlyOnATerminationRequestAtAnyStage) {
@@ -284,17 +310,8 @@ enum class QuitMoment { Never, WhileTheIntroPlays, WhileTheBoxShows };
 struct QuitRequest {
   const char* what = "";
   QuitMoment moment = QuitMoment::Never;
-  /// SIGTERM as a system's shutdown sends it, or SIGINT as Ctrl+C does.
-  int signal = 0;
+  QuitWay way = QuitWay::Terminate;
 };
-
-void Send(const Testing::GameProcess& process, int signal) {
-  if (signal == SIGINT) {
-    process.Interrupt();
-  } else {
-    process.AskToQuit();
-  }
-}
 
 struct Ending {
   bool windowShown = false;
@@ -314,12 +331,15 @@ Ending WaitWatchingForAWindow(Testing::GameProcess& process, const std::string& 
 }
 
 TEST_F(Program, ShowsItsFatalErrorOnlyToAUserWhoHasNotAskedItToQuit) {
+  using enum QuitMoment;
+  using enum QuitWay;
   const QuitRequest requests[] = {
-      {"no request", QuitMoment::Never, 0},
-      {"SIGTERM while the intro plays", QuitMoment::WhileTheIntroPlays, SIGTERM},
-      {"Ctrl+C while the intro plays", QuitMoment::WhileTheIntroPlays, SIGINT},
-      {"SIGTERM while the box shows", QuitMoment::WhileTheBoxShows, SIGTERM},
-      {"Ctrl+C while the box shows", QuitMoment::WhileTheBoxShows, SIGINT},
+      {"no request", Never},
+      {"SIGTERM while the intro plays", WhileTheIntroPlays, Terminate},
+      {"Ctrl+C while the intro plays", WhileTheIntroPlays, Interrupt},
+      {"the window closed while the intro plays", WhileTheIntroPlays, CloseTheWindow},
+      {"SIGTERM while the box shows", WhileTheBoxShows, Terminate},
+      {"Ctrl+C while the box shows", WhileTheBoxShows, Interrupt},
   };
   const std::string missing = "assets/datas/objects/library.dat";
   const std::string complaint = "Fatal Error: \"Assets/Datas/Objects/Library.dat\" was not found in";
@@ -335,7 +355,7 @@ TEST_F(Program, ShowsItsFatalErrorOnlyToAUserWhoHasNotAskedItToQuit) {
            ++i)
         usleep(100'000);
       EXPECT_THAT(process.Log(), testing::Not(HasSubstr("Fatal Error")));
-      Send(process, request.signal);
+      Send(process, request.way);
       const Ending ending = WaitWatchingForAWindow(process, "Fatal Error", 60);
       EXPECT_FALSE(ending.windowShown);
       EXPECT_EQ(ending.status, EXIT_FAILURE);
@@ -351,7 +371,7 @@ TEST_F(Program, ShowsItsFatalErrorOnlyToAUserWhoHasNotAskedItToQuit) {
         display.Screen().Keep("fatal_error_still_waiting");
         process.AskToQuit();
       } else {
-        Send(process, request.signal);
+        Send(process, request.way);
       }
       process.Wait(10);
       EXPECT_TRUE(process.HasEnded());
