@@ -9,6 +9,7 @@
 #include "host/system/message.h"
 #include "host/system/message_box.h"
 #include "tests/host/system/odd_folders.h"
+#include "tests/support/long_names.h"
 
 namespace Host {
 namespace {
@@ -249,20 +250,8 @@ TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheTex
   for (const auto& [message, lines] : cases) EXPECT_EQ(FitIntoLines(message, room), lines);
 }
 
-/// A name of `length` bytes, "abc…zabc…", that holds no separator.
-std::string Letters(size_t length) {
-  std::string name;
-  for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
-  return name;
-}
-
-/// "/tmp", then names of `nameLength` letters to `length` bytes in all, then "/data".
-std::string FolderOf(size_t nameLength, size_t length) {
-  std::string path = "/tmp";
-  for (size_t index = 0; path.size() + 1 + nameLength <= length; ++index)
-    path += "/" + std::string(nameLength, static_cast<char>('a' + index % 26));
-  return path + "/data";
-}
+using Testing::FolderOf;
+using Testing::Letters;
 
 const std::string kEllipsis = "\xE2\x80\xA6";
 
