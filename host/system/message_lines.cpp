@@ -265,10 +265,6 @@ std::string Break(const Message& message, const Measure& measure) {
 
 size_t CountLines(std::string_view lines) { return std::ranges::count(lines, '\n') + 1; }
 
-bool FitsIn(const Message& message, const Measure& measure) {
-  return CountLines(Break(message, measure)) <= measure.Lines();
-}
-
 /// The message with other names in the place of those that it quotes; `nameOf` gives each quote's name.
 template <class NameOf>
 Message WithQuotedNames(const Message& message, NameOf nameOf) {
@@ -321,20 +317,21 @@ class WordLayout {
     return std::string_view(word.text).substr(span.begin, span.Size());
   }
 
-  /// Whether the message fits the room's lines with `name` in the place of quote `quote`.
-  bool FitsWith(size_t quote, std::string_view name) const {
+  /// The lines that the message takes with `name` in the place of quote `quote`, or a number past `atMost`
+  /// when it takes more than `atMost`.
+  size_t LinesWith(size_t quote, std::string_view name, size_t atMost) const {
     const size_t first = placeOf_[quote].word;
-    if (starts_[first].line >= measure_.Lines()) return false;
+    if (starts_[first].line >= atMost) return atMost + 1;
     const Word changed = WithName(quote, name);
     LineFiller filler(measure_, nullptr, starts_[first]);
     filler.AddWord(changed.text, changed.shape);
     for (size_t word = first + 1; word < words_.size(); ++word) {
-      if (filler.Place().line >= measure_.Lines()) return false;
+      if (filler.Place().line >= atMost) return atMost + 1;
       if (filler.Place().extent == starts_[word].extent)
-        return filler.Place().line + lines_ - starts_[word].line <= measure_.Lines();
+        return filler.Place().line + lines_ - starts_[word].line;
       LayOut(words_[word], filler);
     }
-    return filler.Place().line < measure_.Lines();
+    return filler.Place().line + 1;
   }
 
   void SetName(size_t quote, std::string_view name) {
@@ -414,16 +411,18 @@ class WordLayout {
 /// without middle folders, its first folders, one fewer each time, "…", its last folder and its own name;
 /// then its first folders, "…" and its own name; then its first and last characters, one fewer each time,
 /// around "…". The first folder of an absolute path is the one after its root, and it always stays. While a
-/// line can hold its own name, which follows its last separator, that stays whole too.
+/// line can hold its own name, which follows its last separator, that stays whole too, and the character
+/// run ends where it keeps that own name twice over; so its last form can be longer than the last folder
+/// form, and the shortest form is the shorter of the two.
 ///
-/// Each form of a run is the one before it less a folder or a character, and so needs as many lines or
-/// fewer, save where a piece that no line held now fits one and starts a line of its own; the form tried is
-/// found by bisection over each run. Where that exception falls the form found fits and the one before it
-/// does not, though an earlier one may. Each form is made afresh, in time linear in the name, and only the
-/// one being tried is kept.
+/// Each form of a run is the one before it less a folder or a character, and so mostly needs as many lines
+/// or fewer; but a piece that no line held, and that went on from the line before, can fit a line once
+/// shorter and start one of its own, so that a form needs more lines than the one before it. The form is
+/// found by bisection over a run: it fits, and the one before it does not, though an earlier one may. Each
+/// form is made afresh, in time linear in the name, and only the one being tried is kept.
 class ShortForms {
  public:
-  ShortForms(std::string_view name, const Measure& measure) : name_(name) {
+  ShortForms(std::string_view name, const Measure& measure) : name_(name), measure_(measure) {
     size_t ownStart = 0, ownCharacters = 0;
     for (size_t at = 0; at < name.size(); at = NextCharacter(name, at)) {
       ++characters_;
@@ -446,8 +445,9 @@ class ShortForms {
     runs_[2] = characters_ > keptAtLeast ? characters_ - keptAtLeast : 0;
   }
 
-  /// The least shortened form, as bisection finds it, that lets the message fit with it in the place of quote
-  /// `quote`; the last form when none does, and the name itself when it has no shorter form.
+  /// The form, found by bisection over the first run whose last form lets the message fit, that lets it fit
+  /// while the form before it does not; when no run's last form lets it fit, the shortest form.
+  /// `fits(form)` tells whether the message fits with the form in the name's place.
   template <class Fits>
   std::string FormThatFits(Fits fitsWith) const {
     const auto fits = [&](size_t form) { return fitsWith(Form(form)); };
@@ -469,12 +469,23 @@ class ShortForms {
     return Shortest();
   }
 
-  std::string Shortest() const { return Count() > 0 ? Form(Count() - 1) : std::string(name_); }
-
  private:
   static constexpr size_t kLastFolderAndOwnName = 2, kOwnName = 1;
 
-  size_t Count() const { return runs_[0] + runs_[1] + runs_[2]; }
+  /// Of the last folder form and the last form, which keeps the own name twice over, the one of fewer
+  /// characters, and of those the narrower.
+  std::string Shortest() const {
+    const size_t folderForms = runs_[0] + runs_[1], forms = folderForms + runs_[2];
+    if (forms == 0) return std::string(name_);
+    std::string last = Form(forms - 1);
+    if (folderForms == 0 || runs_[2] == 0) return last;
+    std::string lastFolderForm = Form(folderForms - 1);
+    const auto size = [&](std::string_view form) {
+      const Extent extent = measure_.Of(form);
+      return std::pair(extent.characters, extent.width);
+    };
+    return size(lastFolderForm) <= size(last) ? lastFolderForm : last;
+  }
 
   /// How many first parts the least shortened form that keeps the last `last` parts keeps.
   size_t MostFirst(size_t last) const { return parts_ - std::min(parts_, last + 1); }
@@ -521,6 +532,7 @@ class ShortForms {
   }
 
   std::string_view name_;
+  const Measure& measure_;
   size_t characters_ = 0;
   size_t parts_ = 1;
   size_t fewestFirst_ = 1;
@@ -535,14 +547,6 @@ std::vector<size_t> LongestQuotesFirst(const Message& message) {
   std::ranges::stable_sort(order, std::greater{},
                            [&](size_t quote) { return message.Quotes()[quote].Size(); });
   return order;
-}
-
-/// The message with each quote in its shortest form.
-Message Shortest(const Message& message, const Measure& measure) {
-  std::vector<std::string> names;
-  for (size_t quote = 0; quote < message.Quotes().size(); ++quote)
-    names.push_back(ShortForms(message.QuotedName(quote), measure).Shortest());
-  return WithQuotedNames(message, [&](size_t quote) { return std::string_view(names[quote]); });
 }
 
 /// The first lines that the room holds, the last of them ending with "…".
@@ -570,18 +574,17 @@ std::string FitIntoLines(const Message& message, const TextRoom& room) {
   const Measure measure(room);
   std::string lines = Break(message, measure);
   if (CountLines(lines) <= measure.Lines()) return lines;
-  // A name shortened loses what it names, which is worth it only when the whole message then shows.
-  if (!FitsIn(Shortest(message, measure), measure)) return CutToLines(lines, measure);
   WordLayout layout(message, measure);
   for (const size_t quote : LongestQuotesFirst(message)) {
     const std::string name(layout.Name(quote));
     const ShortForms forms(name, measure);
-    layout.SetName(quote,
-                   forms.FormThatFits([&](std::string_view form) { return layout.FitsWith(quote, form); }));
-    if (layout.Lines() <= measure.Lines()) break;
+    layout.SetName(quote, forms.FormThatFits([&](std::string_view form) {
+      return layout.LinesWith(quote, form, measure.Lines()) <= measure.Lines();
+    }));
+    if (layout.Lines() <= measure.Lines()) return Break(layout.ToMessage(), measure);
   }
-  lines = Break(layout.ToMessage(), measure);
-  return CountLines(lines) <= measure.Lines() ? lines : CutToLines(lines, measure);
+  // A name shortened loses what it names, which is worth it only when the whole message then shows.
+  return CutToLines(lines, measure);
 }
 
 }  // namespace Host
