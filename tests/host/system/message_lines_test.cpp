@@ -364,5 +364,85 @@ TEST(FitIntoLines, FitsLongNamesAndKeepsTheFilesNameOtherwiseCutsTheEnd) {
   }
 }
 
+/// Checks that every line keeps to the room and is well-formed UTF-8, and that the lines are no more than
+/// the room holds.
+void ExpectWithinTheRoom(const std::string& shown, const TextRoom& room) {
+  const std::vector<std::string> lines = Lines(shown);
+  EXPECT_LE(lines.size(), room.lines) << shown;
+  for (const std::string& line : lines) {
+    const Counted counted = Count(line, room);
+    EXPECT_TRUE(counted.valid) << line;
+    EXPECT_LE(counted.characters, room.columns) << line;
+    EXPECT_LE(counted.width, room.lineWidth) << line;
+  }
+}
+
+TEST(FitIntoLines, ShortensANameWhereverAShorterFormLetsTheMessageFitAndCutsOnlyWhereNoneDoes) {
+  const TextRoom line29{.columns = 29, .lineWidth = 29, .lines = 1};
+  const TextRoom line20{.columns = 20, .lineWidth = 20, .lines = 1};
+  const struct {
+    const char* what;
+    std::string text;
+    TextRoom room;
+    std::string lines;
+  } cases[] = {
+      {"the folders' last form fits though the characters' last does not",
+       "xxx {a/bbbbbbbbbbb/ccccccccc} end", line29, "xxx \"a/" + kEllipsis + "/ccccccccc\" end"},
+      {"so too in a name from data", "xxx {a\\bbbbbbbbbbb\\ccccccccc} end", line29,
+       "xxx \"a\\" + kEllipsis + "\\ccccccccc\" end"},
+      {"no form fits", "xxx {a/bbbbbbbbbbb/ccccccccc} end", line20, "xxx \"a/bbbbbbbbbbb/" + kEllipsis},
+  };
+  for (const auto& [what, text, room, lines] : cases) {
+    const std::string shown = FitIntoLines(WithQuotes(text), room);
+    EXPECT_EQ(shown, lines) << what;
+    ExpectWithinTheRoom(shown, room);
+  }
+}
+
+TEST(FitIntoLines, KeepsTheWholeReasonOfAFileMissingFromADeepFolderWheneverShorterNamesLetItFit) {
+  const TextRoom room = MessageBoxRoom(640, 480);
+  const std::string file = "Assets/Datas/Objects/Library.dat";
+  std::string words;
+  for (int word = 0; words.size() < 1400; ++word) words += "and then thing " + std::to_string(word) + " ";
+  size_t fitting = 0;
+  for (size_t folders = 2; folders <= 38; folders += 6) {
+    for (size_t length = 30; length <= 62; length += 16) {
+      for (size_t reasonLength = 1200; reasonLength <= 1400; reasonLength += 20) {
+        std::string folder = "/home/ann";
+        for (size_t index = 0; index < folders; ++index)
+          folder += "/" + std::string(length, static_cast<char>('a' + index % 26));
+        const std::string ownName = std::string(length, 'n') + ".dat";
+        const std::string reason = words.substr(0, reasonLength) + ".";
+        const auto missing = [&](const std::string& in, const std::string& path) {
+          return Message().AddQuoted(in).Add(" was not found in ").AddQuoted(path).Add(": " + reason);
+        };
+        SCOPED_TRACE(std::to_string(folders) + " folders of " + std::to_string(length) + ", a reason of " +
+                     std::to_string(reasonLength));
+        // The message with both names as short as they go, as a reader would shorten them.
+        const Message shortest =
+            missing("Assets/" + kEllipsis + "/Library.dat", "/home/" + kEllipsis + "/" + ownName);
+        const bool canFit = Lines(BreakIntoLines(shortest, room)).size() <= room.lines;
+        fitting += canFit ? 1 : 0;
+        const Message message = missing(file, folder + "/" + ownName);
+        const std::string shown = FitIntoLines(message, room);
+        ExpectWithinTheRoom(shown, room);
+        // Lines break at the reason's spaces and after the path's slashes.
+        std::string spaced = shown, unbroken = shown;
+        std::ranges::replace(spaced, '\n', ' ');
+        std::erase(unbroken, '\n');
+        if (canFit) {
+          EXPECT_THAT(spaced, testing::EndsWith("\": " + reason)) << shown;
+          EXPECT_THAT(unbroken, HasSubstr("/" + ownName + "\":"));
+        } else {
+          // Its names whole, it loses its end.
+          ASSERT_THAT(shown, testing::EndsWith(kEllipsis));
+          EXPECT_THAT(BreakIntoLines(message, room), testing::StartsWith(shown.substr(0, shown.size() - 3)));
+        }
+      }
+    }
+  }
+  EXPECT_GT(fitting, 200u);
+}
+
 }  // namespace
 }  // namespace Host
