@@ -321,7 +321,6 @@ class WordLayout {
   /// when it takes more than `atMost`.
   size_t LinesWith(size_t quote, std::string_view name, size_t atMost) const {
     const size_t first = placeOf_[quote].word;
-    if (starts_[first].line >= atMost) return atMost + 1;
     const Word changed = WithName(quote, name);
     LineFiller filler(measure_, nullptr, starts_[first]);
     filler.AddWord(changed.text, changed.shape);

@@ -390,12 +390,30 @@ TEST(FitIntoLines, ShortensANameWhereverAShorterFormLetsTheMessageFitAndCutsOnly
        "xxx {a/bbbbbbbbbbb/ccccccccc} end", line29, "xxx \"a/" + kEllipsis + "/ccccccccc\" end"},
       {"so too in a name from data", "xxx {a\\bbbbbbbbbbb\\ccccccccc} end", line29,
        "xxx \"a\\" + kEllipsis + "\\ccccccccc\" end"},
+      {"a name that cannot let the message fit alone takes its shortest form, which lets the next one",
+       "x {a/bbbbbbbbbbbbbbbbbbbb/ccccccccc} {d/eeeeeeeeeeeeeee/fffff} y",
+       {.columns = 31, .lineWidth = 31, .lines = 1},
+       "x \"a/" + kEllipsis + "/ccccccccc\" \"d/" + kEllipsis + "/fffff\" y"},
+      // Its shortest form, "ü/…/mmümmmm", fits a line and so starts one, which leaves the message a line too
+      // long; the form that keeps its last folder goes on from the first line.
+      {"a name fits in a form that needs fewer lines than its shortest",
+       ". .{ü/ümmümmmm/ümmmmmmm/mmmm/m/mmümmmm}in : " + std::string(23, 'w') + " library : thenot",
+       {.columns = 18, .lineWidth = 36, .narrow = 2, .wide = 3, .lines = 4},
+       ". .\"ü/" + kEllipsis + "/m/\nmmümmmm\"in : wwww\n" + std::string(18, 'w') + "\nw library : thenot"},
+      {"a line narrower than any character holds one character",
+       ": {abcdefgh}",
+       {.columns = 13, .lineWidth = 1, .narrow = 2, .wide = 1, .lines = 5},
+       ":\n\"\na\n" + kEllipsis + "\n\""},
       {"no form fits", "xxx {a/bbbbbbbbbbb/ccccccccc} end", line20, "xxx \"a/bbbbbbbbbbb/" + kEllipsis},
+      // Shortened, the first name takes a line fewer: the second name's lines are counted from there.
+      {"no form fits, after a name shortened has moved the words after it",
+       "was {a/bbbbbbbbbbbbb/c}the {m}the: :", line20, "was \"a/" + kEllipsis},
   };
   for (const auto& [what, text, room, lines] : cases) {
     const std::string shown = FitIntoLines(WithQuotes(text), room);
     EXPECT_EQ(shown, lines) << what;
-    ExpectWithinTheRoom(shown, room);
+    // A line holds one character even where it is too narrow for it.
+    if (room.lineWidth >= std::max(room.narrow, room.wide)) ExpectWithinTheRoom(shown, room);
   }
 }
 
