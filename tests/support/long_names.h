@@ -8,7 +8,8 @@
 /// Long names and paths for the tests and the benchmark of fitting a message into a box.
 namespace Testing {
 
-/// A name of `length` bytes, "abc…zabc…", that holds no separator, as a frame's name in a damaged layout may be.
+/// A name of `length` bytes, "abc…zabc…", that holds no separator, as a frame's name in a damaged layout
+/// may be.
 inline std::string Letters(size_t length) {
   std::string name;
   for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
