@@ -45,7 +45,7 @@ std::string BreakIntoLines(const Message& message, const TextRoom& room = {});
 /// it did before (from there on all is the same), and once more to that word for the form taken; at worst,
 /// where no word after it starts as before, that is every word after it. A word is laid out in a few steps,
 /// save a piece that no line holds whose characters differ in width, which takes a step a character.
-/// Memory: a few times the message.
+/// Memory: a few times the message, and some tens of bytes for each folder of a name that no line holds.
 std::string FitIntoLines(const Message& message, const TextRoom& room);
 
 }  // namespace Host
