@@ -444,11 +444,16 @@ class ShortForms {
     runs_[2] = characters_ > keptAtLeast ? characters_ - keptAtLeast : 0;
   }
 
+  /// What a name takes when no run's last form lets the message fit, for the names after it: its shortest
+  /// form, or its last, which keeps its own name twice over. Neither does better in every message: a shorter
+  /// form can need more lines, and so leave the others less room.
+  enum class Fallback { Shortest, Last };
+
   /// The form, found by bisection over the first run whose last form lets the message fit, that lets it fit
-  /// while the form before it does not; when no run's last form lets it fit, the shortest form.
-  /// `fits(form)` tells whether the message fits with the form in the name's place.
+  /// while the form before it does not; when no run's last form lets it fit, the fallback's form.
+  /// `fitsWith(form)` tells whether the message fits with the form in the name's place.
   template <class Fits>
-  std::string FormThatFits(Fits fitsWith) const {
+  std::string FormThatFits(Fallback fallback, Fits fitsWith) const {
     const auto fits = [&](size_t form) { return fitsWith(Form(form)); };
     size_t runStart = 0;
     for (const size_t runSize : runs_) {
@@ -465,7 +470,7 @@ class ShortForms {
       }
       return Form(last);
     }
-    return Shortest();
+    return fallback == Fallback::Shortest ? Shortest() : Last();
   }
 
  private:
@@ -474,9 +479,8 @@ class ShortForms {
   /// Of the last folder form and the last form, which keeps the own name twice over, the one of fewer
   /// characters, and of those the narrower.
   std::string Shortest() const {
-    const size_t folderForms = runs_[0] + runs_[1], forms = folderForms + runs_[2];
-    if (forms == 0) return std::string(name_);
-    std::string last = Form(forms - 1);
+    const size_t folderForms = runs_[0] + runs_[1];
+    std::string last = Last();
     if (folderForms == 0 || runs_[2] == 0) return last;
     std::string lastFolderForm = Form(folderForms - 1);
     const auto size = [&](std::string_view form) {
@@ -484,6 +488,12 @@ class ShortForms {
       return std::pair(extent.characters, extent.width);
     };
     return size(lastFolderForm) <= size(last) ? lastFolderForm : last;
+  }
+
+  /// The last form of the last run, or the name itself when it has no shorter form.
+  std::string Last() const {
+    const size_t forms = runs_[0] + runs_[1] + runs_[2];
+    return forms > 0 ? Form(forms - 1) : std::string(name_);
   }
 
   /// How many first parts the least shortened form that keeps the last `last` parts keeps.
@@ -548,6 +558,22 @@ std::vector<size_t> LongestQuotesFirst(const Message& message) {
   return order;
 }
 
+/// The message with its names shortened, the longest first, until it fits, each name for which no run's last
+/// form lets it fit left in the fallback form for the next; null when it does not fit even so.
+std::optional<Message> ShortenedToFit(const Message& message, const Measure& measure,
+                                      ShortForms::Fallback fallback) {
+  WordLayout layout(message, measure);
+  for (const size_t quote : LongestQuotesFirst(message)) {
+    const std::string name(layout.Name(quote));
+    const ShortForms forms(name, measure);
+    layout.SetName(quote, forms.FormThatFits(fallback, [&](std::string_view form) {
+      return layout.LinesWith(quote, form, measure.Lines()) <= measure.Lines();
+    }));
+    if (layout.Lines() <= measure.Lines()) return layout.ToMessage();
+  }
+  return std::nullopt;
+}
+
 /// The first lines that the room holds, the last of them ending with "…".
 std::string CutToLines(std::string_view lines, const Measure& measure) {
   size_t end = 0;
@@ -573,14 +599,9 @@ std::string FitIntoLines(const Message& message, const TextRoom& room) {
   const Measure measure(room);
   std::string lines = Break(message, measure);
   if (CountLines(lines) <= measure.Lines()) return lines;
-  WordLayout layout(message, measure);
-  for (const size_t quote : LongestQuotesFirst(message)) {
-    const std::string name(layout.Name(quote));
-    const ShortForms forms(name, measure);
-    layout.SetName(quote, forms.FormThatFits([&](std::string_view form) {
-      return layout.LinesWith(quote, form, measure.Lines()) <= measure.Lines();
-    }));
-    if (layout.Lines() <= measure.Lines()) return Break(layout.ToMessage(), measure);
+  for (const ShortForms::Fallback fallback : {ShortForms::Fallback::Shortest, ShortForms::Fallback::Last}) {
+    if (const std::optional<Message> fitted = ShortenedToFit(message, measure, fallback))
+      return Break(*fitted, measure);
   }
   // A name shortened loses what it names, which is worth it only when the whole message then shows.
   return CutToLines(lines, measure);

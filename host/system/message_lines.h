@@ -37,15 +37,17 @@ std::string BreakIntoLines(const Message& message, const TextRoom& room = {});
 /// form before it does not, though an earlier one may, since a shorter form can need more lines where a
 /// name that went on from one line to the next now fits a line of its own. Where the last form of each of
 /// those three runs leaves the message too long, the name takes its shortest form and the next name
-/// is shortened. When the message does not fit even so, its names stay as they are and it loses its last
-/// lines, the last one shown ending with "…".
+/// is shortened. When the message does not fit even so, all is tried once more with such names in the last
+/// form of their last run, which keeps the own name twice over and may break better. When that does not fit
+/// either, its names stay as they are and it loses its last lines, the last one shown ending with "…".
 ///
-/// Time: a pass over the message, then, for each name shortened, about the logarithm of its length in tries
-/// that each lay out its word and the words after it until their lines overrun the room or one starts where
-/// it did before (from there on all is the same), and once more to that word for the form taken; at worst,
-/// where no word after it starts as before, that is every word after it. A word is laid out in a few steps,
-/// save a piece that no line holds whose characters differ in width, which takes a step a character.
-/// Memory: a few times the message, and some tens of bytes for each folder of a name that no line holds.
+/// Time: a pass over the message, then, for each name shortened in each of the two tries, about the logarithm
+/// of its length in tries that each lay out its word and the words after it until their lines overrun the
+/// room or one starts where it did before (from there on all is the same), and once more to that word for the
+/// form taken; at worst, where no word after it starts as before, that is every word after it. A word is laid
+/// out in a few steps, save a piece that no line holds whose characters differ in width, which takes a step a
+/// character. Memory: a few times the message, and some tens of bytes for each folder of a name that no line
+/// holds.
 std::string FitIntoLines(const Message& message, const TextRoom& room);
 
 }  // namespace Host

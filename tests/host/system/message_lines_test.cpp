@@ -404,6 +404,14 @@ TEST(FitIntoLines, ShortensANameWhereverAShorterFormLetsTheMessageFitAndCutsOnly
        ": {abcdefgh}",
        {.columns = 13, .lineWidth = 1, .narrow = 2, .wide = 1, .lines = 5},
        ":\n\"\na\n" + kEllipsis + "\n\""},
+      // At its shortest, "/home/…/name34.dat", the first name ends the first line and leaves the second too
+      // little room; in its last form, which keeps its own name twice over, it goes on to the next line.
+      {"where the shortest forms let no message fit, the last forms may",
+       "library {/home/ann/ajjdbidheehfbbc/if/name34.dat}{_.d αα q}. a was\n was "
+       "{/home/ann/e/ggjhehh/cej/g/name98.dat}",
+       {.columns = 37, .lineWidth = 37, .narrow = 1, .wide = 3, .lines = 3},
+       "library \"/home/ann/a" + kEllipsis + "/\nname34.dat\"\"_.d αα q\". a was\nwas \"/home/ann/e/" +
+           kEllipsis + "/g/name98.dat\""},
       {"no form fits", "xxx {a/bbbbbbbbbbb/ccccccccc} end", line20, "xxx \"a/bbbbbbbbbbb/" + kEllipsis},
       // Shortened, the first name takes a line fewer: the second name's lines are counted from there.
       {"no form fits, after a name shortened has moved the words after it",
