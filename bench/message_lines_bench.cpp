@@ -10,6 +10,7 @@
 
 #include "host/system/message_box.h"
 #include "host/system/message_lines.h"
+#include "tests/support/long_names.h"
 
 namespace {
 
@@ -31,22 +32,6 @@ class HeapUse {
   static inline std::atomic<long long> live_ = 0;
   static inline std::atomic<long long> peak_ = 0;
 };
-
-/// A name of `length` bytes that holds no slash, as a frame's name in a damaged layout may be.
-std::string NameFromData(size_t length) {
-  std::string name;
-  for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
-  return name;
-}
-
-/// "/tmp", names of `nameLength` bytes and a last one that makes the path `length` bytes long.
-std::string Folder(size_t nameLength, size_t length) {
-  std::string path = "/tmp";
-  for (size_t index = 0; path.size() + 1 + nameLength <= length; ++index)
-    path += "/" + std::string(nameLength, static_cast<char>('a' + index % 26));
-  if (path.size() + 1 < length) path += "/" + std::string(length - path.size() - 1, 'z');
-  return path;
-}
 
 Host::Message DamagedLayout(const std::string& frame) {
   return Host::Message()
@@ -81,11 +66,15 @@ void FitIntoLines(benchmark::State& state, const Host::Message& message) {
   state.counters["message_bytes"] = static_cast<double>(message.Text().size());
   state.counters["peak_heap_bytes"] = static_cast<double>(peak);
 }
-BENCHMARK_CAPTURE(FitIntoLines, name_of_65535_bytes, DamagedLayout(NameFromData(65'535)))
+BENCHMARK_CAPTURE(FitIntoLines, name_of_65535_bytes, DamagedLayout(Testing::Letters(65'535)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FitIntoLines, path_of_100000_bytes, MissingFileIn(Folder(20, 100'000)))
+BENCHMARK_CAPTURE(FitIntoLines, path_of_100000_bytes, MissingFileIn(Testing::FolderOf(20, 100'000)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FitIntoLines, path_of_30000_folders, MissingFileIn(Folder(1, 60'004) + "/data"))
+BENCHMARK_CAPTURE(FitIntoLines, path_of_30000_folders, MissingFileIn(Testing::FolderOf(1, 60'004)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitIntoLines, 320_names_of_10000_bytes, Testing::ManyNames(320, 10'000))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitIntoLines, 80_names_of_20000_bytes, Testing::ManyNames(80, 20'000))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/system/message.h"
 #include "host/system/message_box.h"
 #include "tests/host/system/odd_folders.h"
+#include "tests/support/long_names.h"
 
 namespace Host {
 namespace {
@@ -249,20 +250,8 @@ TEST(FitIntoLines, ShortensByCharactersWhatFoldersCannotShortenAndThenCutsTheTex
   for (const auto& [message, lines] : cases) EXPECT_EQ(FitIntoLines(message, room), lines);
 }
 
-/// A name of `length` bytes, "abc…zabc…", that holds no separator.
-std::string Letters(size_t length) {
-  std::string name;
-  for (size_t at = 0; at < length; ++at) name += static_cast<char>('a' + at % 26);
-  return name;
-}
-
-/// "/tmp", then names of `nameLength` letters to `length` bytes in all, then "/data".
-std::string FolderOf(size_t nameLength, size_t length) {
-  std::string path = "/tmp";
-  for (size_t index = 0; path.size() + 1 + nameLength <= length; ++index)
-    path += "/" + std::string(nameLength, static_cast<char>('a' + index % 26));
-  return path + "/data";
-}
+using Testing::FolderOf;
+using Testing::Letters;
 
 const std::string kEllipsis = "\xE2\x80\xA6";
 
@@ -373,6 +362,112 @@ TEST(FitIntoLines, FitsLongNamesAndKeepsTheFilesNameOtherwiseCutsTheEnd) {
     for (const std::string& part : fitting.shown) EXPECT_THAT(unbroken, HasSubstr(part));
     EXPECT_EQ(Occurrences(shown, kEllipsis), fitting.ellipses) << shown;
   }
+}
+
+/// Checks that every line keeps to the room and is well-formed UTF-8, and that the lines are no more than
+/// the room holds.
+void ExpectWithinTheRoom(const std::string& shown, const TextRoom& room) {
+  const std::vector<std::string> lines = Lines(shown);
+  EXPECT_LE(lines.size(), room.lines) << shown;
+  for (const std::string& line : lines) {
+    const Counted counted = Count(line, room);
+    EXPECT_TRUE(counted.valid) << line;
+    EXPECT_LE(counted.characters, room.columns) << line;
+    EXPECT_LE(counted.width, room.lineWidth) << line;
+  }
+}
+
+TEST(FitIntoLines, ShortensANameWhereverAShorterFormLetsTheMessageFitAndCutsOnlyWhereNoneDoes) {
+  const TextRoom line29{.columns = 29, .lineWidth = 29, .lines = 1};
+  const TextRoom line20{.columns = 20, .lineWidth = 20, .lines = 1};
+  const struct {
+    const char* what;
+    std::string text;
+    TextRoom room;
+    std::string lines;
+  } cases[] = {
+      {"the folders' last form fits though the characters' last does not",
+       "xxx {a/bbbbbbbbbbb/ccccccccc} end", line29, "xxx \"a/" + kEllipsis + "/ccccccccc\" end"},
+      {"so too in a name from data", "xxx {a\\bbbbbbbbbbb\\ccccccccc} end", line29,
+       "xxx \"a\\" + kEllipsis + "\\ccccccccc\" end"},
+      {"a name that cannot let the message fit alone takes its shortest form, which lets the next one",
+       "x {a/bbbbbbbbbbbbbbbbbbbb/ccccccccc} {d/eeeeeeeeeeeeeee/fffff} y",
+       {.columns = 31, .lineWidth = 31, .lines = 1},
+       "x \"a/" + kEllipsis + "/ccccccccc\" \"d/" + kEllipsis + "/fffff\" y"},
+      // Its shortest form, "ü/…/mmümmmm", fits a line and so starts one, which leaves the message a line too
+      // long; the form that keeps its last folder goes on from the first line.
+      {"a name fits in a form that needs fewer lines than its shortest",
+       ". .{ü/ümmümmmm/ümmmmmmm/mmmm/m/mmümmmm}in : " + std::string(23, 'w') + " library : thenot",
+       {.columns = 18, .lineWidth = 36, .narrow = 2, .wide = 3, .lines = 4},
+       ". .\"ü/" + kEllipsis + "/m/\nmmümmmm\"in : wwww\n" + std::string(18, 'w') + "\nw library : thenot"},
+      {"a line narrower than any character holds one character",
+       ": {abcdefgh}",
+       {.columns = 13, .lineWidth = 1, .narrow = 2, .wide = 1, .lines = 5},
+       ":\n\"\na\n" + kEllipsis + "\n\""},
+      // At its shortest, "/home/…/name34.dat", the first name ends the first line and leaves the second too
+      // little room; in its last form, which keeps its own name twice over, it goes on to the next line.
+      {"where the shortest forms let no message fit, the last forms may",
+       "library {/home/ann/ajjdbidheehfbbc/if/name34.dat}{_.d αα q}. a was\n was "
+       "{/home/ann/e/ggjhehh/cej/g/name98.dat}",
+       {.columns = 37, .lineWidth = 37, .narrow = 1, .wide = 3, .lines = 3},
+       "library \"/home/ann/a" + kEllipsis + "/\nname34.dat\"\"_.d αα q\". a was\nwas \"/home/ann/e/" +
+           kEllipsis + "/g/name98.dat\""},
+      {"no form fits", "xxx {a/bbbbbbbbbbb/ccccccccc} end", line20, "xxx \"a/bbbbbbbbbbb/" + kEllipsis},
+      // Shortened, the first name takes a line fewer: the second name's lines are counted from there.
+      {"no form fits, after a name shortened has moved the words after it",
+       "was {a/bbbbbbbbbbbbb/c}the {m}the: :", line20, "was \"a/" + kEllipsis},
+  };
+  for (const auto& [what, text, room, lines] : cases) {
+    const std::string shown = FitIntoLines(WithQuotes(text), room);
+    EXPECT_EQ(shown, lines) << what;
+    // A line holds one character even where it is too narrow for it.
+    if (room.lineWidth >= std::max(room.narrow, room.wide)) ExpectWithinTheRoom(shown, room);
+  }
+}
+
+TEST(FitIntoLines, KeepsTheWholeReasonOfAFileMissingFromADeepFolderWheneverShorterNamesLetItFit) {
+  const TextRoom room = MessageBoxRoom(640, 480);
+  const std::string file = "Assets/Datas/Objects/Library.dat";
+  std::string words;
+  for (int word = 0; words.size() < 1400; ++word) words += "and then thing " + std::to_string(word) + " ";
+  size_t fitting = 0;
+  for (size_t folders = 2; folders <= 38; folders += 6) {
+    for (size_t length = 30; length <= 62; length += 16) {
+      for (size_t reasonLength = 1200; reasonLength <= 1400; reasonLength += 20) {
+        std::string folder = "/home/ann";
+        for (size_t index = 0; index < folders; ++index)
+          folder += "/" + std::string(length, static_cast<char>('a' + index % 26));
+        const std::string ownName = std::string(length, 'n') + ".dat";
+        const std::string reason = words.substr(0, reasonLength) + ".";
+        const auto missing = [&](const std::string& in, const std::string& path) {
+          return Message().AddQuoted(in).Add(" was not found in ").AddQuoted(path).Add(": " + reason);
+        };
+        SCOPED_TRACE(std::to_string(folders) + " folders of " + std::to_string(length) + ", a reason of " +
+                     std::to_string(reasonLength));
+        // The message with both names as short as they go, as a reader would shorten them.
+        const Message shortest =
+            missing("Assets/" + kEllipsis + "/Library.dat", "/home/" + kEllipsis + "/" + ownName);
+        const bool canFit = Lines(BreakIntoLines(shortest, room)).size() <= room.lines;
+        fitting += canFit ? 1 : 0;
+        const Message message = missing(file, folder + "/" + ownName);
+        const std::string shown = FitIntoLines(message, room);
+        ExpectWithinTheRoom(shown, room);
+        // Lines break at the reason's spaces and after the path's slashes.
+        std::string spaced = shown, unbroken = shown;
+        std::ranges::replace(spaced, '\n', ' ');
+        std::erase(unbroken, '\n');
+        if (canFit) {
+          EXPECT_THAT(spaced, testing::EndsWith("\": " + reason)) << shown;
+          EXPECT_THAT(unbroken, HasSubstr("/" + ownName + "\":"));
+        } else {
+          // Its names whole, it loses its end.
+          ASSERT_THAT(shown, testing::EndsWith(kEllipsis));
+          EXPECT_THAT(BreakIntoLines(message, room), testing::StartsWith(shown.substr(0, shown.size() - 3)));
+        }
+      }
+    }
+  }
+  EXPECT_GT(fitting, 200u);
 }
 
 }  // namespace
