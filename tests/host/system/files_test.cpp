@@ -83,26 +83,29 @@ TEST(Folders, AreKnownByWhatTheyAreAndFoundAgainInAnyLetterCase) {
     const std::string saves = home.Path("Documents/Quenhall/Saves"),
                       renamed = home.Path("Documents/quenhall/Saves");
     home.WriteText("Documents/Quenhall/Saves/Save.dat", "kept");
-    const std::optional<FolderIdentity> folder = IdentifyFolder(saves);
+    const std::optional<HeldEntry> folder = HeldEntry::OpenFolder(saves);
     ASSERT_TRUE(folder);
-    EXPECT_FALSE(IdentifyFolder(saves + "/Save.dat")) << "a file is no folder";
+    EXPECT_FALSE(HeldEntry::OpenFolder(saves + "/Save.dat")) << "a file is no folder";
     EXPECT_EQ(PathOnDisk(home.Path("documents\\QUENHALL/saves\\New")), saves + "/New")
         << "the levels that are there as they are, the others as given";
 
     fs::rename(home.Path("Documents/Quenhall"), home.Path("Documents/quenhall"));
     home.WriteText("Documents/QUENHALL/Saves/Save.dat", "a twin, lower in byte order");
     fs::create_directory_symlink(renamed, home.Path("Documents/Link"));
-    EXPECT_EQ(IdentifyFolder(home.Path("Documents/Link")), folder) << "through a link";
-    EXPECT_NE(IdentifyFolder(home.Path("Documents/QUENHALL/Saves")), folder);
-    EXPECT_EQ(FindFolderInAnyCase(saves, *folder), renamed);
-    EXPECT_EQ(FindFolderInAnyCase(home.Path("DOCUMENTS/QUENHALL/SAVES"), *folder), renamed);
+    EXPECT_TRUE(folder->IsAt(home.Path("Documents/Link"))) << "through a link";
+    EXPECT_FALSE(folder->IsAt(home.Path("Documents/QUENHALL/Saves")));
+    EXPECT_EQ(folder->FindUnder(saves), renamed);
+    EXPECT_EQ(folder->FindUnder(home.Path("DOCUMENTS/QUENHALL/SAVES")), renamed);
+    EXPECT_EQ(HeldEntry::OpenEntry(home.Path("Documents/Link")), HeldEntry::OpenEntry(home.Path("Documents/Link")));
+    EXPECT_NE(HeldEntry::OpenEntry(home.Path("Documents/Link")), HeldEntry::OpenFolder(home.Path("Documents/Link")))
+        << "the link itself is not where it leads";
 
     fs::remove_all(renamed);
     std::string failure = "unchanged";
     EXPECT_TRUE(MakeFolder(renamed, failure));
     EXPECT_EQ(failure, "unchanged");
-    EXPECT_NE(IdentifyFolder(renamed), folder) << "made again, it is another folder, whatever its number";
-    EXPECT_FALSE(FindFolderInAnyCase(saves, *folder));
+    EXPECT_FALSE(folder->IsAt(renamed)) << "made again, it is another folder, whatever its number";
+    EXPECT_FALSE(folder->FindUnder(saves));
     EXPECT_FALSE(MakeFolder(renamed, failure)) << "it is there already";
     EXPECT_EQ(failure, "");
     EXPECT_FALSE(MakeFolder(home.Path("Documents/Link"), failure)) << "so is a link";
