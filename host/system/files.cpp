@@ -302,7 +302,8 @@ std::string PathOnDisk(std::string_view name) {
   return (levels.missing.empty() ? levels.found : levels.found / levels.missing).string();
 }
 
-HeldEntry::HeldEntry(int descriptor, bool followsLinks) : descriptor_(descriptor), followsLinks_(followsLinks) {}
+HeldEntry::HeldEntry(int descriptor, bool followsLinks)
+    : descriptor_(descriptor), followsLinks_(followsLinks) {}
 
 std::optional<HeldEntry> HeldEntry::OpenFolder(std::string_view path) {
   const std::string name(path);
@@ -335,10 +336,11 @@ HeldEntry::~HeldEntry() {
 }
 
 bool HeldEntry::IsAt(std::string_view path) const {
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   const int flags = followsLinks_ ? 0 : AT_SYMLINK_NOFOLLOW;
-  return fstat(descriptor_, &held) == 0 &&
-         fstatat(AT_FDCWD, std::string(path).c_str(), &named, flags) == 0 && SameFile(held, named);
+  return fstat(descriptor_, &held) == 0 && fstatat(AT_FDCWD, std::string(path).c_str(), &named, flags) == 0 &&
+         SameFile(held, named);
 }
 
 std::optional<std::string> HeldEntry::FindUnder(std::string_view path) const {
@@ -356,8 +358,10 @@ std::optional<std::string> HeldEntry::FindUnder(std::string_view path) const {
 }
 
 bool operator==(const HeldEntry& first, const HeldEntry& second) {
-  struct stat one {}, other {};
-  return fstat(first.descriptor_, &one) == 0 && fstat(second.descriptor_, &other) == 0 && SameFile(one, other);
+  struct stat one {
+  }, other{};
+  return fstat(first.descriptor_, &one) == 0 && fstat(second.descriptor_, &other) == 0 &&
+         SameFile(one, other);
 }
 
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }

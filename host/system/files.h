@@ -80,7 +80,8 @@ bool MakeFolder(std::string_view path, std::string& failure);
 
 /// Writes a file so that a failure or a crash leaves either the old contents or the new, whole. On failure
 /// `failure`, when given, gets the system's reason.
-bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents, std::string* failure = nullptr);
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents,
+                 std::string* failure = nullptr);
 /// Renames the entry, without replacing anything, to its own name and the suffix, followed by ".2", ".3"
 /// and so on while that is taken. The new path; null when the path names nothing, or with the reason in
 /// `failure` when it cannot be moved.

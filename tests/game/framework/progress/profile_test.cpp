@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,7 +13,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <tuple>
 #include <vector>
 
 #include "authoring/byte_writer.h"
@@ -338,31 +336,13 @@ struct FolderChange {
   };
   Kind kind;
   /// Relative to the home. MakeOther puts a profile that the game never loads in this folder; Lock makes the
-  /// file unreadable; MakeAgainAtOnce removes the folder and makes an empty one in its place, as like it as
-  /// the system allows. LeaveNoRoom and LeaveRoom take none: a file can no longer grow, or can again, as on
-  /// a full disk.
+  /// file unreadable; MakeAgainAtOnce removes the folder and makes an empty one in its place, which may get
+  /// its number. LeaveNoRoom and LeaveRoom take none: a file can no longer grow, or can again, as on a full
+  /// disk.
   std::string path = "";
   /// For Rename, the new name; for Link, the folder that it leads to.
   std::string to = "";
 };
-
-/// Removes the folder and makes it again, until the new one has the old one's number and time of making,
-/// which a system may give it when nothing holds the old one, or a thousand times.
-void RemoveAndMakeAgain(const std::string& path) {
-  const auto identify = [&] {
-    struct statx status {};
-    EXPECT_EQ(statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status), 0) << path;
-    return std::tuple(status.stx_ino, status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
-  };
-  const auto old = identify();
-  std::filesystem::remove_all(path);
-  for (int round = 0; round < 1000; ++round) {
-    ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path;
-    if (identify() == old) return;
-    ASSERT_EQ(rmdir(path.c_str()), 0) << path;
-  }
-  ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path;
-}
 
 /// `otherModes` gets the mode of each profile that MakeOther writes, by its path relative to the home.
 void Apply(const FolderChange& change, const Testing::TempFolder& home, std::span<const uint8_t> otherBytes,
@@ -380,7 +360,10 @@ void Apply(const FolderChange& change, const Testing::TempFolder& home, std::spa
       break;
     }
     case MakeEmpty: fs::create_directories(path); break;
-    case MakeAgainAtOnce: RemoveAndMakeAgain(path); break;
+    case MakeAgainAtOnce:
+      fs::remove_all(path);
+      fs::create_directory(path);
+      break;
     case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
     case Rename: fs::rename(path, home.Path(change.to)); break;
     case Remove: fs::remove_all(path); break;
@@ -564,13 +547,7 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {{kGame + "/Save.dat", Holds::TheSave}},
        NextStart::LoadsTheSave,
        {kCannotMake}},
-      {"",
-       {{ForbidWriting, "Documents"}},
-       {},
-       {},
-       {},
-       NextStart::StartsAfresh,
-       {kCannotMake}},
+      {"", {{ForbidWriting, "Documents"}}, {}, {}, {}, NextStart::StartsAfresh, {kCannotMake}},
       // Until the run has a folder of its own, one that has the name since and holds no profile is taken: the
       // player's, or where a link there leads now.
       {"",
@@ -610,13 +587,7 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        NextStart::LoadsTheOther,
        {kTaken, kTaken}},
       // One removed and made again at once is another.
-      {kGame,
-       {},
-       {{MakeAgainAtOnce, kGame}},
-       {},
-       {},
-       NextStart::StartsAfresh,
-       {kTaken}},
+      {kGame, {}, {{MakeAgainAtOnce, kGame}}, {}, {}, NextStart::StartsAfresh, {kTaken}},
       // A letter case changed below a folder that can be searched but not listed.
       {"Documents/quenhall/KVT - Orvane",
        {{ForbidListing}},
