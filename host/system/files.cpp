@@ -153,11 +153,12 @@ std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) 
 std::optional<fs::path> FindSpelling(const fs::path& folder, fs::path::iterator level, fs::path::iterator end,
                                      const HeldEntry& wanted) {
   if (level == end) return wanted.IsAt(folder.c_str()) ? std::optional(folder) : std::nullopt;
-  std::vector<fs::path> candidates = MatchingEntries(folder, *level);
-  // The name as it is given first: it is what the folder is most likely still called, and it is found where
+  // The name as it is given first: it is what the folder is most likely still called, and it is tried where
   // the folder above can be searched but not listed.
-  std::erase(candidates, folder / *level);
-  if (Exists(folder / *level)) candidates.insert(candidates.begin(), folder / *level);
+  std::vector<fs::path> candidates{folder / *level};
+  for (fs::path& match : MatchingEntries(folder, *level)) {
+    if (match != candidates.front()) candidates.push_back(std::move(match));
+  }
   for (const fs::path& candidate : candidates) {
     if (auto found = FindSpelling(candidate, std::next(level), end, wanted)) return found;
   }
