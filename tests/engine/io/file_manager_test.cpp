@@ -143,6 +143,21 @@ TEST(SaveFolder, IsFoundWhateverItsLetterCase) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.Documents().Path("SAVES")), {}), 1);
 }
 
+TEST(SaveFolder, OneMadeByHandWhileTheRunHasNoneIsTakenAndStaysTheRuns) {
+  const auto check = [] {
+    Testing::TestEngine engine(Testing::TestEngine::kNotStarted);
+    const std::string documents = engine.Documents().Path(), saves = engine.Documents().Path("Saves");
+    ASSERT_EQ(chmod(documents.c_str(), 0555), 0);
+    ASSERT_TRUE(engine.Start());
+    ASSERT_EQ(chmod(documents.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(saves.c_str(), 0755), 0);
+    EXPECT_TRUE(StoreSaveFile(ToBytes("first")));
+    EXPECT_TRUE(StoreSaveFile(ToBytes("next"))) << "the profile in it is the run's own";
+    EXPECT_EQ(Authoring::LoadTextFile(saves + "/Save.dat"), "next");
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
+}
+
 TEST(SaveFolder, ARefusalIsLoggedOnceUntilASaveGoesAhead) {
   const auto check = [] {
     namespace fs = std::filesystem;
