@@ -104,7 +104,7 @@ std::optional<std::string> FindUsableFolder(Run& run) {
     folder.path = std::move(*now);
     return folder.path;
   }
-  // Gone, or never had: a folder made now, under its own name, is the run's.
+  // Gone or moved to another name, or never had: a folder made now, under its own name, is the run's.
   std::string failure;
   if (Host::MakeFolder(folder.path, failure)) {
     folder.held = Host::HeldEntry::OpenFolder(folder.path);

@@ -27,7 +27,8 @@ std::string PathOnDisk(std::string_view name);
 /// meanwhile, so whatever takes its name later, even at once, is never taken for it.
 class HeldEntry {
  public:
-  /// The folder that the path on disk leads to, through its links; null when it leads to none.
+  /// The folder that the path on disk leads to, through its links; null when it leads to none. While it is
+  /// held, the file system that has it cannot be unmounted.
   static std::optional<HeldEntry> OpenFolder(std::string_view path);
   /// What the path on disk names, a link itself and not where it leads; null when it names nothing.
   static std::optional<HeldEntry> OpenEntry(std::string_view path);
