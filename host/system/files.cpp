@@ -346,12 +346,10 @@ bool HeldEntry::IsAt(std::string_view path) const {
 
 std::optional<std::string> HeldEntry::FindUnder(std::string_view path) const {
   if (IsAt(path)) return std::string(path);
-  if (direct_) {
-    const std::optional<std::string> now = PathOfDescriptor(descriptor_);
-    if (now && SameInAnyCase(*now, path) && IsAt(*now)) return now;
-    return std::nullopt;
-  }
-  // Reached through a link, whose name the system does not give: sought level by level.
+  const std::optional<std::string> now = direct_ ? PathOfDescriptor(descriptor_) : std::nullopt;
+  if (now) return SameInAnyCase(*now, path) && IsAt(*now) ? now : std::nullopt;
+  // Reached through a link, whose name the system does not give, or where the system no longer says where it
+  // is: sought level by level.
   const fs::path levels = fs::path(path).relative_path();
   const std::optional<fs::path> found =
       FindSpelling(fs::path(path).root_path(), levels.begin(), levels.end(), *this);
