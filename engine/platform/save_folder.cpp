@@ -25,14 +25,22 @@ struct SaveFile {
   bool unreadable = false;
 };
 
-/// The run's save folder, known by what it is as well as by its name: sought again by name while the game
-/// runs, a folder that answers to it in another letter case, or a link put in its place, may lead to a
-/// profile that was never loaded.
+/// The run's save folder, held for as long as the run has it: sought again by name while the game runs, a
+/// folder that answers to it in another letter case, or a link put in its place, may lead to a profile that
+/// was never loaded.
 struct RunFolder {
   /// As it is on disk, with forward slashes; where it is to be made while it is not there.
   std::string path{};
-  /// Null until the run has found or made it.
-  std::optional<Host::FolderIdentity> identity{};
+  /// Null until the run has found, made or taken it.
+  std::optional<Host::HeldEntry> held{};
+};
+
+/// What was logged last of why the folder cannot be used, so that a save tried again at every page does not
+/// repeat it.
+struct Refusal {
+  std::string message{};
+  /// What had the folder's name then, held: another that takes the name is told of again.
+  std::optional<Host::HeldEntry> taker{};
 };
 
 /// What a run has found, and keeps.
@@ -44,45 +52,77 @@ struct Run {
   std::optional<RunFolder> folder{};
   /// What the last load read or found missing, else what the first store found; null until then.
   std::optional<SaveFile> file{};
-  /// What was logged last of why the folder cannot be used, so that a save tried again at every page does
-  /// not repeat it.
-  std::string refusal{};
+  /// Null while the folder can be used.
+  std::optional<Refusal> refusal{};
 };
 
 std::optional<Run> presentRun;
 
-/// Logs why the run's folder cannot be used, unless that was the last thing said of it.
-void Refuse(Run& run, std::string message) {
-  if (message == run.refusal) return;
+/// The name of the folder's "Save.dat" as it is on disk; null when the folder has none.
+std::optional<std::string> FindSaveFile(const std::string& folder) {
+  const std::optional<std::string> entry = Host::FindInFolder(folder, kSaveFileName);
+  // The folder's path, a slash, and the entry's name.
+  return entry ? std::optional(entry->substr(folder.size() + 1)) : std::nullopt;
+}
+
+/// Logs why the run's folder cannot be used, unless that was the last thing said of it and the same thing
+/// still has its name. Null, for the caller to return.
+std::nullopt_t Refuse(Run& run, std::string message) {
+  std::optional<Host::HeldEntry> taker = Host::HeldEntry::OpenEntry(run.folder->path);
+  if (run.refusal && run.refusal->message == message && run.refusal->taker == taker) return std::nullopt;
   Host::Log("%s", message.c_str());
-  run.refusal = std::move(message);
+  run.refusal = Refusal{.message = std::move(message), .taker = std::move(taker)};
+  return std::nullopt;
+}
+
+/// Until the run has a folder of its own, one that has its name since, made by the player or by another copy
+/// of the game or where a link there leads now, is taken; a profile in it that the run never loaded is not
+/// saved over.
+std::optional<std::string> TakeFolderAtTheName(Run& run) {
+  RunFolder& folder = *run.folder;
+  std::optional<Host::HeldEntry> found = Host::HeldEntry::OpenFolder(folder.path);
+  if (!found) {
+    return Refuse(run, "The save folder \"" + folder.path +
+                           "\" is something other than a folder, such as a link that leads nowhere: the "
+                           "profile is saved once a folder is there.");
+  }
+  if (FindSaveFile(folder.path)) {
+    return Refuse(run, "The save folder \"" + folder.path +
+                           "\" holds a profile that the game did not load as it started: nothing is saved "
+                           "over it. The profile in play is saved there once that one is gone.");
+  }
+  folder.held = std::move(found);
+  return folder.path;
 }
 
 /// The run's folder where it is now, made again under its own name when it has gone; null while it cannot be
 /// used, which is logged.
-std::optional<std::string> UsableFolder(Run& run) {
+std::optional<std::string> FindUsableFolder(Run& run) {
   RunFolder& folder = *run.folder;
-  if (folder.identity) {
-    if (Host::IdentifyFolder(folder.path) == folder.identity) return folder.path;
-    // Renamed to another letter case, at any level.
-    if (auto renamed = Host::FindFolderInAnyCase(folder.path, *folder.identity)) {
-      folder.path = std::move(*renamed);
-      return folder.path;
-    }
+  // Renamed to another letter case, at any level, it is followed.
+  if (std::optional<std::string> now = folder.held ? folder.held->FindUnder(folder.path) : std::nullopt) {
+    folder.path = std::move(*now);
+    return folder.path;
   }
-  // Gone, or never made: only a folder made now, under its own name, is the run's.
-  if (std::string failure; !Host::MakeFolder(folder.path, failure)) {
-    Refuse(run, failure.empty()
-                    ? "Something other than the save folder that the game found has the name \"" +
-                          folder.path +
-                          "\": nothing is saved there, and the profile is saved once that name is free."
-                    : "Cannot make the save folder \"" + folder.path + "\": " + failure +
-                          ". The profile is saved once it can be made.");
-    return std::nullopt;
+  // Gone or moved to another name, or never had: a folder made now, under its own name, is the run's.
+  std::string failure;
+  if (Host::MakeFolder(folder.path, failure)) {
+    folder.held = Host::HeldEntry::OpenFolder(folder.path);
+    return folder.path;
   }
-  folder.identity = Host::IdentifyFolder(folder.path);
-  run.refusal.clear();
-  return folder.path;
+  if (!failure.empty()) {
+    return Refuse(run, "Cannot make the save folder \"" + folder.path + "\": " + failure +
+                           ". The profile is saved once it can be made.");
+  }
+  if (!folder.held) return TakeFolderAtTheName(run);
+  return Refuse(run, "Something other than the game's save folder has the name \"" + folder.path +
+                         "\": nothing is saved there, and the profile is saved once that name is free.");
+}
+
+std::optional<std::string> UsableFolder(Run& run) {
+  std::optional<std::string> folder = FindUsableFolder(run);
+  if (folder) run.refusal.reset();
+  return folder;
 }
 
 /// The folder that answers to the name, as the run's first look finds it: in whatever letter case it has on
@@ -92,7 +132,8 @@ RunFolder FindSaveFolder(const std::string& documents, std::string_view name) {
   // Making a second folder beside one whose name differs only in case would hide the files in that.
   if (std::optional<std::string> existing = Host::ResolvePath(wanted)) {
     RunFolder folder{.path = std::move(*existing)};
-    folder.identity = Host::IdentifyFolder(folder.path);
+    // Nothing is held while the name leads to no folder, as a link to a disk not mounted yet does.
+    folder.held = Host::HeldEntry::OpenFolder(folder.path);
     return folder;
   }
   return RunFolder{.path = Host::PathOnDisk(wanted)};
@@ -113,13 +154,6 @@ Run& PrepareRun() { return PrepareRun(EngineParams::Instance->saveFolder); }
 
 /// Without a documents folder, the working directory; null while the run's folder cannot be used.
 std::optional<std::string> FolderOf(Run& run) { return run.folder ? UsableFolder(run) : "."; }
-
-/// The name of the folder's "Save.dat" as it is on disk; null when the folder has none.
-std::optional<std::string> FindSaveFile(const std::string& folder) {
-  const std::optional<std::string> entry = Host::FindInFolder(folder, kSaveFileName);
-  // The folder's path, a slash, and the entry's name.
-  return entry ? std::optional(entry->substr(folder.size() + 1)) : std::nullopt;
-}
 
 std::string PathOf(const std::string& folder, const SaveFile& file) { return folder + "/" + file.name; }
 
@@ -189,8 +223,9 @@ bool StoreSaveFile(std::span<const std::uint8_t> record) {
   if (!run.file) run.file = SaveFile{.name = FindSaveFile(*folder).value_or(std::string(kSaveFileName))};
   if (!MoveUnreadableFileAside(*folder, *run.file)) return false;
   const std::string path = PathOf(*folder, *run.file);
-  if (Host::ReplaceFile(path, record)) return true;
-  Host::Log("Cannot write \"%s\"; the earlier file is kept.", path.c_str());
+  std::string failure;
+  if (Host::ReplaceFile(path, record, &failure)) return true;
+  Host::Log("Cannot write \"%s\": %s. The earlier file is kept.", path.c_str(), failure.c_str());
   return false;
 }
 

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -150,21 +150,40 @@ std::optional<std::string> FindBelow(fs::path folder, const fs::path& relative) 
   return levels.found.string();
 }
 
-bool LeadsTo(const fs::path& path, const FolderIdentity& folder) {
-  return IdentifyFolder(path.c_str()) == folder;
-}
-
 std::optional<fs::path> FindSpelling(const fs::path& folder, fs::path::iterator level, fs::path::iterator end,
-                                     const FolderIdentity& wanted) {
-  if (level == end) return LeadsTo(folder, wanted) ? std::optional(folder) : std::nullopt;
-  std::vector<fs::path> candidates = MatchingEntries(folder, *level);
-  // The name as it is given first: it is what the folder is most likely still called.
-  const auto given = std::ranges::find(candidates, folder / *level);
-  if (given != candidates.end()) std::rotate(candidates.begin(), given, given + 1);
+                                     const HeldEntry& wanted) {
+  if (level == end) return wanted.IsAt(folder.c_str()) ? std::optional(folder) : std::nullopt;
+  // The name as it is given first: it is what the folder is most likely still called, and it is tried where
+  // the folder above can be searched but not listed.
+  std::vector<fs::path> candidates{folder / *level};
+  for (fs::path& match : MatchingEntries(folder, *level)) {
+    if (match != candidates.front()) candidates.push_back(std::move(match));
+  }
   for (const fs::path& candidate : candidates) {
     if (auto found = FindSpelling(candidate, std::next(level), end, wanted)) return found;
   }
   return std::nullopt;
+}
+
+/// Where the system says that the open file is now; null where it does not say, as without /proc.
+std::optional<std::string> PathOfDescriptor(int descriptor) {
+  std::string path(PATH_MAX, '\0');
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  const ssize_t length = readlink(link.c_str(), path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return std::nullopt;
+  path.resize(static_cast<std::size_t>(length));
+  return path;
+}
+
+/// Whether the two paths have as many levels, and each matches the other's in any letter case.
+bool SameInAnyCase(const fs::path& first, const fs::path& second) {
+  return std::ranges::equal(first, second, [](const fs::path& one, const fs::path& other) {
+    return strcasecmp(one.c_str(), other.c_str()) == 0;
+  });
+}
+
+bool SameFile(const struct stat& first, const struct stat& second) {
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 /// What stands between a value's opening quote, which `text` follows, and its closing quote: the first that
@@ -234,24 +253,30 @@ std::optional<std::string> SeekUsersDocumentsFolder() {
   return ConfiguredDocumentsFolder(home).value_or(std::string(home) + "/Documents");
 }
 
-bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
+/// 0, or the system's error number.
+int WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
+    if (count < 0) return errno;
+    // Nothing written, and no reason given.
+    if (count == 0) return EIO;
     bytes = bytes.subspan(static_cast<std::size_t>(count));
   }
-  return true;
+  return 0;
 }
 
-bool WriteAndSync(const std::string& path, std::span<const std::uint8_t> contents) {
+/// 0, or the system's error number.
+int WriteAndSync(const std::string& path, std::span<const std::uint8_t> contents) {
   // Into a new file of its own: whatever had the name, a pipe or a link among others, would make the write
   // wait or go elsewhere, and then be renamed into the place of the file.
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
   const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (descriptor < 0) return false;
-  const bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
-  return close(descriptor) == 0 && written;
+  if (descriptor < 0) return errno;
+  int error = WriteAll(descriptor, contents);
+  if (error == 0 && fsync(descriptor) != 0) error = errno;
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  return error;
 }
 
 }  // namespace
@@ -278,25 +303,64 @@ std::string PathOnDisk(std::string_view name) {
   return (levels.missing.empty() ? levels.found : levels.found / levels.missing).string();
 }
 
-std::optional<FolderIdentity> IdentifyFolder(std::string_view path) {
-  struct statx status {};
-  constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_BTIME;
-  if (statx(AT_FDCWD, std::string(path).c_str(), 0, kWanted, &status) != 0 || !S_ISDIR(status.stx_mode)) {
-    return std::nullopt;
-  }
-  constexpr std::int64_t kNanoseconds = 1'000'000'000;
-  const bool hasMade = (status.stx_mask & STATX_BTIME) != 0;
-  return FolderIdentity{
-      .device = makedev(status.stx_dev_major, status.stx_dev_minor),
-      .inode = status.stx_ino,
-      .made = hasMade ? status.stx_btime.tv_sec * kNanoseconds + status.stx_btime.tv_nsec : 0};
+HeldEntry::HeldEntry(int descriptor, bool followsLinks)
+    : descriptor_(descriptor), followsLinks_(followsLinks) {}
+
+std::optional<HeldEntry> HeldEntry::OpenFolder(std::string_view path) {
+  const std::string name(path);
+  HeldEntry folder(open(name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), true);
+  if (folder.descriptor_ < 0) return std::nullopt;
+  folder.direct_ = PathOfDescriptor(folder.descriptor_) == name;
+  return folder;
 }
 
-std::optional<std::string> FindFolderInAnyCase(std::string_view path, const FolderIdentity& folder) {
+std::optional<HeldEntry> HeldEntry::OpenEntry(std::string_view path) {
+  HeldEntry entry(open(std::string(path).c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC), false);
+  if (entry.descriptor_ < 0) return std::nullopt;
+  return entry;
+}
+
+HeldEntry::HeldEntry(HeldEntry&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      followsLinks_(other.followsLinks_),
+      direct_(other.direct_) {}
+
+HeldEntry& HeldEntry::operator=(HeldEntry&& other) noexcept {
+  std::swap(descriptor_, other.descriptor_);
+  std::swap(followsLinks_, other.followsLinks_);
+  std::swap(direct_, other.direct_);
+  return *this;
+}
+
+HeldEntry::~HeldEntry() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool HeldEntry::IsAt(std::string_view path) const {
+  struct stat held {
+  }, named{};
+  const int flags = followsLinks_ ? 0 : AT_SYMLINK_NOFOLLOW;
+  return fstat(descriptor_, &held) == 0 && fstatat(AT_FDCWD, std::string(path).c_str(), &named, flags) == 0 &&
+         SameFile(held, named);
+}
+
+std::optional<std::string> HeldEntry::FindUnder(std::string_view path) const {
+  if (IsAt(path)) return std::string(path);
+  const std::optional<std::string> now = direct_ ? PathOfDescriptor(descriptor_) : std::nullopt;
+  if (now) return SameInAnyCase(*now, path) && IsAt(*now) ? now : std::nullopt;
+  // Reached through a link, whose name the system does not give, or where the system no longer says where it
+  // is: sought level by level.
   const fs::path levels = fs::path(path).relative_path();
   const std::optional<fs::path> found =
-      FindSpelling(fs::path(path).root_path(), levels.begin(), levels.end(), folder);
+      FindSpelling(fs::path(path).root_path(), levels.begin(), levels.end(), *this);
   return found ? std::optional(found->string()) : std::nullopt;
+}
+
+bool operator==(const HeldEntry& first, const HeldEntry& second) {
+  struct stat one {
+  }, other{};
+  return fstat(first.descriptor_, &one) == 0 && fstat(second.descriptor_, &other) == 0 &&
+         SameFile(one, other);
 }
 
 void SetDataFolders(std::vector<std::string> folders) { dataFolders = std::move(folders); }
@@ -348,11 +412,14 @@ bool MakeFolder(std::string_view path, std::string& failure) {
   return false;
 }
 
-bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents) {
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents, std::string* failure) {
   const std::string target(path);
   const std::string temporary = target + ".new";
-  if (WriteAndSync(temporary, contents) && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  int error = WriteAndSync(temporary, contents);
+  if (error == 0 && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (error == 0) error = errno;
   unlink(temporary.c_str());
+  if (failure != nullptr) *failure = Reason(error);
   return false;
 }
 

@@ -23,23 +23,36 @@ std::optional<std::string> FindInFolder(std::string_view folder, std::string_vie
 /// the working directory.
 std::string PathOnDisk(std::string_view name);
 
-/// What a folder is, whatever leads to it: renamed, or reached through a link, it is the same folder; one
-/// made again under the same name is another.
-struct FolderIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  /// When it was made, in nanoseconds, where the file system keeps that, else 0: the number of a folder that
-  /// is removed may go to the next one made.
-  std::int64_t made = 0;
-  friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+/// Something on disk held open for as long as this lives. The system gives its number to nothing else
+/// meanwhile, so whatever takes its name later, even at once, is never taken for it.
+class HeldEntry {
+ public:
+  /// The folder that the path on disk leads to, through its links; null when it leads to none. While it is
+  /// held, the file system that has it cannot be unmounted.
+  static std::optional<HeldEntry> OpenFolder(std::string_view path);
+  /// What the path on disk names, a link itself and not where it leads; null when it names nothing.
+  static std::optional<HeldEntry> OpenEntry(std::string_view path);
+
+  HeldEntry(HeldEntry&& other) noexcept;
+  HeldEntry& operator=(HeldEntry&& other) noexcept;
+  ~HeldEntry();
+
+  /// Whether the path on disk leads to it, or for OpenEntry names it, now.
+  bool IsAt(std::string_view path) const;
+  /// Of a folder: the path on disk, or one that answers to it in another letter case at any level, that leads
+  /// to it now; null when none does, as when it was removed or moved to another name. Where the system tells
+  /// where the folder is, and it was not opened through a link, no folder is listed.
+  std::optional<std::string> FindUnder(std::string_view path) const;
+  friend bool operator==(const HeldEntry& first, const HeldEntry& second);
+
+ private:
+  HeldEntry(int descriptor, bool followsLinks);
+
+  int descriptor_ = -1;
+  bool followsLinks_ = false;
+  /// The folder was opened by the path that the system gives for it.
+  bool direct_ = false;
 };
-/// The folder that the path on disk, taken as it is and through its links, leads to; null when it leads to
-/// none.
-std::optional<FolderIdentity> IdentifyFolder(std::string_view path);
-/// Of the paths that answer to the path on disk in any letter case, level by level, the first that leads to
-/// the folder: at every level the name as it is given before the others that match, and those in byte
-/// order. Null when none does.
-std::optional<std::string> FindFolderInAnyCase(std::string_view path, const FolderIdentity& folder);
 
 /// The folders in which relative names are sought, in order; when empty, as at start, the working directory.
 /// Change them only while no other thread opens files.
@@ -66,8 +79,10 @@ bool MakeFolder(std::string_view path, std::string& failure);
 // The two below take a path on disk as it is, with no search in another letter case: one name may match
 // several entries, and only the one that was read is theirs to replace or move.
 
-/// Writes a file so that a failure or a crash leaves either the old contents or the new, whole.
-bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents);
+/// Writes a file so that a failure or a crash leaves either the old contents or the new, whole. On failure
+/// `failure`, when given, gets the system's reason.
+bool ReplaceFile(std::string_view path, std::span<const std::uint8_t> contents,
+                 std::string* failure = nullptr);
 /// Renames the entry, without replacing anything, to its own name and the suffix, followed by ".2", ".3"
 /// and so on while that is taken. The new path; null when the path names nothing, or with the reason in
 /// `failure` when it cannot be moved.

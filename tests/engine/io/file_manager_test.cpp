@@ -1,6 +1,7 @@
 #include "engine/io/file_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/platform/save_folder.h"
 #include "tests/support/damage.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/normal_user.h"
 #include "tests/support/sample_bytes.h"
 #include "tests/support/test_engine.h"
 
@@ -139,6 +141,52 @@ TEST(SaveFolder, IsFoundWhateverItsLetterCase) {
   EXPECT_EQ(Authoring::LoadTextFile(engine.Documents().Path("SAVES/save.DAT")), "next")
       << "under its own name";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.Documents().Path("SAVES")), {}), 1);
+}
+
+TEST(SaveFolder, OneMadeByHandWhileTheRunHasNoneIsTakenAndStaysTheRuns) {
+  const auto check = [] {
+    Testing::TestEngine engine(Testing::TestEngine::kNotStarted);
+    const std::string documents = engine.Documents().Path(), saves = engine.Documents().Path("Saves");
+    ASSERT_EQ(chmod(documents.c_str(), 0555), 0);
+    ASSERT_TRUE(engine.Start());
+    ASSERT_EQ(chmod(documents.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(saves.c_str(), 0755), 0);
+    EXPECT_TRUE(StoreSaveFile(ToBytes("first")));
+    EXPECT_TRUE(StoreSaveFile(ToBytes("next"))) << "the profile in it is the run's own";
+    EXPECT_EQ(Authoring::LoadTextFile(saves + "/Save.dat"), "next");
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
+}
+
+TEST(SaveFolder, ARefusalIsLoggedOnceUntilASaveGoesAhead) {
+  const auto check = [] {
+    namespace fs = std::filesystem;
+    Testing::TestEngine engine;
+    const std::string documents = engine.Documents().Path(), saves = engine.Documents().Path("Saves");
+    const Testing::LogCapture log;
+    const auto refusals = [&] {
+      const std::string text = log.Text(), refusal = "Cannot make the save folder \"" + saves + "\"";
+      int count = 0;
+      for (std::size_t at = text.find(refusal); at != std::string::npos; at = text.find(refusal, at + 1))
+        ++count;
+      return count;
+    };
+    const auto lockAway = [&] {
+      fs::remove_all(saves);
+      ASSERT_EQ(chmod(documents.c_str(), 0555), 0);
+    };
+    lockAway();
+    EXPECT_FALSE(StoreSaveFile(ToBytes("first")));
+    EXPECT_FALSE(StoreSaveFile(ToBytes("first")));
+    EXPECT_EQ(refusals(), 1) << log.Text();
+    ASSERT_EQ(chmod(documents.c_str(), 0755), 0);
+    EXPECT_TRUE(StoreSaveFile(ToBytes("first")));
+    lockAway();
+    EXPECT_FALSE(StoreSaveFile(ToBytes("next")));
+    EXPECT_EQ(refusals(), 2) << "after a save that went ahead it is told again\n" << log.Text();
+    ASSERT_EQ(chmod(documents.c_str(), 0755), 0);
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
 }
 
 }  // namespace

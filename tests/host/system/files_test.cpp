@@ -83,26 +83,31 @@ TEST(Folders, AreKnownByWhatTheyAreAndFoundAgainInAnyLetterCase) {
     const std::string saves = home.Path("Documents/Quenhall/Saves"),
                       renamed = home.Path("Documents/quenhall/Saves");
     home.WriteText("Documents/Quenhall/Saves/Save.dat", "kept");
-    const std::optional<FolderIdentity> folder = IdentifyFolder(saves);
+    const std::optional<HeldEntry> folder = HeldEntry::OpenFolder(saves);
     ASSERT_TRUE(folder);
-    EXPECT_FALSE(IdentifyFolder(saves + "/Save.dat")) << "a file is no folder";
+    EXPECT_FALSE(HeldEntry::OpenFolder(saves + "/Save.dat")) << "a file is no folder";
     EXPECT_EQ(PathOnDisk(home.Path("documents\\QUENHALL/saves\\New")), saves + "/New")
         << "the levels that are there as they are, the others as given";
 
     fs::rename(home.Path("Documents/Quenhall"), home.Path("Documents/quenhall"));
     home.WriteText("Documents/QUENHALL/Saves/Save.dat", "a twin, lower in byte order");
     fs::create_directory_symlink(renamed, home.Path("Documents/Link"));
-    EXPECT_EQ(IdentifyFolder(home.Path("Documents/Link")), folder) << "through a link";
-    EXPECT_NE(IdentifyFolder(home.Path("Documents/QUENHALL/Saves")), folder);
-    EXPECT_EQ(FindFolderInAnyCase(saves, *folder), renamed);
-    EXPECT_EQ(FindFolderInAnyCase(home.Path("DOCUMENTS/QUENHALL/SAVES"), *folder), renamed);
+    EXPECT_TRUE(folder->IsAt(home.Path("Documents/Link"))) << "through a link";
+    EXPECT_FALSE(folder->IsAt(home.Path("Documents/QUENHALL/Saves")));
+    EXPECT_EQ(folder->FindUnder(saves), renamed);
+    EXPECT_EQ(folder->FindUnder(home.Path("DOCUMENTS/QUENHALL/SAVES")), renamed);
+    EXPECT_EQ(HeldEntry::OpenEntry(home.Path("Documents/Link")),
+              HeldEntry::OpenEntry(home.Path("Documents/Link")));
+    EXPECT_NE(HeldEntry::OpenEntry(home.Path("Documents/Link")),
+              HeldEntry::OpenFolder(home.Path("Documents/Link")))
+        << "the link itself is not where it leads";
 
     fs::remove_all(renamed);
     std::string failure = "unchanged";
     EXPECT_TRUE(MakeFolder(renamed, failure));
     EXPECT_EQ(failure, "unchanged");
-    EXPECT_NE(IdentifyFolder(renamed), folder) << "made again, it is another folder, whatever its number";
-    EXPECT_FALSE(FindFolderInAnyCase(saves, *folder));
+    EXPECT_FALSE(folder->IsAt(renamed)) << "made again, it is another folder, whatever its number";
+    EXPECT_FALSE(folder->FindUnder(saves));
     EXPECT_FALSE(MakeFolder(renamed, failure)) << "it is there already";
     EXPECT_EQ(failure, "");
     EXPECT_FALSE(MakeFolder(home.Path("Documents/Link"), failure)) << "so is a link";
@@ -112,6 +117,52 @@ TEST(Folders, AreKnownByWhatTheyAreAndFoundAgainInAnyLetterCase) {
     EXPECT_EQ(failure, "Permission denied");
     EXPECT_TRUE(MakeFolder(home.Path("Documents/quenhall/New/Saves"), failure)) << "with the levels it lacks";
     ASSERT_EQ(chmod(home.Path("Documents").c_str(), 0755), 0);
+  };
+  EXPECT_TRUE(Testing::PassesAsNormalUser(check));
+}
+
+TEST(Folders, HeldAreNeverTakenForOneMadeAgainAtOnce) {
+  const Testing::TempFolder home;
+  const std::string path = home.Path("Saves");
+  int sameNumber = 0;
+  for (int round = 0; round < 1000; ++round) {
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    const std::optional<HeldEntry> folder = HeldEntry::OpenFolder(path);
+    ASSERT_TRUE(folder);
+    struct stat before {
+    }, after{};
+    stat(path.c_str(), &before);
+    ASSERT_EQ(rmdir(path.c_str()), 0);
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    stat(path.c_str(), &after);
+    sameNumber += before.st_ino == after.st_ino;
+    EXPECT_FALSE(folder->IsAt(path)) << "round " << round;
+    EXPECT_FALSE(folder->FindUnder(path)) << "round " << round;
+    ASSERT_EQ(rmdir(path.c_str()), 0);
+  }
+  EXPECT_EQ(sameNumber, 0) << "while one is held its number goes to no other";
+}
+
+TEST(Folders, AreFoundAgainBelowAFolderThatCanBeSearchedButNotListed) {
+  const auto check = [] {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder home;
+    home.WriteText("Real/Saves/Save.dat", "kept");
+    fs::create_directory_symlink(home.Path("Real"), home.Path("Link"));
+    // Through a link, which the system does not name, the folder is sought level by level.
+    const std::optional<HeldEntry> linked = HeldEntry::OpenFolder(home.Path("Link/Saves"));
+    const std::optional<HeldEntry> direct = HeldEntry::OpenFolder(home.Path("Real/Saves"));
+    ASSERT_TRUE(linked && direct);
+    ASSERT_EQ(chmod(home.Path().c_str(), 0311), 0);
+    fs::rename(home.Path("Real/Saves"), home.Path("Real/saves"));
+    EXPECT_EQ(linked->FindUnder(home.Path("Link/Saves")), home.Path("Link/saves"));
+    EXPECT_EQ(direct->FindUnder(home.Path("Real/Saves")), home.Path("Real/saves"));
+    // Where the system tells where the folder is, a level just below one that cannot be listed is followed.
+    fs::rename(home.Path("Real"), home.Path("REAL"));
+    EXPECT_EQ(direct->FindUnder(home.Path("Real/saves")), home.Path("REAL/saves"));
+    fs::rename(home.Path("REAL/saves"), home.Path("REAL/put away"));
+    EXPECT_FALSE(direct->FindUnder(home.Path("REAL/saves"))) << "moved to another name, it is not followed";
+    ASSERT_EQ(chmod(home.Path().c_str(), 0755), 0);
   };
   EXPECT_TRUE(Testing::PassesAsNormalUser(check));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "authoring/byte_writer.h"
@@ -316,11 +318,28 @@ void VisitTheOptions(TestGame& game) {
 
 /// Done to the folders below the home as a user may do it, before the game starts or while it runs.
 struct FolderChange {
-  enum class Kind { MakeOther, MakeOtherUnreadable, Lock, Rename, Remove, Link, ForbidWriting, AllowWriting };
+  enum class Kind {
+    MakeOther,
+    MakeOtherUnreadable,
+    MakeEmpty,
+    MakeAgainAtOnce,
+    Lock,
+    Rename,
+    Remove,
+    Link,
+    ForbidWriting,
+    AllowWriting,
+    ForbidListing,
+    AllowListing,
+    LeaveNoRoom,
+    LeaveRoom
+  };
   Kind kind;
   /// Relative to the home. MakeOther puts a profile that the game never loads in this folder; Lock makes the
-  /// file unreadable.
-  std::string path;
+  /// file unreadable; MakeAgainAtOnce removes the folder and makes an empty one in its place, which may get
+  /// its number. LeaveNoRoom and LeaveRoom take none: a file can no longer grow, or can again, as on a full
+  /// disk.
+  std::string path = "";
   /// For Rename, the new name; for Link, the folder that it leads to.
   std::string to = "";
 };
@@ -340,6 +359,11 @@ void Apply(const FolderChange& change, const Testing::TempFolder& home, std::spa
       otherModes[file] = mode;
       break;
     }
+    case MakeEmpty: fs::create_directories(path); break;
+    case MakeAgainAtOnce:
+      fs::remove_all(path);
+      fs::create_directory(path);
+      break;
     case Lock: ASSERT_EQ(chmod(path.c_str(), 0), 0); break;
     case Rename: fs::rename(path, home.Path(change.to)); break;
     case Remove: fs::remove_all(path); break;
@@ -352,7 +376,32 @@ void Apply(const FolderChange& change, const Testing::TempFolder& home, std::spa
       ASSERT_EQ(chmod(path.c_str(), 0555), 0);
       break;
     case AllowWriting: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
+    // Searched but not listed, as a folder of another user's of mode 0711 is.
+    case ForbidListing: ASSERT_EQ(chmod(path.c_str(), 0311), 0); break;
+    case AllowListing: ASSERT_EQ(chmod(path.c_str(), 0755), 0); break;
+    case LeaveNoRoom:
+    case LeaveRoom: {
+      // The limit of a file's size stands for the disk: a write past it fails, with a reason of its own.
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+      limit.rlim_cur = change.kind == LeaveNoRoom ? 0 : limit.rlim_max;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+      break;
+    }
   }
+}
+
+/// The lines of the log that tell of a save refused for its folder or not written.
+std::vector<std::string> RefusalsIn(const std::string& log) {
+  std::vector<std::string> refusals;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("save folder") != std::string::npos || line.starts_with("Cannot write")) {
+      refusals.push_back(line);
+    }
+  }
+  return refusals;
 }
 
 TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
@@ -371,12 +420,16 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
     /// Every file below the home after a second visit to the options, which saves a pending profile.
     std::map<std::string, Holds> files;
     NextStart next;
-    /// What the log says of a save that the folder refused, with "~" for the home; nothing when empty.
-    std::string refusal = "";
+    /// What the log says, in order, of each save that the folder refused or that could not be written, with
+    /// "~" for the home.
+    std::vector<std::string> refusals = {};
   };
   const std::string kGame = "Documents/Quenhall/KVT - Orvane";
-  const std::string kTaken = "Something other than the save folder that the game found has the name \"~/" +
-                             kGame + "\": nothing is saved there";
+  const std::string kTaken =
+      "Something other than the game's save folder has the name \"~/" + kGame + "\": nothing is saved there";
+  const std::string kCannotMake = "Cannot make the save folder \"~/" + kGame + "\": Permission denied.";
+  const std::string kHoldsAnother = "\" holds a profile that the game did not load as it started: nothing is";
+  const std::string kNotAFolder = "The save folder \"~/" + kGame + "\" is something other than a folder";
   const Case cases[] = {
       // A twin made later, in the spelling that the next start prefers or in another.
       {"Documents/quenhall/kvt - orvane",
@@ -457,7 +510,7 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {},
        {{"Documents/Quenhall/put away/Save.dat", Holds::ThePlayers}, {"Elsewhere/Save.dat", Holds::TheOther}},
        NextStart::LoadsTheOther,
-       kTaken},
+       {kTaken}},
       {kGame,
        {{MakeOther, "Elsewhere/KVT - Orvane"}},
        {{Rename, "Documents/Quenhall", "Documents/Earlier"}, {Link, "Documents/Quenhall", "Elsewhere"}},
@@ -465,14 +518,14 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {{"Documents/Earlier/KVT - Orvane/Save.dat", Holds::ThePlayers},
         {"Elsewhere/KVT - Orvane/Save.dat", Holds::TheOther}},
        NextStart::LoadsTheOther,
-       kTaken},
+       {kTaken}},
       {kGame,
        {},
        {{Remove, kGame}, {MakeOther, kGame}},
        {},
        {{kGame + "/Save.dat", Holds::TheOther}},
        NextStart::LoadsTheOther,
-       kTaken},
+       {kTaken}},
       // A link that is there at the start is the user's own.
       {"Elsewhere",
        {{Link, kGame, "Elsewhere"}},
@@ -493,14 +546,70 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
        {{AllowWriting, "Documents"}},
        {{kGame + "/Save.dat", Holds::TheSave}},
        NextStart::LoadsTheSave,
-       "Cannot make the save folder \"~/" + kGame + "\": Permission denied."},
+       {kCannotMake}},
+      {"", {{ForbidWriting, "Documents"}}, {}, {}, {}, NextStart::StartsAfresh, {kCannotMake}},
+      // Until the run has a folder of its own, one that has the name since and holds no profile is taken: the
+      // player's, or where a link there leads now.
       {"",
        {{ForbidWriting, "Documents"}},
+       {{AllowWriting, "Documents"}, {MakeEmpty, kGame}, {ForbidWriting, "Documents"}},
        {},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave,
+       {kCannotMake}},
+      {"",
+       {{ForbidWriting, "Documents"}},
+       {{AllowWriting, "Documents"}, {MakeOther, kGame}},
        {},
+       {{kGame + "/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       {kCannotMake, "The save folder \"~/" + kGame + kHoldsAnother}},
+      {"",
+       {{Link, kGame, "Elsewhere"}},
+       {{MakeEmpty, "Elsewhere"}},
        {},
-       NextStart::StartsAfresh,
-       "Cannot make the save folder \"~/" + kGame + "\": Permission denied."},
+       {{"Elsewhere/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave,
+       {kNotAFolder}},
+      {"",
+       {{Link, kGame, "Elsewhere"}},
+       {{MakeOther, "Elsewhere"}},
+       {},
+       {{"Elsewhere/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       {kNotAFolder, "The save folder \"~/" + kGame + kHoldsAnother}},
+      // Each time that something takes the name it is told of, once.
+      {kGame,
+       {{MakeOther, "Elsewhere"}},
+       {{Rename, kGame, "Documents/Quenhall/put away"}, {Link, kGame, "Elsewhere"}},
+       {{Remove, kGame}, {Link, kGame, "Elsewhere"}},
+       {{"Documents/Quenhall/put away/Save.dat", Holds::ThePlayers}, {"Elsewhere/Save.dat", Holds::TheOther}},
+       NextStart::LoadsTheOther,
+       {kTaken, kTaken}},
+      // One removed and made again at once is another.
+      {kGame, {}, {{MakeAgainAtOnce, kGame}}, {}, {}, NextStart::StartsAfresh, {kTaken}},
+      // A letter case changed below a folder that can be searched but not listed.
+      {"Documents/quenhall/KVT - Orvane",
+       {{ForbidListing}},
+       {{Rename, "Documents/quenhall", "Documents/Quenhall"}},
+       {{AllowListing}},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave},
+      // A save that cannot be written says why; the next one that can writes it.
+      {kGame,
+       {},
+       {{ForbidWriting, kGame}},
+       {{AllowWriting, kGame}},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave,
+       {"Cannot write \"~/" + kGame + "/Save.dat\": Permission denied. The earlier file is kept."}},
+      {kGame,
+       {},
+       {{LeaveNoRoom}},
+       {{LeaveRoom}},
+       {{kGame + "/Save.dat", Holds::TheSave}},
+       NextStart::LoadsTheSave,
+       {"Cannot write \"~/" + kGame + "/Save.dat\": File too large. The earlier file is kept."}},
   };
   for (const Case& test : cases) {
     const auto play = [&] {
@@ -546,12 +655,13 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
         EXPECT_FALSE(DecodeProfile(image).options.help) << file;
       }
       EXPECT_EQ(Game::Profile().changed, !saved) << "a refused save is tried again later";
-      std::string refusal = test.refusal;
-      if (const std::size_t at = refusal.find('~'); at != std::string::npos)
-        refusal.replace(at, 1, home.Path());
-      EXPECT_EQ(log.Contains("save folder"), !refusal.empty()) << log.Text();
-      if (!refusal.empty()) {
-        EXPECT_TRUE(log.Contains(refusal)) << log.Text();
+      const std::vector<std::string> told = RefusalsIn(log.Text());
+      ASSERT_EQ(told.size(), test.refusals.size()) << log.Text();
+      for (std::size_t i = 0; i < told.size(); ++i) {
+        std::string refusal = test.refusals[i];
+        if (const std::size_t at = refusal.find('~'); at != std::string::npos)
+          refusal.replace(at, 1, home.Path());
+        EXPECT_NE(told[i].find(refusal), std::string::npos) << log.Text();
       }
 
       game.Stop();
@@ -575,8 +685,10 @@ TEST(SaveFolder, IsTheOneThatTheLoadReadWhateverAppearsOrGoesWhileTheGameRuns) {
             std::ranges::equal(ContentsOf(path), holds == Holds::TheOther ? otherBytes : playersBytes))
             << file << " is kept whole";
       }
-      for (const FolderChange& change : test.before) {
-        if (change.kind == ForbidWriting) chmod(home.Path(change.path).c_str(), 0755);
+      for (const auto* changes : {&test.before, &test.meanwhile}) {
+        for (const FolderChange& change : *changes) {
+          if (change.kind == ForbidWriting) chmod(home.Path(change.path).c_str(), 0755);
+        }
       }
     };
     EXPECT_TRUE(Testing::PassesAsNormalUser(play)) << "case " << &test - cases << ": " << test.loaded;
